@@ -1,0 +1,52 @@
+#pragma once
+// Solution records and the interface every quadrant setup implements.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "uGear.h"
+#include "uWorkingParams.h"
+
+// One gear train that fits the quadrant and gives a feed in the wanted band.
+struct TCalcParams {
+    int32_t Driver = 0;
+    int32_t Driven1 = 0;
+    int32_t Driver1 = 0;
+    int32_t Driven2 = 0;
+    int32_t Driver2 = 0;
+    int32_t Leadscrew = 0;
+    int32_t Setup = 0;
+    double Feed = 0;  // mm of carriage travel per spindle revolution
+    double Twist = 0; // degrees the quadrant is turned from its nominal position
+};
+
+// The solution list; always used with a separate count of the entries in use.
+using TACalcParams = std::vector<TCalcParams>;
+
+// Progress report and stop request: position on the 0..1000 scale; true = go on, false = stop.
+using TCalcProgress = std::function<bool(int32_t)>;
+
+// Appends one solution, growing the list by 100 entries when it is full.
+void AppendSolution(TACalcParams& Solutions, int32_t& SolutionCount, const TCalcParams& Solution);
+
+// (i*N + j) / N / N * (To - From) + From, in floating point, truncated toward zero.
+int32_t ProgressPosition(int32_t i, int32_t j, int32_t N, int32_t ProgressFrom, int32_t ProgressTo);
+
+// MinFeed - 1e-10 <= Feed <= MaxFeed + 1e-10, in long double; false on NaN.
+bool FeedPasses(double Feed, double MinFeed, double MaxFeed);
+
+// The twist test shared by all setups: rho is the raised-arm stud's distance from the origin, m the distance the
+// driver axis must have from it. Returns false when the train does not fit; otherwise sets Twist.
+bool TwistTest(double rho, double m, const TWorkingParams& Machine, double& Twist);
+
+class TCalc {
+public:
+    virtual ~TCalc() = default;
+    // Searches the gear set and appends the trains that pass. The machine is passed in rather than read from a
+    // global so that the search can be tested and run off the GUI thread.
+    virtual void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                           double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                           const TWorkingParams& Machine) const = 0;
+    virtual std::string SetupName() const = 0;
+};

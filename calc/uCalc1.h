@@ -1,0 +1,12 @@
+#pragma once
+#include "uCalc.h"
+
+class TCalc1 : public TCalc {
+public:
+    void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed, double MaxFeed,
+                   int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                   const TWorkingParams& Machine) const override;
+    std::string SetupName() const override { return "Setup 1"; }
+};
+
+extern const TCalc1 Calc1;

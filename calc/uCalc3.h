@@ -1,0 +1,12 @@
+#pragma once
+#include "uCalc.h"
+
+class TCalc3 : public TCalc {
+public:
+    void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed, double MaxFeed,
+                   int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                   const TWorkingParams& Machine) const override;
+    std::string SetupName() const override { return "Setup 3"; }
+};
+
+extern const TCalc3 Calc3;

@@ -1,0 +1,47 @@
+#pragma once
+// The window-free core of a calculation run: bounds, setups, filter, sort, display cap, status and row texts.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "uCalc.h"
+
+using TSolutionRow = std::array<std::string, 13>;
+
+// What the run reads from the main window's controls and values.
+struct TRunConfig {
+    double LowFeed = 0;   // mm/rev
+    double HighFeed = 0;  // mm/rev
+    double RedValue = 0;  // X of X / Y
+    double OverValue = 0; // Y of X / Y
+    bool XOverYRun = false;
+    bool Setup1 = true;
+    bool Setup2 = true;
+    bool Setup3 = true;
+};
+
+// MinFeed/MaxFeed for the setups: the band, or STD_FEED / X * Y for both when XOverYRun.
+void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& MinFeed, double& MaxFeed);
+
+// Calls each enabled setup on the spans 0-333, 333-666 and 666-1000.
+void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, const TRunConfig& Config,
+                   const TWorkingParams& Machine, const TCalcProgress& OnProgress);
+
+// Sorts the first n entries by ascending Feed with the exact quicksort the filter's ties depend on.
+void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n);
+
+// Keeps one train per distinct feed (lowest setup, then smallest |Twist|, then first in sorted order).
+void FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount);
+
+// How many rows are shown and the final "Done: " status text.
+int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions);
+std::string DoneStatusText(int32_t SolutionCount, int32_t MaxSolutions);
+
+// The grid's title row; the third title ends in the inch sign.
+const TSolutionRow& SolutionTitles();
+
+// The 13 texts of one results row. DecimalSeparator is the user's locale decimal separator (UTF-8).
+TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
+                               const std::string& DecimalSeparator);

@@ -1,0 +1,71 @@
+#pragma once
+// The user's settings between runs, in a per-user QSettings store ("Quorlane", "KR9Gear").
+// Nothing is cached: every get reads the store, every set writes it at once.
+#include <QString>
+#include <cstdint>
+
+class TRegInfo {
+public:
+    TRegInfo();                                  // the user's own store
+    explicit TRegInfo(const QString& iniPath);   // a store in a given file (tests)
+
+    QString ExportFile() const;
+    void SetExportFile(const QString& v);
+    QString ExportPath() const;
+    void SetExportPath(const QString& v);
+    int32_t FormHeight() const;
+    void SetFormHeight(int32_t v);
+    int32_t FormLeft() const;
+    void SetFormLeft(int32_t v);
+    int32_t FormTop() const;
+    void SetFormTop(int32_t v);
+    int32_t FormWidth() const;
+    void SetFormWidth(int32_t v);
+    int32_t WindowState() const;
+    void SetWindowState(int32_t v);
+    bool Filter() const;
+    void SetFilter(bool v);
+    bool Pictures() const;
+    void SetPictures(bool v);
+    bool Setup1() const;
+    void SetSetup1(bool v);
+    bool Setup2() const;
+    void SetSetup2(bool v);
+    bool Setup3() const;
+    void SetSetup3(bool v);
+    double LowParam() const;
+    void SetLowParam(double v);
+    double HighParam() const;
+    void SetHighParam(double v);
+    double RedParam() const;
+    void SetRedParam(double v);
+    double OverParam() const;
+    void SetOverParam(double v);
+    QString Machine() const; // empty reads "Corvane KR9"
+    void SetMachine(const QString& v);
+    QString Units() const;
+    void SetUnits(const QString& v);
+    int32_t WizardCalc() const;
+    void SetWizardCalc(int32_t v);
+    double WizardValue() const;
+    void SetWizardValue(double v);
+
+    bool ReadRegBool(const QString& name, bool def) const;
+    int32_t ReadRegInteger(const QString& name, int32_t def) const;
+    double ReadRegFloat(const QString& name, double def) const;
+    QString ReadRegString(const QString& name) const;
+    void WriteRegBool(const QString& name, bool v);
+    void WriteRegInteger(const QString& name, int32_t v);
+    void WriteRegFloat(const QString& name, double v);
+    void WriteRegString(const QString& name, const QString& v);
+
+    bool Contains(const QString& name) const;
+    QString StorePath() const;
+
+private:
+    QString FIniPath; // empty: the user's store
+};
+
+// The one settings object of the process (the user's store unless a test replaces it).
+TRegInfo& RegInfo();
+void SetRegInfo(TRegInfo* regInfo);

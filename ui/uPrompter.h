@@ -1,0 +1,45 @@
+#pragma once
+// Everything a person answers (message boxes, the text-input box, file dialogs) goes through here, so GUI tests
+// can queue the answers instead of a person.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+enum class TMessageKind { Error, Warning, Information };
+
+class TPrompter {
+public:
+    virtual ~TPrompter() = default;
+    // A modal message box with one OK button.
+    virtual void ShowMessage(QWidget* parent, TMessageKind kind, const QString& text);
+    // A modal text-input box; returns the start text when cancelled.
+    virtual QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start);
+    // A save-file dialog; returns the chosen full path, or an empty string when cancelled.
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                 const QString& filter, const QString& defaultSuffix);
+};
+
+TPrompter& Prompter();
+void SetPrompter(TPrompter* prompter); // nullptr restores the real dialogs
+
+// For tests: answers queued in advance, every message shown recorded. Falls back to the real dialog (which a test
+// must not reach) only when nothing is queued; then it records the request and answers "cancel".
+class TQueuedPrompter : public TPrompter {
+public:
+    void ShowMessage(QWidget* parent, TMessageKind kind, const QString& text) override;
+    QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                         const QString& filter, const QString& defaultSuffix) override;
+
+    std::deque<std::optional<QString>> InputAnswers; // nullopt = the user cancels
+    std::deque<QString> FileAnswers;                 // empty string = the user cancels
+    QStringList Messages;                            // every message text shown, in order
+    QStringList Requests;                            // title/prompt of every input box and file dialog asked for
+    struct TFileRequest {
+        QString Title, Folder, FileName, Filter, DefaultSuffix;
+    };
+    std::vector<TFileRequest> FileRequests;
+};
