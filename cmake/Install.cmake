@@ -1,0 +1,36 @@
+# Installation layout: programs in bin/, the program's own files (machine files, the shipped gears.txt, help pages)
+# in share/kr9gear/, desktop integration in the usual XDG places.
+include(GNUInstallDirs)
+
+set(KR9_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/kr9gear)
+set(KR9_APP_ID org.kr9gear.KR9Gear)
+
+install(TARGETS kr9gear-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(KR9_BUILD_GUI)
+  install(TARGETS kr9gear RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${KR9_MACHINE_FILES} ${CMAKE_SOURCE_DIR}/resources/gears.txt DESTINATION ${KR9_SHARE_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/help/html DESTINATION ${KR9_SHARE_DIR}/help PATTERN ".keep" EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/share/${KR9_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/share/${KR9_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/share/kr9gear-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(SIZE 16 22 24 32 48 64 128 256)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/share/icons/${SIZE}/${KR9_APP_ID}.png)
+    install(FILES ${CMAKE_SOURCE_DIR}/share/icons/${SIZE}/${KR9_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${SIZE}x${SIZE}/apps)
+  endif()
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kr9gear)
+set(CPACK_PACKAGE_VENDOR "KR9 Gear Calculator developers")
+set(CPACK_PACKAGE_CONTACT "KR9 Gear Calculator developers <kr9gear@localhost>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Change-gear train calculator for a small centre lathe")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Change-gear train calculator for a small centre lathe\n Finds the change-gear trains that cut a wanted thread pitch or give a wanted feed,\n keeps those that fit on the quadrant, and lists them in a sortable grid.")
+include(CPack)
