@@ -1,0 +1,67 @@
+#include "uSearchRun.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "uCsv.h"
+
+bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled) {
+    return SolutionCount <= MaxCalcs && !Cancelled;
+}
+
+TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
+                        const std::atomic<bool>* Cancel, const TRunObserver& OnProgress,
+                        const TStatusObserver& OnStatus) {
+    TSearchResult Result;
+    const auto SetStatus = [&](const std::string& Text) {
+        Result.StatusTexts.push_back(Text);
+        if (OnStatus)
+            OnStatus(Text);
+    };
+    SetStatus(StatusCalculating);
+
+    const TCalcProgress Progress = [&](int32_t Position) {
+        Result.LastPosition = Position;
+        if (OnProgress)
+            OnProgress(Position, Result.SolutionCount);
+        const bool Cancelled = Cancel != nullptr && Cancel->load(std::memory_order_relaxed);
+        Result.Cancelled = Result.Cancelled || Cancelled;
+        const bool GoOn = ProgressGoOn(Result.SolutionCount, Machine.MAX_CALCS, Cancelled);
+        Result.Stopped = Result.Stopped || !GoOn;
+        return GoOn;
+    };
+    try {
+        ExecuteSetups(Result.Solutions, Result.SolutionCount, Gearset, Config, Machine, Progress);
+    } catch (const std::exception& e) {
+        // The trains appended before the fault stay; the run finishes with them, as after a cancel.
+        Result.Error = e.what();
+    }
+
+    if (Filter && Result.SolutionCount > 0) {
+        SetStatus(StatusFiltering);
+        FilterSolutions(Result.Solutions, Result.SolutionCount);
+    }
+    Result.Shown = ShownCount(Result.SolutionCount, Machine.MAX_SOLUTIONS);
+    SetStatus(DoneStatusText(Result.SolutionCount, Machine.MAX_SOLUTIONS));
+    return Result;
+}
+
+std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator) {
+    const int64_t Rows =
+        std::min<int64_t>({Result.Shown, Result.SolutionCount, static_cast<int64_t>(Result.Solutions.size())});
+    std::vector<TSolutionRow> Out;
+    Out.reserve(static_cast<size_t>(std::max<int64_t>(Rows, 0)) + 1);
+    Out.push_back(SolutionTitles());
+    for (int64_t i = 0; i < Rows; ++i)
+        Out.push_back(FormatSolutionRow(Result.Solutions[static_cast<size_t>(i)], static_cast<int32_t>(i + 1), StdFeed,
+                                        DecimalSeparator));
+    return Out;
+}
+
+void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows) {
+    std::vector<std::vector<std::string>> Cells;
+    Cells.reserve(Rows.size());
+    for (const auto& Row : Rows)
+        Cells.emplace_back(Row.begin(), Row.end());
+    WriteCsv(Out, Cells);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One whole calculation run without a window: the setups under the progress stop rule, the optional filter, the
+// display cap and the status texts. The CLI, the wizard and the window's worker thread all run searches through it.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "uCalcRun.h"
+
+// Status texts of a run, in the order they appear.
+inline constexpr const char* StatusCalculating = "Calculating...";
+inline constexpr const char* StatusFiltering = "Filtering: please wait...";
+
+// Called at every progress call of a setup, on the searching thread: the position on the 0..1000 scale and the
+// number of solutions found so far.
+using TRunObserver = std::function<void(int32_t Position, int32_t SolutionCount)>;
+
+// Called with each status text as the run reaches it ("Calculating...", "Filtering: please wait...", "Done: ...").
+using TStatusObserver = std::function<void(const std::string& Text)>;
+
+struct TSearchResult {
+    TACalcParams Solutions; // entries 0 .. SolutionCount - 1 are valid
+    int32_t SolutionCount = 0;
+    int32_t Shown = 0;      // how many of them reach the grid and the export
+    bool Stopped = false;   // the progress answer was "stop" at least once (cancel or more than MAX_CALCS found)
+    bool Cancelled = false; // the cancel flag was seen set during the search
+    std::string Error;      // what escaped from a setup, if anything; the run went on with what was found
+    std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
+    int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
+
+    const std::string& DoneText() const { return StatusTexts.back(); }
+};
+
+// The progress dialog's stop rule: go on (true) while no more than MaxCalcs solutions are found and no cancel.
+bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled);
+
+// Runs the enabled setups over Gearset (already built, every gear's DP set to the machine's), filters when Filter
+// is set, and works out the shown count and the status texts. Cancel may be null; it is read at every progress call.
+// A std::exception escaping a setup is caught into Error and the run goes on with the trains found before it.
+TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
+                        const std::atomic<bool>* Cancel = nullptr, const TRunObserver& OnProgress = {},
+                        const TStatusObserver& OnStatus = {});
+
+// The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
+std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
+
+// Writes rows (title row first) as CSV: the exact bytes of the window's export. Open files in binary mode.
+void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows);
