@@ -33,12 +33,22 @@ void AppendSolution(TACalcParams& Solutions, int32_t& SolutionCount, const TCalc
 // (i*N + j) / N / N * (To - From) + From, in floating point, truncated toward zero.
 int32_t ProgressPosition(int32_t i, int32_t j, int32_t N, int32_t ProgressFrom, int32_t ProgressTo);
 
+// Reports the pair (i, j) at its ProgressPosition; true to go on. An empty callback means go on.
+bool ReportProgress(const TCalcProgress& OnProgress, int32_t i, int32_t j, int32_t N, int32_t ProgressFrom,
+                    int32_t ProgressTo);
+
 // MinFeed - 1e-10 <= Feed <= MaxFeed + 1e-10, in long double; false on NaN.
 bool FeedPasses(double Feed, double MinFeed, double MaxFeed);
 
 // The twist test shared by all setups: rho is the raised-arm stud's distance from the origin, m the distance the
 // driver axis must have from it. Returns false when the train does not fit; otherwise sets Twist.
 bool TwistTest(double rho, double m, const TWorkingParams& Machine, double& Twist);
+// The same with the driver axis angle (DriverAxisAngle(Machine)) worked out once by the caller.
+bool TwistTest(double rho, double m, const TWorkingParams& Machine, double DriverAngle, double& Twist);
+
+// Places the raised-arm stud s2 from the horizontal-arm stud, which stands s1 from the origin. Returns false when
+// there is no such point or it lies outside ARMB_MIN..ARMB_MAX; otherwise sets y, its distance from the origin.
+bool PlaceRaisedStud(double s1, double s2, const TWorkingParams& Machine, double& y);
 
 class TCalc {
 public:
