@@ -1,0 +1,32 @@
+#pragma once
+// The wizard's goal-seek: runs the ordinary calculation on a narrow band around one wanted answer and doubles the
+// band's width until a run shows a row, at most WizardMaxIterations times. Window-free: the main window and the CLI
+// drive it through callbacks.
+#include <QString>
+#include <functional>
+
+#include "uRange.h"
+
+inline constexpr int WizardMaxIterations = 20;
+
+struct TWizardCallbacks {
+    // The status bar text.
+    std::function<void(const QString& text)> Status;
+    // Puts the two texts into the Lo and Hi boxes and runs their exit handlers (low first), as a user would.
+    std::function<void(const QString& lowText, const QString& highText)> ApplyBand;
+    // Runs the calculation with gear-set kind 0, 1 or 2 and returns how many rows it shows.
+    std::function<int(int kind)> Run;
+};
+
+// The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit
+// (TPI 0.1 to 10000, inch/rev 0 to 10, mm/rev 0 to 250, Ratio and X / Y unclamped).
+void WizardBand(double answer, int iteration, TUnit unit, double& low, double& high);
+
+// "Calculating iteration #k: from <low> to <high>", numbers in the general form with the locale's separator.
+QString WizardIterationText(int iteration, double low, double high);
+QString WizardFoundText(int iteration);
+QString WizardNotFoundText();
+
+// Runs the iterations. A kind other than 0, 1 or 2 runs nothing (each iteration still sets its band). Returns the
+// iteration that showed a row, or 0 after WizardMaxIterations empty ones. The last status text is the wizard's own.
+int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks);
