@@ -1,0 +1,60 @@
+#pragma once
+// The wanted range of pitch or feed as the main window holds it: the unit, the four stored values, the texts of the
+// four range boxes and the checks made when a box is left. Window-free, so the CLI and the wizard use it too.
+#include <QString>
+
+class TRegInfo;
+
+enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
+
+// "TPI", "Inch", "Mm", "X over Y", "Ratio": the texts kept in the setting Units.
+QString UnitSettingName(TUnit unit);
+// Exact, case-sensitive; any other text gives TPI.
+TUnit UnitFromSettingName(const QString& name);
+
+// The four range boxes.
+enum class TRangeEdit { Low, High, Red, Over };
+
+// What leaving a box did. The window shows Message (when not empty) in an error box, then puts Texts back into
+// the boxes when DisplayRestored, and writes the settings of the box (WriteRangeSettings) when SettingsWritten.
+struct TRangeExit {
+    bool Accepted = false;        // a value was stored
+    bool DisplayRestored = false; // UpdateRangeDisplay ran: the boxes show the stored values again
+    bool SettingsWritten = true;  // false only when even the restored text is not a number
+    QString Message;              // the range error, or why the text could not be read at all
+};
+
+class TRange {
+public:
+    // Mm per spindle revolution; LowFeed <= HighFeed is not enforced.
+    double LowFeed = 0.21166666666666667;
+    double HighFeed = 3.175;
+    double RedValue = 20;
+    double OverValue = 32;
+    TUnit Unit = TUnit::TPI;
+
+    // The texts the four boxes show. The window copies them into its edits and back.
+    QString LowText, HighText, RedText, OverText;
+
+    QString& Text(TRangeEdit edit);
+    const QString& Text(TRangeEdit edit) const;
+
+    // Values and unit from the settings LowParam, HighParam, RedParam, OverParam and Units.
+    void LoadSettings(const TRegInfo& regInfo);
+
+    // Writes the stored values into the texts for the unit; StdFeed is the machine's leadscrew feed per turn. In
+    // Ratio mode the texts stay as they are when StdFeed <= 0. X / Y leaves Lo and Hi alone and shows X and Y.
+    void UpdateRangeDisplay(double stdFeed);
+
+    // Fills all four texts, whatever the unit, so that no box is blank before its unit is first chosen.
+    void FillAllTexts(double stdFeed);
+
+    // Leaving a box: Text(edit) holds what the user typed. Checks it against the unit's range and stores it.
+    TRangeExit Exit(TRangeEdit edit, double stdFeed);
+
+    // The settings a box writes when left: Low and High write LowParam and HighParam, Red RedParam, Over OverParam.
+    void WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const;
+
+    bool WizardEnabled() const { return Unit != TUnit::XoverY; }
+    bool LowHighVisible() const { return Unit != TUnit::XoverY; }
+};
