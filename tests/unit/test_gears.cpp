@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "DataTestLock.h"
 #include "uErrors.h"
 #include "uGears.h"
 
@@ -146,23 +147,27 @@ TEST_F(GearsFile, SaveOnMissingFileThrowsAndCreatesNothing) {
 }
 
 TEST_F(GearsFile, FailedSaveLeavesOldFileWhole) {
-    // A read-only folder stops the atomic write; the old file must stay as it was.
+    // A folder that refuses new files stops the atomic write; the old file must stay as it was.
     const QString sub = FDir.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString path = sub + "/gears.txt";
     const QByteArray old = "; keep\r\n20|1|1\r\n";
     WriteAll(path, old);
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
     TGears gears;
     gears.SetFilePath(path);
     gears.Load();
     gears.Items(0)->SetOnHandQty(5);
-    if (QFileInfo(sub).isWritable()) {
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    {
+        TFolderLock lock(sub);
+        if (!lock.Locked())
+            GTEST_SKIP() << "cannot make a folder refuse writes here";
+        try {
+            gears.Save();
+            ADD_FAILURE() << "Save into a locked folder must throw";
+        } catch (const EKR9FileError& e) {
+            EXPECT_TRUE(e.Message().contains("gears.txt")) << e.Message().toStdString();
+        }
     }
-    EXPECT_THROW(gears.Save(), EKR9FileError);
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(gears.Items(0)->OnHandQty(), 5); // the list keeps the user's change
 }
