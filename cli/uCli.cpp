@@ -1,0 +1,76 @@
+#include "uCli.h"
+
+#include <exception>
+
+#include "kr9version.h"
+#include "uCliArgs.h"
+#include "uCliHelp.h"
+#include "uCliInfo.h"
+#include "uCliSearch.h"
+#include "uCliShared.h"
+#include "uErrors.h"
+
+QString CliVersionText() {
+    return QStringLiteral("kr9gear-cli %1.%2.%3").arg(KR9_VERSION_MAJOR).arg(KR9_VERSION_MINOR).arg(KR9_VERSION_PATCH);
+}
+
+namespace {
+
+int UsageError(std::ostream& err, const QString& command, const QString& message) {
+    const QString prefix = command.isEmpty() ? QStringLiteral("kr9gear-cli") : QStringLiteral("kr9gear-cli ") + command;
+    WriteLine(err, prefix + QStringLiteral(": ") + message);
+    WriteLine(err, QStringLiteral("Try '%1 --help'.").arg(prefix));
+    return 2;
+}
+
+int Dispatch(const QString& command, const QStringList& rest, std::ostream& out, std::ostream& err,
+             bool errIsTerminal) {
+    if (command == QLatin1String("gears"))
+        return CmdGears(rest, out, err);
+    if (command == QLatin1String("machine"))
+        return CmdMachine(rest, out, err);
+    if (command == QLatin1String("machines"))
+        return CmdMachines(rest, out, err);
+    if (command == QLatin1String("settings"))
+        return CmdSettings(rest, out, err);
+    if (command == QLatin1String("search"))
+        return CmdSearch(rest, out, err, errIsTerminal);
+    return CmdWizard(rest, out, err, errIsTerminal);
+}
+
+} // namespace
+
+int RunCli(QStringList args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    if (args.isEmpty())
+        return UsageError(err, {}, QStringLiteral("no command given"));
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        WriteLine(out, ProgramHelp().chopped(1));
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        WriteLine(out, CliVersionText());
+        return 0;
+    }
+    const QString help = CommandHelp(command);
+    if (help.isEmpty())
+        return UsageError(err, {}, QStringLiteral("unknown command '%1'").arg(command));
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        WriteLine(out, help.chopped(1));
+        return 0;
+    }
+    try {
+        return Dispatch(command, args, out, err, errIsTerminal);
+    } catch (const ECliUsage& e) {
+        return UsageError(err, command, e.Message());
+    } catch (const ECliFailure& e) {
+        WriteLine(err, QStringLiteral("kr9gear-cli %1: %2").arg(command, e.Message()));
+        return 1;
+    } catch (const EKR9Error& e) {
+        WriteLine(err, QStringLiteral("kr9gear-cli %1: %2").arg(command, e.Message()));
+        return 1;
+    } catch (const std::exception& e) {
+        WriteLine(err, QStringLiteral("kr9gear-cli %1: %2").arg(command, QString::fromUtf8(e.what())));
+        return 1;
+    }
+}

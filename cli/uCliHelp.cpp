@@ -1,0 +1,79 @@
+#include "uCliHelp.h"
+
+QString ProgramHelp() {
+    return QStringLiteral("Usage: kr9gear-cli COMMAND [OPTIONS]\n"
+                          "Finds change-gear trains for a small centre lathe.\n"
+                          "\n"
+                          "Commands:\n"
+                          "  gears      list the gears with their quantities and sizes\n"
+                          "  machine    show every value read from one machine file\n"
+                          "  machines   list the machine catalogue, marking the remembered machine\n"
+                          "  settings   show every setting, marking those at their default\n"
+                          "  search     find gear trains for a range of pitch or feed; writes CSV\n"
+                          "  wizard     widen a band around one wanted value until a train is found\n"
+                          "\n"
+                          "Options:\n"
+                          "  --help     show this text; COMMAND --help shows the command's options\n"
+                          "  --version  show the version\n"
+                          "\n"
+                          "Numbers are typed as in the program's boxes, with the locale's decimal separator.\n"
+                          "Exit codes: 0 done, 1 a file could not be read or written, 2 bad usage or a range error.\n"
+                          "The settings are only read, never written.\n");
+}
+
+namespace {
+
+const char* const SearchOptions =
+    "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
+    "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
+    "  --filter                      keep one train per distinct feed\n"
+    "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
+    "  --output FILE                 write the CSV to FILE instead of standard output\n";
+
+} // namespace
+
+QString CommandHelp(const QString& command) {
+    if (command == QLatin1String("gears"))
+        return QStringLiteral(
+            "Usage: kr9gear-cli gears [--gears FILE] [--dp DP]\n"
+            "One line per gear in list order: teeth, standard quantity, quantity on hand,\n"
+            "pitch diameter in inch and mm, outside diameter in inch and mm.\n"
+            "  --gears FILE   the gear list (default: the user's gears.txt, created from the shipped\n"
+            "                 one when missing)\n"
+            "  --dp DP        diametral pitch of the gears (default 20)\n");
+    if (command == QLatin1String("machine"))
+        return QStringLiteral("Usage: kr9gear-cli machine --machine FILE.ldf\n"
+                              "Every value read from the machine file, one KEY=value a line, as the file is\n"
+                              "written; DRIVER_TO_LEADSCREW is the distance worked out from the offsets.\n"
+                              "Values that cannot be read are reported on standard error.\n");
+    if (command == QLatin1String("machines"))
+        return QStringLiteral("Usage: kr9gear-cli machines\n"
+                              "The machines of the program's folder, one a line: name, a tab, the file.\n"
+                              "The machine named by the setting Machine is marked with '*'.\n");
+    if (command == QLatin1String("settings"))
+        return QStringLiteral("Usage: kr9gear-cli settings\n"
+                              "Every setting as NAME=value; '(default)' marks a setting that is not stored.\n");
+    if (command == QLatin1String("search"))
+        return QStringLiteral(
+                   "Usage: kr9gear-cli search --set SET --unit tpi|inch|mm|ratio --low A --high B [OPTIONS]\n"
+                   "       kr9gear-cli search --set SET --unit xy --x X --y Y [OPTIONS]\n"
+                   "Finds every gear train in the range and writes the results as CSV.\n"
+                   "  --unit tpi|inch|mm|ratio|xy   threads per inch, inch/rev, mm/rev, ratio, X over Y\n"
+                   "  --low A --high B              the Lo and Hi of the range\n"
+                   "  --x X --y Y                   X and Over of the unit X / Y\n") +
+               QString::fromLatin1(SearchOptions) +
+               QStringLiteral("  --machine FILE.ldf            the machine file to use\n"
+                              "  --machine-name NAME           a machine of the catalogue, by name\n"
+                              "                                (default: the remembered machine)\n"
+                              "The final status text is the last line on standard error.\n");
+    if (command == QLatin1String("wizard"))
+        return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit tpi|inch|mm|ratio --set SET [OPTIONS]\n"
+                              "Searches a band around V, doubling its width up to 20 times until a train is\n"
+                              "found; writes the results of the last search as CSV.\n"
+                              "  --answer V                    the wanted value in the unit\n"
+                              "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
+               QString::fromLatin1(SearchOptions) +
+               QStringLiteral("  --machine FILE.ldf            the machine file to use (default: the remembered one)\n"
+                              "Each status text goes to standard error; the last line is the wizard's result.\n");
+    return {};
+}

@@ -1,0 +1,128 @@
+#include "uCliInfo.h"
+
+#include <QDir>
+#include <functional>
+#include <vector>
+
+#include "uCliShared.h"
+#include "uFormat.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uRegInfo.h"
+
+int CmdGears(const QStringList& args, std::ostream& out, std::ostream& err) {
+    const TCliArgs options(args, {QStringLiteral("gears"), QStringLiteral("dp")}, {});
+    double dp = 20.0;
+    if (options.Has(QStringLiteral("dp"))) {
+        dp = NumberOption(options, QStringLiteral("dp"));
+        if (!(dp > 0))
+            throw ECliUsage(QStringLiteral("--dp must be greater than 0"));
+    }
+    TGears gears;
+    LoadGearList(gears, options, err);
+    gears.SetAllDP(dp);
+    const std::string sep = LocaleDecimalSeparator().toStdString();
+    for (int i = 0; i < gears.Count(); ++i) {
+        const TGear* gear = gears.Items(i);
+        const long double pcd = gear->PcdMm();
+        const long double outside = gear->OutsideDiaMm();
+        const std::string line = std::to_string(gear->Teeth()) + ' ' + std::to_string(gear->StdQty()) + ' ' +
+                                 std::to_string(gear->OnHandQty()) + ' ' + FormatFixed(pcd / 25.4L, 5, 3, sep) + ' ' +
+                                 FormatFixed(pcd, 5, 2, sep) + ' ' + FormatFixed(outside / 25.4L, 5, 3, sep) + ' ' +
+                                 FormatFixed(outside, 5, 2, sep);
+        out << line << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+namespace {
+
+// Every keyed field of a machine in the form its file holds it; DRIVER_TO_LEADSCREW is shown although never written.
+QStringList MachineLines(const TWorkingParams& p) {
+    const auto f = [](const char* key, double v) { return QString::fromLatin1(key) + '=' + FloatToStrGeneral(v); };
+    const auto i = [](const char* key, int32_t v) { return QString::fromLatin1(key) + '=' + QString::number(v); };
+    return {f("ARMA_MIN", p.ARMA_MIN),
+            f("ARMA_MAX", p.ARMA_MAX),
+            f("ARMB_MIN", p.ARMB_MIN),
+            f("ARMB_MAX", p.ARMB_MAX),
+            f("CLEARANCE", p.CLEARANCE),
+            f("CLEARANCE_G", p.CLEARANCE_G),
+            f("DRIVER_TO_LEADSCREW", p.DRIVER_TO_LEADSCREW),
+            i("MAX_CALCS", p.MAX_CALCS),
+            i("MAX_DRIVER", p.MAX_DRIVER),
+            i("MAX_SOLUTIONS", p.MAX_SOLUTIONS),
+            QStringLiteral("NAME=") + QString::fromStdString(p.NAME),
+            f("ROTATE_MIN", p.ROTATE_MIN),
+            f("ROTATE_MAX", p.ROTATE_MAX),
+            f("STD_FEED", p.STD_FEED),
+            f("XOFFSET", p.XOFFSET),
+            f("YOFFSET", p.YOFFSET),
+            f("DP", p.DP)};
+}
+
+} // namespace
+
+int CmdMachine(const QStringList& args, std::ostream& out, std::ostream& err) {
+    const TCliArgs options(args, {QStringLiteral("machine")}, {});
+    options.Required(QStringLiteral("machine"));
+    LoadMachine(options, err);
+    for (const QString& line : MachineLines(WorkingParams))
+        WriteLine(out, line);
+    return 0;
+}
+
+int CmdMachines(const QStringList& args, std::ostream& out, std::ostream& err) {
+    const TCliArgs options(args, {}, {});
+    ScanMachineFiles([&err](const QString& text) { WriteLine(err, text); });
+    const std::string remembered = RegInfo().Machine().toStdString();
+    // As in the window, the last entry carrying the remembered name is the one in use.
+    int selected = -1;
+    for (int i = 0; i < MachineCount; ++i)
+        if (MachineList[static_cast<size_t>(i)].NAME == remembered)
+            selected = i;
+    for (int i = 0; i < MachineCount; ++i) {
+        const TWorkingParams& m = MachineList[static_cast<size_t>(i)];
+        const QString file = m.FileName.empty() ? QStringLiteral("(built-in defaults)")
+                                                : QDir::toNativeSeparators(QString::fromStdString(m.FileName));
+        WriteLine(out, QString(i == selected ? QStringLiteral("* ") : QStringLiteral("  ")) +
+                           QString::fromStdString(m.NAME) + '\t' + file);
+    }
+    if (selected < 0)
+        WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue")
+                           .arg(QString::fromStdString(remembered)));
+    return 0;
+}
+
+int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
+    const TCliArgs options(args, {}, {});
+    const TRegInfo& reg = RegInfo();
+    const auto b = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
+    const auto n = [](int32_t v) { return QString::number(v); };
+    const auto f = [](double v) { return FloatToStrGeneral(v); };
+    const std::vector<std::pair<QString, QString>> settings = {{QStringLiteral("ExportFile"), reg.ExportFile()},
+                                                               {QStringLiteral("ExportPath"), reg.ExportPath()},
+                                                               {QStringLiteral("FormHeight"), n(reg.FormHeight())},
+                                                               {QStringLiteral("FormLeft"), n(reg.FormLeft())},
+                                                               {QStringLiteral("FormTop"), n(reg.FormTop())},
+                                                               {QStringLiteral("FormWidth"), n(reg.FormWidth())},
+                                                               {QStringLiteral("WindowState"), n(reg.WindowState())},
+                                                               {QStringLiteral("Filter"), b(reg.Filter())},
+                                                               {QStringLiteral("Pictures"), b(reg.Pictures())},
+                                                               {QStringLiteral("Setup1"), b(reg.Setup1())},
+                                                               {QStringLiteral("Setup2"), b(reg.Setup2())},
+                                                               {QStringLiteral("Setup3"), b(reg.Setup3())},
+                                                               {QStringLiteral("LowParam"), f(reg.LowParam())},
+                                                               {QStringLiteral("HighParam"), f(reg.HighParam())},
+                                                               {QStringLiteral("RedParam"), f(reg.RedParam())},
+                                                               {QStringLiteral("OverParam"), f(reg.OverParam())},
+                                                               {QStringLiteral("Machine"), reg.Machine()},
+                                                               {QStringLiteral("Units"), reg.Units()},
+                                                               {QStringLiteral("WizardCalc"), n(reg.WizardCalc())},
+                                                               {QStringLiteral("WizardValue"), f(reg.WizardValue())}};
+    WriteLine(err, QStringLiteral("Settings store: ") + QDir::toNativeSeparators(reg.StorePath()));
+    for (const auto& [name, value] : settings)
+        WriteLine(out, name + '=' + value + (reg.Contains(name) ? QString() : QStringLiteral(" (default)")));
+    return 0;
+}

@@ -1,0 +1,220 @@
+#include "uCliSearch.h"
+
+#include <QDir>
+#include <chrono>
+#include <optional>
+#include <sstream>
+
+#include "uCliShared.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uRange.h"
+#include "uRegInfo.h"
+#include "uSearchRun.h"
+#include "uWizard.h"
+
+namespace {
+
+const QStringList SetNames = {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")};
+
+// Digits 1 to 3, each at most once: the setups a run may use.
+void ParseSetups(const TCliArgs& args, TRunConfig& config) {
+    const QString text =
+        args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : QStringLiteral("123");
+    bool used[3] = {false, false, false};
+    for (const QChar c : text) {
+        const int n = c.unicode() - '1';
+        if (n < 0 || n > 2 || used[n])
+            throw ECliUsage(
+                QStringLiteral("--setups lists the setups 1, 2 and 3 as digits, each once (e.g. 13), not '%1'")
+                    .arg(text));
+        used[n] = true;
+    }
+    if (text.isEmpty())
+        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits 1, 2 and 3"));
+    config.Setup1 = used[0];
+    config.Setup2 = used[1];
+    config.Setup3 = used[2];
+}
+
+// A progress line on a terminal, shown once a search has taken more than a second, rewritten in place.
+class TProgressLine {
+public:
+    TProgressLine(std::ostream& err, bool enabled) : FErr(err), FEnabled(enabled) {}
+
+    void Start() { FStart = std::chrono::steady_clock::now(); }
+
+    void Update(int32_t position, int32_t count) {
+        if (!FEnabled)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - FStart < std::chrono::seconds(1) || (FShown && now - FLast < std::chrono::milliseconds(200)))
+            return;
+        FLast = now;
+        FShown = true;
+        FErr << "\rSearching: " << position / 10 << "%, " << count << " found   " << std::flush;
+    }
+
+    void Clear() {
+        if (!FShown)
+            return;
+        FErr << '\r' << std::string(40, ' ') << '\r' << std::flush;
+        FShown = false;
+    }
+
+private:
+    std::ostream& FErr;
+    bool FEnabled;
+    bool FShown = false;
+    std::chrono::steady_clock::time_point FStart{};
+    std::chrono::steady_clock::time_point FLast{};
+};
+
+// One gear list and machine, searched once or many times; every status text goes to err as the run reaches it.
+class TSearchSession {
+public:
+    TSearchSession(const TCliArgs& args, std::ostream& err, bool errIsTerminal)
+        : FErr(err), FProgress(err, errIsTerminal), FFilter(args.Switch(QStringLiteral("filter"))) {
+        FKind = static_cast<uint8_t>(args.Choice(QStringLiteral("set"), SetNames));
+        ParseSetups(args, FConfig);
+        LoadGearList(FGears, args, err);
+        LoadMachine(args, err);
+    }
+
+    int Run(const TRange& range) {
+        FConfig.LowFeed = range.LowFeed;
+        FConfig.HighFeed = range.HighFeed;
+        FConfig.RedValue = range.RedValue;
+        FConfig.OverValue = range.OverValue;
+        FConfig.XOverYRun = range.Unit == TUnit::XoverY;
+        FGears.BuildGearset(FKind, FGearset);
+        FGears.SetAllDP(WorkingParams.DP);
+        FProgress.Start();
+        FResult = RunSearch(
+            FGearset, FConfig, WorkingParams, FFilter, nullptr,
+            [this](int32_t position, int32_t count) { FProgress.Update(position, count); },
+            [this](const std::string& text) { Status(QString::fromStdString(text)); });
+        FProgress.Clear();
+        if (!FResult->Error.empty())
+            WriteLine(FErr, QStringLiteral("Error during the search: ") + QString::fromStdString(FResult->Error));
+        return FResult->Shown;
+    }
+
+    void Status(const QString& text) {
+        FProgress.Clear();
+        WriteLine(FErr, text);
+    }
+
+    // The CSV of the last run: the same bytes the window's export writes.
+    QByteArray Csv() const {
+        std::ostringstream csv(std::ios::out | std::ios::binary);
+        if (FResult)
+            WriteRowsCsv(csv, ResultRows(*FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString()));
+        else
+            WriteRowsCsv(csv, {SolutionTitles()});
+        const std::string bytes = csv.str();
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+
+    bool Failed() const { return FResult && !FResult->Error.empty(); }
+
+private:
+    std::ostream& FErr;
+    TProgressLine FProgress;
+    bool FFilter;
+    uint8_t FKind = 0;
+    TRunConfig FConfig;
+    TGears FGears;
+    TGearset FGearset;
+    std::optional<TSearchResult> FResult;
+};
+
+// Types the text into a range box and leaves it, as the window does before a run. Returns the range error, if any.
+QString EnterRangeBox(TRange& range, TRangeEdit edit, const QString& text) {
+    range.Text(edit) = text;
+    const TRangeExit exit = range.Exit(edit, WorkingParams.STD_FEED);
+    return exit.Accepted ? QString() : exit.Message;
+}
+
+TUnit UnitOption(const TCliArgs& args, bool allowXoverY) {
+    QStringList names = {QStringLiteral("tpi"), QStringLiteral("inch"), QStringLiteral("mm"), QStringLiteral("ratio")};
+    if (allowXoverY)
+        names << QStringLiteral("xy");
+    const TUnit units[] = {TUnit::TPI, TUnit::Inch, TUnit::Mm, TUnit::Ratio, TUnit::XoverY};
+    return units[args.Choice(QStringLiteral("unit"), names)];
+}
+
+void Forbid(const TCliArgs& args, const QStringList& names, const QString& why) {
+    for (const QString& name : names)
+        if (args.Has(name))
+            throw ECliUsage(QStringLiteral("--%1 %2").arg(name, why));
+}
+
+const QStringList SessionOptions = {QStringLiteral("gears"), QStringLiteral("machine"), QStringLiteral("machine-name"),
+                                    QStringLiteral("set"),   QStringLiteral("setups"),  QStringLiteral("output")};
+
+} // namespace
+
+int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    const TCliArgs options(args,
+                           SessionOptions + QStringList{QStringLiteral("unit"), QStringLiteral("low"),
+                                                        QStringLiteral("high"), QStringLiteral("x"),
+                                                        QStringLiteral("y")},
+                           {QStringLiteral("filter")});
+    const TUnit unit = UnitOption(options, true);
+    const bool xy = unit == TUnit::XoverY;
+    const QString first = xy ? QStringLiteral("x") : QStringLiteral("low");
+    const QString second = xy ? QStringLiteral("y") : QStringLiteral("high");
+    if (xy)
+        Forbid(options, {QStringLiteral("low"), QStringLiteral("high")}, QStringLiteral("is not used with --unit xy"));
+    else
+        Forbid(options, {QStringLiteral("x"), QStringLiteral("y")}, QStringLiteral("is used only with --unit xy"));
+    // Texts that are not numbers are bad usage here; the window would silently keep the last value.
+    NumberOption(options, first);
+    NumberOption(options, second);
+
+    TSearchSession session(options, err, errIsTerminal);
+    TRange range;
+    range.Unit = unit;
+    range.FillAllTexts(WorkingParams.STD_FEED);
+    for (const auto& [name, edit] : {std::pair{first, xy ? TRangeEdit::Red : TRangeEdit::Low},
+                                     std::pair{second, xy ? TRangeEdit::Over : TRangeEdit::High}}) {
+        const QString message = EnterRangeBox(range, edit, options.Value(name));
+        if (!message.isEmpty()) {
+            WriteLine(err, message);
+            return 2;
+        }
+    }
+    session.Run(range);
+    WriteOutput(session.Csv(), options, out);
+    return session.Failed() ? 1 : 0;
+}
+
+int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    const TCliArgs options(args, SessionOptions + QStringList{QStringLiteral("answer"), QStringLiteral("unit")},
+                           {QStringLiteral("filter")});
+    const TUnit unit = UnitOption(options, false);
+    const double answer = NumberOption(options, QStringLiteral("answer"));
+    const int kind = options.Choice(QStringLiteral("set"), SetNames);
+
+    TSearchSession session(options, err, errIsTerminal);
+    // The band starts from the remembered range, as in the window, for a first box the unit refuses.
+    TRange range;
+    range.LoadSettings(RegInfo());
+    range.Unit = unit;
+    range.FillAllTexts(WorkingParams.STD_FEED);
+    TWizardCallbacks callbacks;
+    callbacks.Status = [&session](const QString& text) { session.Status(text); };
+    callbacks.ApplyBand = [&range, &err](const QString& lowText, const QString& highText) {
+        for (const auto& [edit, text] : {std::pair{TRangeEdit::Low, lowText}, std::pair{TRangeEdit::High, highText}}) {
+            const QString message = EnterRangeBox(range, edit, text);
+            if (!message.isEmpty())
+                WriteLine(err, message);
+        }
+    };
+    callbacks.Run = [&session, &range](int) { return session.Run(range); };
+    RunWizard(answer, unit, kind, callbacks);
+    WriteOutput(session.Csv(), options, out);
+    return session.Failed() ? 1 : 0;
+}

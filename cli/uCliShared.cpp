@@ -1,0 +1,127 @@
+#include "uCliShared.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "uErrors.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uRegInfo.h"
+
+void WriteLine(std::ostream& stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    stream.write(bytes.constData(), bytes.size());
+    stream.put('\n');
+    stream.flush();
+}
+
+double NumberOption(const TCliArgs& args, const QString& name) {
+    const QString text = args.Required(name);
+    double value = 0;
+    if (!TryStrToFloat(text, value))
+        throw ECliUsage(QStringLiteral("--%1: '%2' is not a number (decimal separator '%3')")
+                            .arg(name, text, LocaleDecimalSeparator()));
+    return value;
+}
+
+void CheckReadableFile(const QString& path, const QString& what) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw ECliFailure(QStringLiteral("%1 not found: %2").arg(what, QDir::toNativeSeparators(path)));
+    if (info.isDir())
+        throw ECliFailure(QStringLiteral("%1 is a folder, not a file: %2").arg(what, QDir::toNativeSeparators(path)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ECliFailure(
+            QStringLiteral("cannot read %1 %2: %3").arg(what, QDir::toNativeSeparators(path), file.errorString()));
+}
+
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err) {
+    QString path = args.Value(QStringLiteral("gears"));
+    if (path.isEmpty()) {
+        path = TGears::DefaultFilePath();
+        if (!QFileInfo::exists(path)) {
+            const QString shipped = QDir(ProgramFolder()).filePath(QStringLiteral("gears.txt"));
+            const QString written = TGears::InstallDefaultFile(path, shipped);
+            if (!written.isEmpty())
+                WriteLine(err, QStringLiteral("Created %1 from %2")
+                                   .arg(QDir::toNativeSeparators(written), QDir::toNativeSeparators(shipped)));
+        }
+    }
+    CheckReadableFile(path, QStringLiteral("gears file"));
+    gears.SetFilePath(path);
+    gears.Load();
+    return path;
+}
+
+namespace {
+
+void LoadOneMachineFile(const QString& path, const TMessageHandler& onMessage) {
+    CheckReadableFile(path, QStringLiteral("machine file"));
+    // A file read on its own is the first of its list, so a nameless one is "Un-named 1".
+    MachineList.clear();
+    MachineCount = 0;
+    try {
+        LoadMachineFile(path, onMessage);
+    } catch (const EKR9FileError& e) {
+        throw ECliFailure(e.Message());
+    }
+}
+
+int LastMachineNamed(const QString& name) {
+    const std::string wanted = name.toStdString();
+    int found = -1;
+    for (int i = 0; i < MachineCount; ++i)
+        if (MachineList[static_cast<size_t>(i)].NAME == wanted)
+            found = i;
+    return found;
+}
+
+} // namespace
+
+void LoadMachine(const TCliArgs& args, std::ostream& err) {
+    const TMessageHandler onMessage = [&err](const QString& text) { WriteLine(err, text); };
+    const bool byFile = args.Has(QStringLiteral("machine"));
+    const bool byName = args.Has(QStringLiteral("machine-name"));
+    if (byFile && byName)
+        throw ECliUsage(QStringLiteral("give either --machine or --machine-name, not both"));
+    if (byFile) {
+        LoadOneMachineFile(args.Value(QStringLiteral("machine")), onMessage);
+        return;
+    }
+    ScanMachineFiles(onMessage);
+    if (byName) {
+        const QString name = args.Value(QStringLiteral("machine-name"));
+        if (LastMachineNamed(name) < 0)
+            throw ECliUsage(QStringLiteral("no machine named '%1' (see: kr9gear-cli machines)").arg(name));
+        ActivateMachine(name);
+        return;
+    }
+    const QString remembered = RegInfo().Machine();
+    if (LastMachineNamed(remembered) >= 0) {
+        ActivateMachine(remembered);
+    } else if (MachineCount > 0) {
+        // The window would show no selection and keep the last machine read; say which one that is.
+        WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue; using '%2'")
+                           .arg(remembered, QString::fromStdString(WorkingParams.NAME)));
+    }
+}
+
+void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
+    if (!args.Has(QStringLiteral("output"))) {
+        out.write(bytes.constData(), bytes.size());
+        out.flush();
+        return;
+    }
+    const QString path = args.Value(QStringLiteral("output"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ECliFailure(
+            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw ECliFailure(
+            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the commands share: text output, number options, loading the gear list and the machine, and output files.
+#include <QByteArray>
+#include <QString>
+#include <ostream>
+
+#include "uCliArgs.h"
+
+class TGears;
+
+// The text as UTF-8 and a line feed.
+void WriteLine(std::ostream& stream, const QString& text);
+
+// A number typed as the user would type it into a box: the locale's decimal separator. Throws ECliUsage.
+double NumberOption(const TCliArgs& args, const QString& name);
+
+// Throws ECliFailure naming the file when it is missing, a folder, or cannot be opened for reading.
+void CheckReadableFile(const QString& path, const QString& what);
+
+// Loads the list from --gears, or from the user's gears.txt, which is first created from the shipped copy in
+// the program's folder when it is missing (saying so on err). Returns the path read.
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err);
+
+// Makes the machine of --machine FILE, --machine-name NAME or the Machine setting the one in use (WorkingParams),
+// without writing any setting. Conversion messages go to err.
+void LoadMachine(const TCliArgs& args, std::ostream& err);
+
+// The bytes go to --output (atomically) when it is given, otherwise to out. Throws ECliFailure naming the file.
+void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);
