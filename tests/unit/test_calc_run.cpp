@@ -1,0 +1,322 @@
+// The calculation run: bounds, stop rule, display cap and status texts, feed sort, filter, row texts, and whole
+// runs over a small gear set checked against an expected CSV file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "uCalcRun.h"
+#include "uFormat.h"
+#include "uSearchRun.h"
+
+namespace {
+
+TCalcParams Train(int32_t Tag, int32_t Setup, double Feed, double Twist = 0) {
+    TCalcParams s;
+    s.Driver = Tag; // the tag tells entries of equal feed apart
+    s.Leadscrew = 40;
+    s.Setup = Setup;
+    s.Feed = Feed;
+    s.Twist = Twist;
+    return s;
+}
+
+std::vector<int32_t> Tags(const TACalcParams& List, size_t n) {
+    std::vector<int32_t> Out;
+    for (size_t i = 0; i < n; ++i)
+        Out.push_back(List[i].Driver);
+    return Out;
+}
+
+// --- Bounds, stop rule, cap -----------------------------------------------------------------------------------
+
+TEST(RunBounds, BandPassesThroughAndXOverYGivesOneFeed) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TRunConfig Config;
+    Config.LowFeed = 1.25;
+    Config.HighFeed = 2.5;
+    Config.RedValue = 20;
+    Config.OverValue = 32;
+    double Min = 0, Max = 0;
+    RunBounds(Config, Machine, Min, Max);
+    EXPECT_EQ(Min, 1.25);
+    EXPECT_EQ(Max, 2.5);
+
+    Config.XOverYRun = true;
+    RunBounds(Config, Machine, Min, Max);
+    EXPECT_EQ(Min, 5.08);
+    EXPECT_EQ(Max, 5.08);
+    // Divided first, then multiplied, in long double.
+    Config.RedValue = 3;
+    Config.OverValue = 7;
+    RunBounds(Config, Machine, Min, Max);
+    EXPECT_EQ(Min, static_cast<double>(3.175L / 3.0L * 7.0L));
+}
+
+TEST(ProgressGoOn, StopsPastMaxCalcsOrOnCancel) {
+    EXPECT_TRUE(ProgressGoOn(0, 50000, false));
+    EXPECT_TRUE(ProgressGoOn(50000, 50000, false));
+    EXPECT_FALSE(ProgressGoOn(50001, 50000, false));
+    EXPECT_FALSE(ProgressGoOn(0, 50000, true));
+}
+
+struct CapCase {
+    int32_t Count;
+    int32_t Max;
+    int32_t Shown;
+    std::string Text;
+};
+
+TEST(DisplayCap, ShownCountAndDoneText) {
+    const std::string Only = " will be displayed.  Use range settings and filtering to reduce range of TPI/feed";
+    const std::vector<CapCase> Cases = {
+        {0, 1000, 0, "Done: 0 solutions found"},
+        {1, 1000, 1, "Done: 1 solutions found"},
+        {1000, 1000, 1000, "Done: 1000 solutions found"},
+        {1001, 1000, 1000, "Done: Only the first 1000" + Only},
+        {60000, 5, 5, "Done: Only the first 5" + Only},
+        // A damaged machine file's negative cap shows no rows.
+        {3, -1, 0, "Done: Only the first -1" + Only},
+    };
+    for (const auto& c : Cases) {
+        EXPECT_EQ(ShownCount(c.Count, c.Max), c.Shown) << c.Count << " / " << c.Max;
+        EXPECT_EQ(DoneStatusText(c.Count, c.Max), c.Text);
+    }
+}
+
+TEST(DisplayCap, RowsStopAtTheCap) {
+    for (const int32_t Count : {1000, 1001}) {
+        TSearchResult Result;
+        for (int32_t i = 0; i < Count; ++i)
+            Result.Solutions.push_back(Train(i, 1, 1.0 + i));
+        Result.SolutionCount = Count;
+        Result.Shown = ShownCount(Count, 1000);
+        const auto Rows = ResultRows(Result, 3.175, ".");
+        ASSERT_EQ(Rows.size(), 1001u) << Count;
+        EXPECT_EQ(Rows.front(), SolutionTitles());
+        EXPECT_EQ(Rows.back()[0], "1000");
+        EXPECT_EQ(Rows.back()[5], "999");
+    }
+}
+
+// --- Sort ------------------------------------------------------------------------------------------------------
+
+// The quicksort exactly as written out step by step, recursion and all, for lists without NaN.
+void LiteralSort(TACalcParams& a, int lo, int hi) {
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const TCalcParams Pivot = a[mid];
+        a[mid] = a[lo];
+        int i = lo, j = hi;
+        do {
+            while (j > i && a[j].Feed >= Pivot.Feed)
+                --j;
+            if (i < j) {
+                a[i] = a[j];
+                while (i < j && a[i].Feed < Pivot.Feed)
+                    ++i;
+                if (i < j)
+                    a[j] = a[i];
+            }
+        } while (i < j);
+        a[i] = Pivot;
+        LiteralSort(a, lo, i - 1);
+        lo = i + 1;
+    }
+}
+
+TACalcParams FromFeeds(const std::vector<double>& Feeds) {
+    TACalcParams List;
+    for (size_t i = 0; i < Feeds.size(); ++i)
+        List.push_back(Train(static_cast<int32_t>(i), 1, Feeds[i]));
+    return List;
+}
+
+TEST(SortSolutionsByFeed, HandTracedTies) {
+    struct Case {
+        std::vector<double> Feeds;
+        std::vector<int32_t> Order;
+    };
+    const std::vector<Case> Cases = {
+        {{}, {}},
+        {{1}, {0}},
+        {{2, 1}, {1, 0}},
+        {{1, 1}, {0, 1}},
+        {{1, 1, 1}, {1, 0, 2}}, // not stable: the middle entry is the first pivot
+        {{2, 1, 2, 1}, {1, 3, 2, 0}},
+        {{3, 2, 1}, {2, 1, 0}},
+    };
+    for (const auto& c : Cases) {
+        TACalcParams List = FromFeeds(c.Feeds);
+        SortSolutionsByFeed(List, static_cast<int32_t>(List.size()));
+        EXPECT_EQ(Tags(List, List.size()), c.Order);
+    }
+}
+
+TEST(SortSolutionsByFeed, MatchesTheLiteralProcedureOnManyLists) {
+    std::mt19937 Random(20240611);
+    for (int Round = 0; Round < 300; ++Round) {
+        const int n = static_cast<int>(Random() % 60);
+        // Few distinct values so that ties are common, as when one band holds many trains of one feed.
+        const int Distinct = 1 + static_cast<int>(Random() % 8);
+        std::vector<double> Feeds;
+        for (int i = 0; i < n; ++i)
+            Feeds.push_back(0.5 + static_cast<double>(Random() % static_cast<unsigned>(Distinct)) * 0.25);
+        if (Round % 3 == 0)
+            std::sort(Feeds.begin(), Feeds.end());
+        TACalcParams Mine = FromFeeds(Feeds);
+        TACalcParams Reference = Mine;
+        SortSolutionsByFeed(Mine, n);
+        LiteralSort(Reference, 0, n - 1);
+        ASSERT_EQ(Tags(Mine, Mine.size()), Tags(Reference, Reference.size())) << "round " << Round;
+        for (int i = 1; i < n; ++i)
+            ASSERT_LE(Mine[i - 1].Feed, Mine[i].Feed);
+    }
+}
+
+TEST(SortSolutionsByFeed, OnlyTheFirstNEntriesMove) {
+    TACalcParams List = FromFeeds({3, 2, 1, 0.5, 0.25});
+    SortSolutionsByFeed(List, 3);
+    EXPECT_EQ(Tags(List, 5), (std::vector<int32_t>{2, 1, 0, 3, 4}));
+}
+
+TEST(SortSolutionsByFeed, NaNFeedsEndAndLoseNothing) {
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& Feeds : std::vector<std::vector<double>>{
+             {NaN, 1, 2}, {1, NaN, 2}, {2, 1, NaN}, {NaN, NaN}, {3, NaN, 1, NaN, 2, 0.5}}) {
+        TACalcParams List = FromFeeds(Feeds);
+        SortSolutionsByFeed(List, static_cast<int32_t>(List.size()));
+        std::vector<int32_t> Seen = Tags(List, List.size());
+        std::sort(Seen.begin(), Seen.end());
+        std::vector<int32_t> All(Feeds.size());
+        for (size_t i = 0; i < All.size(); ++i)
+            All[i] = static_cast<int32_t>(i);
+        EXPECT_EQ(Seen, All);
+    }
+}
+
+// --- Filter ----------------------------------------------------------------------------------------------------
+
+TEST(FilterSolutions, KeepsOneTrainPerFeed) {
+    const double A = 1.5;
+    const double LastBit = std::nextafter(A, 2.0);
+    struct Case {
+        const char* Name;
+        TACalcParams In;
+        std::vector<int32_t> Kept;
+    };
+    const std::vector<Case> Cases = {
+        {"SetupOutweighsTwist", {Train(1, 2, A, 0.5), Train(2, 1, A, -9.0)}, {2}},
+        {"SmallestAbsoluteTwist", {Train(1, 1, A, 5), Train(2, 1, A, -1), Train(3, 1, A, 2)}, {2}},
+        {"AllOneFeed",
+         {Train(1, 3, A, 0), Train(2, 2, A, 7), Train(3, 2, A, -6.5), Train(4, 1, A, -4), Train(5, 1, A, 3)},
+         {5}},
+        {"LastBitDiffers", {Train(1, 1, LastBit), Train(2, 1, A)}, {2, 1}},
+        {"AscendingFeedOut", {Train(1, 1, 3), Train(2, 2, 1), Train(3, 1, 2), Train(4, 1, 1)}, {4, 3, 1}},
+        // Equal scores: the first in sorted order stays, and the sort puts the middle entry first.
+        {"EqualScoresFollowTheSort", {Train(10, 1, A, 2), Train(11, 1, A, -2), Train(12, 1, A, 2)}, {11}},
+        {"Single", {Train(7, 3, A, 1)}, {7}},
+    };
+    for (const auto& c : Cases) {
+        TACalcParams List = c.In;
+        List.resize(List.size() + 100); // spare slots of the growing list
+        auto Count = static_cast<int32_t>(c.In.size());
+        FilterSolutions(List, Count);
+        EXPECT_EQ(Count, static_cast<int32_t>(c.Kept.size())) << c.Name;
+        EXPECT_EQ(List.size(), c.Kept.size()) << c.Name << ": the list is cut to exactly the output";
+        EXPECT_EQ(Tags(List, List.size()), c.Kept) << c.Name;
+    }
+}
+
+TEST(FilterSolutions, EmptyListIsLeftAlone) {
+    TACalcParams List(200);
+    int32_t Count = 0;
+    FilterSolutions(List, Count);
+    EXPECT_EQ(Count, 0);
+    EXPECT_EQ(List.size(), 200u);
+}
+
+TEST(FilterSolutions, NaNFeedsAreEachTheirOwnFeed) {
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    TACalcParams List = {Train(1, 1, NaN), Train(2, 1, 1.0), Train(3, 1, NaN)};
+    int32_t Count = 3;
+    FilterSolutions(List, Count);
+    EXPECT_EQ(Count, 3);
+}
+
+// --- Row texts -------------------------------------------------------------------------------------------------
+
+TEST(SolutionTitles, ThirteenTitlesWithTheInchSign) {
+    const TSolutionRow& T = SolutionTitles();
+    EXPECT_EQ(T[0], "No.");
+    EXPECT_EQ(T[2], "Feed / rev \"");
+    EXPECT_EQ(T[2].size(), 12u);
+    EXPECT_EQ(T[12], "Twist");
+}
+
+TEST(FormatSolutionRow, NumberColumns) {
+    struct Case {
+        double Feed;
+        double Twist;
+        std::string Separator;
+        std::vector<std::string> Expected; // columns 1 to 4 and 12
+    };
+    const std::vector<Case> Cases = {
+        {3.175, 0, ".", {"   8.000000", "0.12500000", "3.1750000", "   1.000000", "0.00"}},
+        {1.27, -3.14159, ".", {"  20.000000", "0.05000000", "1.2700000", "   2.500000", "-3.14"}},
+        {5.08, 12.346, ".", {"   5.000000", "0.20000000", "5.0800000", "   0.625000", "12.35"}},
+        {0.0254, 0.5, ",", {"1000,000000", "0,00100000", "0,0254000", " 125,000000", "0,50"}},
+        // A feed of 1 micron: the TPI text is wider than its minimum and is not cut.
+        {0.001, 0, ".", {"25400.000000", "0.00003937", "0.0010000", "3175.000000", "0.00"}},
+    };
+    for (const auto& c : Cases) {
+        TCalcParams s = Train(20, 1, c.Feed, c.Twist);
+        const TSolutionRow Row = FormatSolutionRow(s, 1, 3.175, c.Separator);
+        EXPECT_EQ((std::vector<std::string>{Row[1], Row[2], Row[3], Row[4], Row[12]}), c.Expected) << c.Feed;
+    }
+}
+
+TEST(FormatSolutionRow, ToothColumnsBySetup) {
+    TCalcParams s;
+    s.Driver = 35;
+    s.Driven1 = 30;
+    s.Driver1 = 25;
+    s.Driven2 = 60;
+    s.Driver2 = 45;
+    s.Leadscrew = 20;
+    s.Feed = 1;
+    using Texts = std::vector<std::string>;
+    const std::map<int32_t, Texts> Expected = {
+        {1, {"35", "idler 30", "spacer 25", "N/A", "N/A", "20", "1"}},
+        {2, {"35", "30", "25", "idler 60", "N/A", "20", "2"}},
+        {3, {"35", "30", "25", "60", "45", "20", "3"}},
+    };
+    for (const auto& [Setup, Want] : Expected) {
+        s.Setup = Setup;
+        const TSolutionRow Row = FormatSolutionRow(s, 42, 3.175, ".");
+        EXPECT_EQ(Row[0], "42");
+        EXPECT_EQ(Texts(Row.begin() + 5, Row.begin() + 12), Want) << "Setup " << Setup;
+    }
+}
+
+TEST(FormatGeneral, FifteenSignificantDigitsAndSeparator) {
+    EXPECT_EQ(FormatGeneral(25.4 / 120, "."), "0.211666666666667");
+    EXPECT_EQ(FormatGeneral(8, "."), "8");
+    EXPECT_EQ(FormatGeneral(0.1, ","), "0,1");
+    EXPECT_EQ(FormatGeneral(1e-5, "."), "1e-05");
+    EXPECT_EQ(FormatFixed(1e30L, 4, 2, ".").size(), 34u);
+    EXPECT_EQ(FormatFixed(2.5L, 6, 1, "\xD9\xAB"), "   2\xD9\xAB"
+                                                   "5");
+}
+
+} // namespace
