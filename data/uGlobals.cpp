@@ -1,0 +1,211 @@
+// The machine in use and the machine definition (.ldf) files.
+#include "uGlobals.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include "uNumbers.h"
+
+TWorkingParams WorkingParams;
+std::vector<TWorkingParams> MachineList;
+int32_t MachineCount = 0;
+
+namespace {
+
+const QString kConvertError = QStringLiteral("Error converting number: ");
+
+void Report(const TMessageHandler& onError, const QString& text) {
+    if (onError)
+        onError(text);
+}
+
+QString FileErrorText(const QString& what, const QString& path, const QString& reason) {
+    return QStringLiteral("%1 \"%2\": %3").arg(what, path, reason);
+}
+
+void AppendMachine(const TWorkingParams& params) {
+    if (MachineCount >= static_cast<int32_t>(MachineList.size()))
+        MachineList.resize(MachineList.size() + 10);
+    MachineList[static_cast<size_t>(MachineCount)] = params;
+    ++MachineCount;
+}
+
+} // namespace
+
+void SetDefaultParams() {
+    WorkingParams = DefaultWorkingParams();
+}
+
+QStringList SplitLines(const QByteArray& content) {
+    const QString text = QString::fromUtf8(content);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString ReadLdfText(const QStringList& lines, const QString& key) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        // Nothing is trimmed: "NAME =" is another key, and blanks in a value belong to it.
+        if (QStringView(line).left(eq).compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1); // the first line with the key counts
+    }
+    return QString();
+}
+
+void ReadLdfInteger(const QStringList& lines, const QString& key, int32_t& field, const TMessageHandler& onError) {
+    const QString value = ReadLdfText(lines, key);
+    if (value.isEmpty())
+        return;
+    int32_t parsed = 0;
+    if (TryStrToInt(value, parsed))
+        field = parsed;
+    else
+        Report(onError, kConvertError + value);
+}
+
+void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, const TMessageHandler& onError) {
+    QString value = ReadLdfText(lines, key);
+    if (value.isEmpty())
+        return;
+    // A full stop is the decimal point in every file, whatever the user's locale.
+    value.replace(u'.', LocaleDecimalSeparator());
+    double parsed = 0;
+    if (TryStrToFloat(value, parsed))
+        field = parsed;
+    else
+        Report(onError, kConvertError + value);
+}
+
+void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
+    SetDefaultParams();
+
+    QFile f(path);
+    if (QFileInfo(path).isDir())
+        throw EKR9FileError(
+            FileErrorText(QStringLiteral("Cannot read machine file"), path, QStringLiteral("it is a folder")));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
+    const QByteArray content = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
+    const QStringList lines = SplitLines(content);
+
+    TWorkingParams& p = WorkingParams;
+    // The order of the look-ups is the order in which the user sees conversion messages.
+    ReadLdfFloat(lines, QStringLiteral("ARMA_MIN"), p.ARMA_MIN, onError);
+    ReadLdfFloat(lines, QStringLiteral("ARMA_MAX"), p.ARMA_MAX, onError);
+    ReadLdfFloat(lines, QStringLiteral("ARMB_MIN"), p.ARMB_MIN, onError);
+    ReadLdfFloat(lines, QStringLiteral("ARMB_MAX"), p.ARMB_MAX, onError);
+    ReadLdfFloat(lines, QStringLiteral("CLEARANCE"), p.CLEARANCE, onError);
+    ReadLdfFloat(lines, QStringLiteral("CLEARANCE_G"), p.CLEARANCE_G, onError);
+    ReadLdfFloat(lines, QStringLiteral("DRIVER_TO_LEADSCREW"), p.DRIVER_TO_LEADSCREW, onError);
+    ReadLdfInteger(lines, QStringLiteral("MAX_CALCS"), p.MAX_CALCS, onError);
+    ReadLdfInteger(lines, QStringLiteral("MAX_DRIVER"), p.MAX_DRIVER, onError);
+    ReadLdfInteger(lines, QStringLiteral("MAX_SOLUTIONS"), p.MAX_SOLUTIONS, onError);
+    p.NAME = ReadLdfText(lines, QStringLiteral("NAME")).toStdString();
+    ReadLdfFloat(lines, QStringLiteral("ROTATE_MIN"), p.ROTATE_MIN, onError);
+    ReadLdfFloat(lines, QStringLiteral("ROTATE_MAX"), p.ROTATE_MAX, onError);
+    ReadLdfFloat(lines, QStringLiteral("STD_FEED"), p.STD_FEED, onError);
+    ReadLdfFloat(lines, QStringLiteral("XOFFSET"), p.XOFFSET, onError);
+    ReadLdfFloat(lines, QStringLiteral("YOFFSET"), p.YOFFSET, onError);
+    ReadLdfFloat(lines, QStringLiteral("DP"), p.DP, onError);
+
+    // The distance always follows from the offsets; a value in the file never survives.
+    p.DRIVER_TO_LEADSCREW = DriverToLeadscrew(p.XOFFSET, p.YOFFSET);
+    p.FileName = path.toStdString();
+    if (p.NAME.empty())
+        p.NAME = "Un-named " + std::to_string(MachineCount + 1);
+    AppendMachine(p);
+}
+
+QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated) {
+    const QLocale locale;
+    const auto f = [](double v) { return FloatToStrGeneral(v).toUtf8(); };
+    const auto i = [](int32_t v) { return QByteArray::number(v); };
+    const QByteArray stamp = (locale.toString(updated.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                              locale.toString(updated.time(), QLocale::LongFormat))
+                                 .toUtf8();
+    // Texts go out byte for byte as they are held (UTF-8), with no byte-order mark.
+    const QByteArray fileName = QByteArray::fromStdString(params.FileName);
+    const QByteArray name = QByteArray::fromStdString(params.NAME);
+
+    const QByteArray lines[] = {
+        "//",
+        "// File:    " + fileName,
+        "// Machine: " + name,
+        "// Updated: " + stamp,
+        "//",
+        "",
+        "NAME=" + name,
+        "",
+        "// Range of horizontal part of quadrant in mm",
+        "ARMA_MIN=" + f(params.ARMA_MIN),
+        "ARMA_MAX=" + f(params.ARMA_MAX),
+        "",
+        "// Range of raised part of quadrant in mm",
+        "ARMB_MIN=" + f(params.ARMB_MIN),
+        "ARMB_MAX=" + f(params.ARMB_MAX),
+        "",
+        "// Minimum clearance between idler gear and shafts in mm",
+        "CLEARANCE=" + f(params.CLEARANCE),
+        "",
+        "// Minimum clearance between PCD of different gears in mm",
+        "CLEARANCE_G=" + f(params.CLEARANCE_G),
+        "",
+        "// Maximum number of calculations and solutions allowed",
+        "MAX_CALCS=" + i(params.MAX_CALCS),
+        "MAX_SOLUTIONS=" + i(params.MAX_SOLUTIONS),
+        "",
+        "// Maximum teeth allowed on 1st driver wheel",
+        "MAX_DRIVER=" + i(params.MAX_DRIVER),
+        "",
+        "// Allowable rotation on quadrant in degrees",
+        "ROTATE_MIN=" + f(params.ROTATE_MIN),
+        "ROTATE_MAX=" + f(params.ROTATE_MAX),
+        "",
+        "// Leadscrew feed in mm per turn",
+        "STD_FEED=" + f(params.STD_FEED),
+        "",
+        "// Driver axis offset from leadscrew in X/Y plane",
+        "XOFFSET=" + f(params.XOFFSET),
+        "YOFFSET=" + f(params.YOFFSET),
+        "",
+        "// DP of gears",
+        "DP=" + f(params.DP),
+    };
+    QByteArray out;
+    for (const QByteArray& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+void SaveMachineFile() {
+    const QString path = QString::fromStdString(WorkingParams.FileName);
+    if (path.isEmpty())
+        throw EKR9FileError(QStringLiteral("Cannot save machine \"%1\": it has no file name")
+                                .arg(QString::fromStdString(WorkingParams.NAME)));
+    const QByteArray text = MachineFileText(WorkingParams, QDateTime::currentDateTime());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
+    if (f.write(text) != text.size() || !f.commit())
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
+}
