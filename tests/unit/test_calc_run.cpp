@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -317,6 +318,223 @@ TEST(FormatGeneral, FifteenSignificantDigitsAndSeparator) {
     EXPECT_EQ(FormatFixed(1e30L, 4, 2, ".").size(), 34u);
     EXPECT_EQ(FormatFixed(2.5L, 6, 1, "\xD9\xAB"), "   2\xD9\xAB"
                                                    "5");
+}
+
+// --- Whole runs over real setups -------------------------------------------------------------------------------
+
+// The lathe's standard set: one of each, with the default machine's pitch.
+class StandardSet {
+public:
+    StandardSet() {
+        for (const int32_t Teeth : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75}) {
+            FGears.push_back(std::make_unique<TGear>(Teeth, 1, 1));
+            FGears.back()->SetDP(20);
+            Set.push_back({FGears.back().get(), 1});
+        }
+    }
+    TGearset Set;
+
+private:
+    std::vector<std::unique_ptr<TGear>> FGears;
+};
+
+TRunConfig Band(double Low, double High) {
+    TRunConfig Config;
+    Config.LowFeed = Low;
+    Config.HighFeed = High;
+    return Config;
+}
+
+std::string CsvOf(const TSearchResult& Result, const TWorkingParams& Machine) {
+    std::ostringstream Out;
+    WriteRowsCsv(Out, ResultRows(Result, Machine.STD_FEED, "."));
+    return Out.str();
+}
+
+TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    struct Case {
+        bool S1, S2, S3;
+        std::vector<int32_t> SpanStarts; // one call per enabled setup: each stops at its first progress call
+    };
+    for (const Case& c : std::vector<Case>{{true, true, true, {0, 333, 666}},
+                                           {false, false, true, {666}},
+                                           {true, false, true, {0, 666}},
+                                           {false, false, false, {}}}) {
+        StandardSet Gears;
+        TRunConfig Config = Band(0.1, 100);
+        Config.Setup1 = c.S1;
+        Config.Setup2 = c.S2;
+        Config.Setup3 = c.S3;
+        TACalcParams Solutions;
+        int32_t Count = 0;
+        std::vector<int32_t> Positions;
+        ExecuteSetups(Solutions, Count, Gears.Set, Config, Machine, [&](int32_t Position) {
+            Positions.push_back(Position);
+            return false;
+        });
+        ASSERT_EQ(Positions.size(), c.SpanStarts.size());
+        for (size_t i = 0; i < Positions.size(); ++i) {
+            EXPECT_GE(Positions[i], c.SpanStarts[i]);
+            EXPECT_LT(Positions[i], c.SpanStarts[i] + 34);
+        }
+        for (const auto& Item : Gears.Set)
+            EXPECT_EQ(Item.Count, 1) << "counts whole after the stop";
+    }
+}
+
+TEST(ExecuteSetups, OnlySetupThreeMovesBetween666And1000) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    StandardSet Gears;
+    TRunConfig Config = Band(1.58, 1.59);
+    Config.Setup1 = false;
+    Config.Setup2 = false;
+    TACalcParams Solutions;
+    int32_t Count = 0;
+    int32_t Low = 1000, High = 0;
+    ExecuteSetups(Solutions, Count, Gears.Set, Config, Machine, [&](int32_t Position) {
+        Low = std::min(Low, Position);
+        High = std::max(High, Position);
+        return true;
+    });
+    EXPECT_GE(Low, 666);
+    EXPECT_LT(Low, 700);
+    EXPECT_LT(High, 1000);
+    EXPECT_GT(High, 990);
+    ASSERT_GT(Count, 0);
+    for (int32_t i = 0; i < Count; ++i)
+        EXPECT_EQ(Solutions[static_cast<size_t>(i)].Setup, 3);
+}
+
+TEST(RunSearch, StatusTextsInOrder) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    const std::string Calc = StatusCalculating, Filt = StatusFiltering;
+    struct Case {
+        const char* Name;
+        TRunConfig Config;
+        bool Filter;
+        std::vector<std::string> Texts;
+    };
+    TRunConfig NoSetup = Band(1.58, 1.59);
+    NoSetup.Setup1 = NoSetup.Setup2 = NoSetup.Setup3 = false;
+    const std::vector<Case> Cases = {
+        {"FilterOff", Band(1.58, 1.59), false, {Calc, "Done: 184 solutions found"}},
+        {"FilterOn", Band(1.58, 1.59), true, {Calc, Filt, "Done: 11 solutions found"}},
+        {"NothingInBand", Band(1000, 2000), true, {Calc, "Done: 0 solutions found"}},
+        {"BoundsReversed", Band(1.59, 1.58), true, {Calc, "Done: 0 solutions found"}},
+        {"NoSetup", NoSetup, true, {Calc, "Done: 0 solutions found"}},
+    };
+    for (const auto& c : Cases) {
+        StandardSet Gears;
+        std::vector<std::string> Heard;
+        const TSearchResult Result = RunSearch(Gears.Set, c.Config, Machine, c.Filter, nullptr, {},
+                                               [&](const std::string& Text) { Heard.push_back(Text); });
+        EXPECT_EQ(Result.StatusTexts, c.Texts) << c.Name;
+        EXPECT_EQ(Heard, c.Texts) << c.Name;
+        EXPECT_EQ(Result.Shown, Result.SolutionCount) << c.Name;
+        EXPECT_FALSE(Result.Stopped) << c.Name;
+        EXPECT_EQ(ResultRows(Result, Machine.STD_FEED, ".").size(), static_cast<size_t>(Result.Shown) + 1) << c.Name;
+    }
+}
+
+TEST(RunSearch, CancelStopsEverySetupAtItsFirstCallAndKeepsWhatWasFound) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    StandardSet Gears;
+    std::atomic<bool> Cancel{true};
+    std::vector<int32_t> Positions;
+    const TSearchResult Result = RunSearch(Gears.Set, Band(0.1, 100), Machine, false, &Cancel,
+                                           [&](int32_t Position, int32_t) { Positions.push_back(Position); });
+    EXPECT_TRUE(Result.Cancelled);
+    EXPECT_TRUE(Result.Stopped);
+    EXPECT_EQ(Positions.size(), 3u);
+    EXPECT_EQ(Result.Shown, Result.SolutionCount);
+    EXPECT_EQ(Result.DoneText(), "Done: " + std::to_string(Result.SolutionCount) + " solutions found");
+}
+
+TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {
+    TWorkingParams Machine = DefaultWorkingParams();
+    Machine.MAX_CALCS = 40;
+    Machine.MAX_SOLUTIONS = 30;
+    StandardSet Gears;
+    std::vector<int32_t> Counts;
+    const TSearchResult Result = RunSearch(Gears.Set, Band(0.1, 100), Machine, false, nullptr,
+                                           [&](int32_t, int32_t Count) { Counts.push_back(Count); });
+    EXPECT_TRUE(Result.Stopped);
+    EXPECT_FALSE(Result.Cancelled);
+    ASSERT_GE(Counts.size(), 4u);
+    // Setup 1 goes on while 40 or fewer are found; it and the two setups after it stop at the first count above.
+    const size_t FirstStop = Counts.size() - 3;
+    for (size_t i = 0; i < FirstStop; ++i)
+        EXPECT_LE(Counts[i], 40);
+    EXPECT_GT(Counts[FirstStop], 40);
+    EXPECT_GE(Result.SolutionCount, Counts.back());
+    EXPECT_EQ(Result.Shown, 30);
+    EXPECT_EQ(Result.DoneText(), "Done: Only the first 30 will be displayed.  Use range settings and filtering to "
+                                 "reduce range of TPI/feed");
+    EXPECT_EQ(ResultRows(Result, Machine.STD_FEED, ".").size(), 31u);
+}
+
+TEST(RunSearch, XOverYFindsOnlyTheOneFeed) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    StandardSet Gears;
+    TRunConfig Config;
+    Config.XOverYRun = true;
+    Config.RedValue = 20;
+    Config.OverValue = 32;
+    const TSearchResult Result = RunSearch(Gears.Set, Config, Machine, false);
+    ASSERT_GT(Result.SolutionCount, 0);
+    for (const auto& Row : ResultRows(Result, Machine.STD_FEED, ".")) {
+        if (Row[0] == "No.")
+            continue;
+        EXPECT_EQ(Row[1], "   5.000000");
+        EXPECT_EQ(Row[3], "5.0800000");
+    }
+}
+
+TEST(RunSearch, FilterKeepsTheBestOfEachFeedGroup) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    StandardSet Plain, Filtered;
+    const TSearchResult All = RunSearch(Plain.Set, Band(2.5, 2.55), Machine, false);
+    const TSearchResult Kept = RunSearch(Filtered.Set, Band(2.5, 2.55), Machine, true);
+    std::map<double, std::pair<int32_t, double>> Best; // feed -> lowest (setup, |twist|)
+    for (int32_t i = 0; i < All.SolutionCount; ++i) {
+        const TCalcParams& s = All.Solutions[static_cast<size_t>(i)];
+        const auto Key = std::make_pair(s.Setup, std::fabs(s.Twist));
+        auto [It, New] = Best.emplace(s.Feed, Key);
+        if (!New && Key < It->second)
+            It->second = Key;
+    }
+    ASSERT_EQ(Kept.SolutionCount, static_cast<int32_t>(Best.size()));
+    auto It = Best.begin();
+    for (int32_t i = 0; i < Kept.SolutionCount; ++i, ++It) {
+        const TCalcParams& s = Kept.Solutions[static_cast<size_t>(i)];
+        EXPECT_EQ(s.Feed, It->first);
+        EXPECT_EQ(std::make_pair(s.Setup, std::fabs(s.Twist)), It->second);
+    }
+}
+
+// Whole runs compared byte for byte with committed CSV files. Set KR9_UPDATE_FIXTURES=1 to rewrite them after a
+// deliberate change, then check the difference by hand before committing.
+TEST(RunSearch, ExpectedCsvFiles) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    struct Case {
+        const char* File;
+        double Low, High;
+        bool Filter;
+    };
+    for (const Case& c : std::vector<Case>{{"run/standard_3.96_3.97.csv", 3.96, 3.97, false},
+                                           {"run/standard_1.575_1.59_filtered.csv", 1.575, 1.59, true}}) {
+        StandardSet Gears;
+        const std::string Actual = CsvOf(RunSearch(Gears.Set, Band(c.Low, c.High), Machine, c.Filter), Machine);
+        const QString Path = FixturePath(QString::fromLatin1(c.File));
+        if (qEnvironmentVariableIsSet("KR9_UPDATE_FIXTURES")) {
+            std::ofstream(Path.toStdString(), std::ios::binary) << Actual;
+            continue;
+        }
+        QFile Expected(Path);
+        ASSERT_TRUE(Expected.open(QIODevice::ReadOnly)) << Path.toStdString();
+        EXPECT_EQ(Actual, Expected.readAll().toStdString()) << c.File;
+    }
 }
 
 } // namespace
