@@ -1,0 +1,432 @@
+// The three quadrant setups and the steps they share, on the default machine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <initializer_list>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "uCalc.h"
+#include "uCalc1.h"
+#include "uCalc2.h"
+#include "uCalc3.h"
+
+namespace {
+
+// The lathe's standard gears, one copy each, in gear-list order.
+const std::vector<int32_t> kStdTeeth = {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
+
+// Owns the gears a test set refers to.
+struct TestSet {
+    std::deque<TGear> Gears;
+    TGearset Set;
+
+    TestSet(const std::vector<int32_t>& teeth, int32_t count = 1, double dp = 20.0) {
+        for (int32_t t : teeth) {
+            Gears.emplace_back(t, 1, 1);
+            Gears.back().SetDP(dp);
+            Set.push_back({&Gears.back(), count});
+        }
+    }
+    std::vector<int32_t> Counts() const {
+        std::vector<int32_t> c;
+        for (const TGearsetItem& item : Set)
+            c.push_back(item.Count);
+        return c;
+    }
+};
+
+struct RunResult {
+    std::vector<TCalcParams> Solutions;
+    std::vector<int32_t> Positions; // every progress position reported
+};
+
+// Runs one setup; the callback answers stop once it has been called stopAfter times (0 = never stop).
+RunResult RunSetup(const TCalc& calc, TGearset& set, const TWorkingParams& machine, double minFeed = 0,
+                   double maxFeed = 100, int stopAfter = 0, int32_t from = 0, int32_t to = 333) {
+    RunResult r;
+    TACalcParams list;
+    int32_t count = 0;
+    calc.Calculate(
+        list, count, set, minFeed, maxFeed, from, to,
+        [&](int32_t pos) {
+            r.Positions.push_back(pos);
+            return stopAfter == 0 || static_cast<int>(r.Positions.size()) < stopAfter;
+        },
+        machine);
+    r.Solutions.assign(list.begin(), list.begin() + count);
+    return r;
+}
+
+using Train = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
+Train TrainOf(const TCalcParams& s) {
+    return {s.Driver, s.Driven1, s.Driver1, s.Driven2, s.Driver2, s.Leadscrew, s.Setup};
+}
+
+const TCalcParams* Find(const std::vector<TCalcParams>& list, const Train& t) {
+    for (const TCalcParams& s : list)
+        if (TrainOf(s) == t)
+            return &s;
+    return nullptr;
+}
+
+double PR(int32_t teeth) {
+    return TGear(teeth, 0, 0).PitchRadiusMm();
+}
+
+const TCalc& SetupByNumber(int n) {
+    if (n == 1)
+        return Calc1;
+    if (n == 2)
+        return Calc2;
+    return Calc3;
+}
+
+} // namespace
+
+// ---- Worked examples ----
+
+TEST(CalcSetups, Setup1FirstSolutionsOfTheStandardSet) {
+    TestSet s(kStdTeeth);
+    const RunResult r = RunSetup(Calc1, s.Set, DefaultWorkingParams());
+    ASSERT_GE(r.Solutions.size(), 2u);
+    // D25 I70 L20, spacer 30 (20 and 25 are taken); then D25 I75 L20.
+    EXPECT_EQ(TrainOf(r.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
+    EXPECT_DOUBLE_EQ(r.Solutions[0].Feed, 3.96875);
+    EXPECT_NEAR(r.Solutions[0].Twist, 3.9730, 5e-5);
+    EXPECT_EQ(TrainOf(r.Solutions[1]), Train(25, 75, 30, 0, 0, 20, 1));
+    EXPECT_NEAR(r.Solutions[1].Twist, -2.8545, 5e-5);
+}
+
+TEST(CalcSetups, WorkedExamplesOfSetups2And3) {
+    struct Case {
+        int setup;
+        Train train;
+        double feed, twist;
+    };
+    const Case cases[] = {
+        {2, Train(35, 30, 25, 60, 0, 20, 2), 4.630208, 4.2688},
+        {3, Train(40, 25, 20, 50, 35, 45, 3), 1.580444, 7.7341},
+    };
+    for (const Case& c : cases) {
+        TestSet s(kStdTeeth);
+        const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, DefaultWorkingParams());
+        const TCalcParams* found = Find(r.Solutions, c.train);
+        ASSERT_NE(found, nullptr) << "Setup " << c.setup;
+        EXPECT_NEAR(found->Feed, c.feed, 5e-7);
+        EXPECT_NEAR(found->Twist, c.twist, 5e-5);
+    }
+}
+
+TEST(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
+    // D48 I75 L47: m = 78.105 lies above dist + ROTATE_MAX * sqrt(3) = 77.9917, yet its twist is -19.807.
+    const TWorkingParams def = DefaultWorkingParams();
+    const Train train(48, 75, 20, 0, 0, 47, 1);
+    const double r = static_cast<double>(static_cast<long double>(PR(75)) + PR(47));
+    const double m = static_cast<double>(static_cast<long double>(PR(48)) + PR(75));
+    double twist = 0;
+    ASSERT_TRUE(TwistTest(r, m, def, twist));
+    EXPECT_NEAR(twist, -19.807, 5e-4);
+
+    TestSet s({20, 47, 48, 75});
+    EXPECT_EQ(Find(RunSetup(Calc1, s.Set, def).Solutions, train), nullptr);
+
+    // Widen the window just enough and the same train comes through, with its spacer and feed.
+    TWorkingParams wider = def;
+    wider.ROTATE_MAX = 15.1;
+    const TCalcParams* found = Find(RunSetup(Calc1, s.Set, wider).Solutions, train);
+    ASSERT_NE(found, nullptr);
+    EXPECT_NEAR(found->Feed, 3.242553, 5e-7);
+}
+
+// ---- Search order and what each setup records ----
+
+TEST(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
+    const TWorkingParams def = DefaultWorkingParams();
+    auto index = [](int32_t teeth) {
+        for (size_t i = 0; i < kStdTeeth.size(); ++i)
+            if (kStdTeeth[i] == teeth)
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (int n = 1; n <= 3; ++n) {
+        TestSet s(kStdTeeth);
+        const RunResult r = RunSetup(SetupByNumber(n), s.Set, def);
+        ASSERT_FALSE(r.Solutions.empty());
+        std::vector<int> previous;
+        for (const TCalcParams& x : r.Solutions) {
+            SCOPED_TRACE(::testing::Message()
+                         << "Setup " << n << ": " << x.Driver << " " << x.Driven1 << " " << x.Driver1 << " "
+                         << x.Driven2 << " " << x.Driver2 << " " << x.Leadscrew);
+            EXPECT_EQ(x.Setup, n);
+            EXPECT_TRUE(FeedPasses(x.Feed, 0, 100));
+            EXPECT_TRUE(def.ROTATE_MIN <= x.Twist && x.Twist <= def.ROTATE_MAX);
+            // Loop priority, outermost first.
+            std::vector<int> key;
+            if (n == 1) {
+                key = {index(x.Leadscrew), index(x.Driver), index(x.Driven1)};
+                EXPECT_TRUE(x.Driver > 0 && x.Driver <= def.MAX_DRIVER);
+                EXPECT_EQ(x.Driven2, 0);
+                EXPECT_EQ(x.Driver2, 0);
+                // The spacer is the first gear with fewer teeth than the idler that the train leaves free.
+                int32_t spacer = 0;
+                for (int32_t t : kStdTeeth)
+                    if (t < x.Driven1 && t != x.Driver && t != x.Leadscrew) {
+                        spacer = t;
+                        break;
+                    }
+                EXPECT_EQ(x.Driver1, spacer);
+            } else if (n == 2) {
+                key = {index(x.Leadscrew), index(x.Driven2), index(x.Driver1), index(x.Driven1), index(x.Driver)};
+                EXPECT_GT(x.Driven1, x.Driver1);
+                EXPECT_EQ(x.Driver2, 0);
+            } else {
+                key = {index(x.Leadscrew), index(x.Driver2), index(x.Driven2),
+                       index(x.Driver1),   index(x.Driven1), index(x.Driver)};
+                EXPECT_GT(x.Driven1, x.Driver1);
+                EXPECT_GT(x.Driven2, x.Driver2);
+            }
+            // One copy of each gear: no gear fills two places.
+            for (size_t a = 0; a < key.size(); ++a)
+                for (size_t b = a + 1; b < key.size(); ++b)
+                    EXPECT_NE(key[a], key[b]);
+            EXPECT_LT(previous, key);
+            previous = key;
+        }
+    }
+}
+
+TEST(CalcSetups, DriverLimitAppliesToSetup1Only) {
+    // A 0-tooth gear at the end of the set must never drive Setup 1; MAX_DRIVER caps Setup 1's driver only.
+    std::vector<int32_t> teeth = kStdTeeth;
+    teeth.push_back(0);
+    const TWorkingParams def = DefaultWorkingParams();
+    auto maxDriver = [](const RunResult& r) {
+        int32_t most = 0;
+        for (const TCalcParams& x : r.Solutions)
+            most = std::max(most, x.Driver);
+        return most;
+    };
+    TestSet s(teeth);
+    const RunResult r1 = RunSetup(Calc1, s.Set, def);
+    ASSERT_FALSE(r1.Solutions.empty());
+    for (const TCalcParams& x : r1.Solutions)
+        EXPECT_TRUE(x.Driver > 0 && x.Driver <= 60) << x.Driver;
+    EXPECT_EQ(maxDriver(r1), 60);
+
+    TWorkingParams bigger = def;
+    bigger.MAX_DRIVER = 75;
+    EXPECT_GT(maxDriver(RunSetup(Calc1, s.Set, bigger)), 60);
+    EXPECT_GT(maxDriver(RunSetup(Calc2, s.Set, def)), 60);
+    EXPECT_GT(maxDriver(RunSetup(Calc3, s.Set, def)), 60);
+}
+
+TEST(CalcSetups, EachPlaceNeedsItsOwnCopy) {
+    struct Case {
+        int setup;
+        std::vector<int32_t> teeth;
+        int32_t count;
+        Train train;
+        bool found;
+    };
+    const Case cases[] = {
+        // Setup 1 needs a fourth copy for the spacer.
+        {1, {20, 25, 70}, 1, Train(25, 70, 30, 0, 0, 20, 1), false},
+        {1, {20, 25, 30, 70}, 1, Train(25, 70, 30, 0, 0, 20, 1), true},
+        // Driver, leadscrew gear and spacer all 20 teeth: three copies are needed.
+        {1, {20, 70}, 2, Train(20, 70, 20, 0, 0, 20, 1), false},
+        {1, {20, 70}, 3, Train(20, 70, 20, 0, 0, 20, 1), true},
+        {2, {20, 25, 30, 35}, 1, Train(35, 30, 25, 60, 0, 20, 2), false},
+        {2, {20, 25, 30, 35, 60}, 1, Train(35, 30, 25, 60, 0, 20, 2), true},
+        {3, {25, 35, 40, 45, 50}, 1, Train(40, 25, 20, 50, 35, 45, 3), false},
+        {3, {20, 25, 35, 40, 45, 50}, 1, Train(40, 25, 20, 50, 35, 45, 3), true},
+    };
+    for (const Case& c : cases) {
+        TestSet s(c.teeth, c.count);
+        const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, DefaultWorkingParams());
+        EXPECT_EQ(Find(r.Solutions, c.train) != nullptr, c.found)
+            << "Setup " << c.setup << " with " << c.teeth.size() << " gears x" << c.count;
+        if (static_cast<int32_t>(c.teeth.size()) * c.count < (c.setup == 1 ? 4 : c.setup + 3))
+            EXPECT_TRUE(r.Solutions.empty()) << "Setup " << c.setup << " found a train with too few copies";
+        EXPECT_EQ(s.Counts(), std::vector<int32_t>(c.teeth.size(), c.count));
+    }
+}
+
+TEST(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
+    for (int n = 1; n <= 3; ++n) {
+        TGearset empty;
+        TACalcParams list(3);
+        list[0].Driver = 99;
+        int32_t count = 1;
+        int calls = 0;
+        SetupByNumber(n).Calculate(
+            list, count, empty, 0, 100, 0, 333,
+            [&](int32_t) {
+                ++calls;
+                return true;
+            },
+            DefaultWorkingParams());
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0].Driver, 99);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+TEST(CalcSetups, EqualFeedBoundsKeepOnlyThatFeed) {
+    TestSet s(kStdTeeth);
+    const TWorkingParams def = DefaultWorkingParams();
+    const RunResult exact = RunSetup(Calc1, s.Set, def, 3.96875, 3.96875);
+    ASSERT_FALSE(exact.Solutions.empty());
+    EXPECT_EQ(TrainOf(exact.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
+    for (const TCalcParams& x : exact.Solutions)
+        EXPECT_NEAR(x.Feed, 3.96875, 1e-10);
+    EXPECT_TRUE(RunSetup(Calc1, s.Set, def, 3.96875 + 1e-9, 3.96875 + 1e-9).Solutions.empty());
+}
+
+// ---- Bounds: arm ends and rotation limits are inside, clearances must be exceeded ----
+
+namespace {
+
+long double Sum(double a, double b) {
+    return static_cast<long double>(a) + b;
+}
+
+// The largest double below v and the smallest double at or above it.
+double Below(long double v) {
+    const double d = static_cast<double>(v);
+    return d < v ? d : std::nextafter(d, -1e300);
+}
+double AtOrAbove(long double v) {
+    const double d = static_cast<double>(v);
+    return d >= v ? d : std::nextafter(d, 1e300);
+}
+
+} // namespace
+
+TEST(CalcSetups, BoundsOfTheWorkedExamples) {
+    const TWorkingParams def = DefaultWorkingParams();
+    const Train t1(25, 70, 30, 0, 0, 20, 1);
+    const Train t2(35, 30, 25, 60, 0, 20, 2);
+    const Train t3(40, 25, 20, 50, 35, 45, 3);
+
+    // The exact values each example train produces.
+    const double r1 = static_cast<double>(Sum(PR(70), PR(20)));
+    const double s1of2 = static_cast<double>(Sum(PR(60), PR(20)));
+    double y2 = 0, y3 = 0, twist2 = 0;
+    ASSERT_TRUE(PlaceRaisedStud(s1of2, static_cast<double>(Sum(PR(25), PR(60))), def, y2));
+    ASSERT_TRUE(TwistTest(y2, static_cast<double>(Sum(PR(35), PR(30))), def, twist2));
+    const long double clearStud2 = Sum(PR(60), PR(25)) - PR(30);
+    const long double clearLead2 = (static_cast<long double>(y2) - PR(30)) - PR(20);
+    const double s1of3 = static_cast<double>(Sum(PR(35), PR(45)));
+    const long double clearAxis3 = static_cast<long double>(s1of3) - PR(50);
+    ASSERT_TRUE(PlaceRaisedStud(s1of3, static_cast<double>(Sum(PR(20), PR(50))), def, y3));
+    const long double clearB3 = (Sum(PR(50), PR(20)) - PR(25)) - PR(35);
+    const long double clearLead3 = (static_cast<long double>(y3) - PR(25)) - PR(45);
+    // The leadscrew clearance of Setup 3 is exact in double, so it tests equality itself.
+    ASSERT_EQ(static_cast<long double>(static_cast<double>(clearAxis3)), clearAxis3);
+    EXPECT_NEAR(static_cast<double>(clearAxis3), 19.05, 1e-12);
+
+    struct Case {
+        const char* what;
+        int setup;
+        const Train* train;
+        double TWorkingParams::*field;
+        double value;
+        bool found;
+    };
+    const Case cases[] = {
+        {"ARMB_MIN = r", 1, &t1, &TWorkingParams::ARMB_MIN, r1, true},
+        {"ARMB_MIN past r", 1, &t1, &TWorkingParams::ARMB_MIN, std::nextafter(r1, 1e3), false},
+        {"ARMB_MAX = r", 1, &t1, &TWorkingParams::ARMB_MAX, r1, true},
+        {"ARMB_MAX below r", 1, &t1, &TWorkingParams::ARMB_MAX, std::nextafter(r1, 0.0), false},
+        {"ARMA_MIN = s1", 2, &t2, &TWorkingParams::ARMA_MIN, s1of2, true},
+        {"ARMA_MIN past s1", 2, &t2, &TWorkingParams::ARMA_MIN, std::nextafter(s1of2, 1e3), false},
+        {"ARMA_MAX = s1", 2, &t2, &TWorkingParams::ARMA_MAX, s1of2, true},
+        {"ARMA_MAX below s1", 2, &t2, &TWorkingParams::ARMA_MAX, std::nextafter(s1of2, 0.0), false},
+        {"ARMB_MIN = y", 2, &t2, &TWorkingParams::ARMB_MIN, y2, true},
+        {"ARMB_MAX below y", 2, &t2, &TWorkingParams::ARMB_MAX, std::nextafter(y2, 0.0), false},
+        {"ROTATE_MIN = twist", 2, &t2, &TWorkingParams::ROTATE_MIN, twist2, true},
+        {"ROTATE_MIN past twist", 2, &t2, &TWorkingParams::ROTATE_MIN, std::nextafter(twist2, 1e3), false},
+        {"ROTATE_MAX = twist", 2, &t2, &TWorkingParams::ROTATE_MAX, twist2, true},
+        {"ROTATE_MAX below twist", 2, &t2, &TWorkingParams::ROTATE_MAX, std::nextafter(twist2, -1e3), false},
+        {"CLEARANCE below stud clearance", 2, &t2, &TWorkingParams::CLEARANCE, Below(clearStud2), true},
+        {"CLEARANCE at stud clearance", 2, &t2, &TWorkingParams::CLEARANCE, AtOrAbove(clearStud2), false},
+        {"CLEARANCE_G below lead clearance", 2, &t2, &TWorkingParams::CLEARANCE_G, Below(clearLead2), true},
+        {"CLEARANCE_G at lead clearance", 2, &t2, &TWorkingParams::CLEARANCE_G, AtOrAbove(clearLead2), false},
+        {"CLEARANCE below axis clearance", 3, &t3, &TWorkingParams::CLEARANCE, Below(clearAxis3), true},
+        {"CLEARANCE equal to axis clearance", 3, &t3, &TWorkingParams::CLEARANCE, static_cast<double>(clearAxis3),
+         false},
+        {"CLEARANCE_G below B clearance", 3, &t3, &TWorkingParams::CLEARANCE_G, Below(clearB3), true},
+        {"CLEARANCE_G at B clearance", 3, &t3, &TWorkingParams::CLEARANCE_G, AtOrAbove(clearB3), false},
+        {"CLEARANCE_G below lead clearance", 3, &t3, &TWorkingParams::CLEARANCE_G,
+         std::min(Below(clearLead3), Below(clearB3)), true},
+        {"CLEARANCE_G at lead clearance", 3, &t3, &TWorkingParams::CLEARANCE_G, AtOrAbove(clearLead3), false},
+    };
+    for (const Case& c : cases) {
+        TWorkingParams m = def;
+        m.*c.field = c.value;
+        TestSet s(kStdTeeth);
+        const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, m);
+        EXPECT_EQ(Find(r.Solutions, *c.train) != nullptr, c.found) << c.what;
+    }
+}
+
+// ---- Progress, stopping and the gear counts ----
+
+TEST(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
+    // Setup 1 reports only pairs whose driver may drive (10 of the 13 gears have at most 60 teeth);
+    // Setups 2 and 3 report every pair that could be taken, fitting or not.
+    const size_t expectedCalls[] = {10 * 9 + 3 * 10, 13 * 12, 13 * 12};
+    for (int n = 1; n <= 3; ++n) {
+        TestSet s(kStdTeeth);
+        const RunResult r = RunSetup(SetupByNumber(n), s.Set, DefaultWorkingParams(), 0, 100, 0, 333, 666);
+        EXPECT_EQ(r.Positions.size(), expectedCalls[n - 1]) << "Setup " << n;
+        for (size_t k = 0; k < r.Positions.size(); ++k) {
+            EXPECT_GE(r.Positions[k], 333);
+            EXPECT_LT(r.Positions[k], 666);
+            if (k > 0)
+                EXPECT_LE(r.Positions[k - 1], r.Positions[k]);
+        }
+    }
+}
+
+TEST(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
+    // Uneven counts so that a gear left taken, or given back twice, shows.
+    const std::vector<int32_t> counts = {1, 2, 1, 3, 1, 1, 2, 1, 1, 2, 1, 1, 1};
+    const TWorkingParams def = DefaultWorkingParams();
+    for (int n = 1; n <= 3; ++n) {
+        TestSet full(kStdTeeth);
+        for (size_t i = 0; i < counts.size(); ++i)
+            full.Set[i].Count = counts[i];
+        const RunResult all = RunSetup(SetupByNumber(n), full.Set, def);
+        EXPECT_EQ(full.Counts(), counts) << "Setup " << n << " after a whole search";
+        for (int stopAfter : {1, 2, 7, 40}) {
+            SCOPED_TRACE(::testing::Message() << "Setup " << n << " stopped at call " << stopAfter);
+            TestSet s(kStdTeeth);
+            for (size_t i = 0; i < counts.size(); ++i)
+                s.Set[i].Count = counts[i];
+            const RunResult part = RunSetup(SetupByNumber(n), s.Set, def, 0, 100, stopAfter);
+            EXPECT_EQ(part.Positions.size(), static_cast<size_t>(stopAfter));
+            EXPECT_EQ(s.Counts(), counts);
+            // What was found before the stop is exactly the start of the whole search.
+            ASSERT_LE(part.Solutions.size(), all.Solutions.size());
+            for (size_t k = 0; k < part.Solutions.size(); ++k) {
+                EXPECT_EQ(TrainOf(part.Solutions[k]), TrainOf(all.Solutions[k]));
+                EXPECT_EQ(part.Solutions[k].Feed, all.Solutions[k].Feed);
+                EXPECT_EQ(part.Solutions[k].Twist, all.Solutions[k].Twist);
+            }
+        }
+    }
+}
+
+TEST(CalcSetups, Setup1StoppedAtFirstCallKeepsTheFirstPairOnly) {
+    TestSet s(kStdTeeth);
+    const RunResult r = RunSetup(Calc1, s.Set, DefaultWorkingParams(), 0, 100, 1);
+    ASSERT_EQ(r.Solutions.size(), 2u);
+    EXPECT_EQ(TrainOf(r.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
+    EXPECT_EQ(TrainOf(r.Solutions[1]), Train(25, 75, 30, 0, 0, 20, 1));
+    EXPECT_EQ(r.Positions, std::vector<int32_t>{1}); // pair (0, 1) of 13: 1/169 of 333
+}
