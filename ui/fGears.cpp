@@ -1,0 +1,141 @@
+#include "fGears.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+#include "uErrors.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uHelp.h"
+#include "uNumbers.h"
+#include "uPrompter.h"
+
+namespace {
+// The row's link back to its gear: the gear's position in the list, so duplicate tooth counts stay apart.
+constexpr int GearIndexRole = Qt::UserRole + 1;
+constexpr int AvailColumn = 2;
+constexpr int StandardColumnWidth = 50;
+
+QString Fixed(double value, int width, int decimals) {
+    QString text = QString::asprintf("%*.*f", width, decimals, value);
+    return text.replace(QLatin1Char('.'), LocaleDecimalSeparator());
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, top, 75, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FGears(gears ? gears : &Gears) {
+    setObjectName(QStringLiteral("frmGears"));
+    setWindowTitle(QStringLiteral("Gears"));
+    setFixedSize(592, 373);
+
+    lvwGears = new QTreeWidget(this);
+    lvwGears->setObjectName(QStringLiteral("lvwGears"));
+    lvwGears->setGeometry(0, 0, 577, 305);
+    lvwGears->setRootIsDecorated(false);
+    lvwGears->setItemsExpandable(false);
+    lvwGears->setUniformRowHeights(true);
+    lvwGears->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwGears->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwGears->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwGears->setAllColumnsShowFocus(true);
+    lvwGears->setHeaderLabels({QStringLiteral("Teeth"), QStringLiteral("Std Qty"), QStringLiteral("Avail Qty"),
+                               QStringLiteral("PCD in"), QStringLiteral("PCD mm"), QStringLiteral("Dia in"),
+                               QStringLiteral("Dia mm")});
+    QHeaderView* header = lvwGears->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    const int widths[] = {StandardColumnWidth, StandardColumnWidth, 55, 60, 60, 60, 224};
+    for (int c = 0; c < 7; ++c) {
+        lvwGears->setColumnWidth(c, widths[c]);
+        const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        lvwGears->headerItem()->setTextAlignment(c, align);
+    }
+    connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
+
+    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"), 8, 336);
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"), 91, 336);
+    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"), 174, 336);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, &TfrmGears::btnHelpClick);
+    setTabOrder(lvwGears, btnOK);
+    setTabOrder(btnOK, btnCancel);
+    setTabOrder(btnCancel, btnHelp);
+}
+
+void TfrmGears::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FillList();
+}
+
+void TfrmGears::FillList() {
+    lvwGears->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < FGears->Count(); ++i) {
+        const TGear* gear = FGears->Items(i);
+        const double pcdIn = static_cast<double>(static_cast<long double>(gear->PcdMm()) / 25.4L);
+        const double diaIn = static_cast<double>(static_cast<long double>(gear->OutsideDiaMm()) / 25.4L);
+        auto* item = new QTreeWidgetItem(QStringList{
+            QString::number(gear->Teeth()), QString::number(gear->StdQty()), QString::number(gear->OnHandQty()),
+            Fixed(pcdIn, 5, 3), Fixed(gear->PcdMm(), 5, 2), Fixed(diaIn, 5, 3), Fixed(gear->OutsideDiaMm(), 5, 2)});
+        for (int c = 1; c < 7; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, GearIndexRole, i);
+        rows.append(item);
+    }
+    lvwGears->addTopLevelItems(rows);
+}
+
+void TfrmGears::ChangeQty(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    bool ok = false;
+    const int index = item->data(0, GearIndexRole).toInt(&ok);
+    if (!ok || index < 0 || index >= FGears->Count())
+        return;
+    TGear* gear = FGears->Items(index);
+    const QString start = QString::number(gear->OnHandQty());
+    const QString answer =
+        Prompter().InputBox(this, QStringLiteral("Change qty on hand"), QStringLiteral("New qty on hand"), start);
+    if (answer == start)
+        return;
+    int32_t qty = 0;
+    if (!TryStrToInt(answer, qty))
+        return;
+    gear->SetOnHandQty(qty);
+    item->setText(AvailColumn, answer);
+}
+
+void TfrmGears::btnHelpClick() {
+    ShowHelp(this, QStringLiteral("MyHelp/options_gears.htm"));
+}
+
+bool ExecuteGearsDialog(TfrmGears& dialog) {
+    TGears& gears = dialog.GearList();
+    if (dialog.exec() == QDialog::Accepted) {
+        try {
+            gears.Save();
+        } catch (const EKR9Error& e) {
+            Prompter().ShowMessage(&dialog, TMessageKind::Error, e.Message());
+        } catch (const std::exception& e) {
+            Prompter().ShowMessage(&dialog, TMessageKind::Error, QString::fromLocal8Bit(e.what()));
+        }
+        return true;
+    }
+    gears.Load();
+    if (WorkingParams.DP > 0)
+        gears.SetAllDP(WorkingParams.DP);
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The gears dialog: every gear of the inventory with its sizes; a double-click changes the quantity on hand.
+// The main window creates it once and reuses it.
+//
+// For the main window's actOptionsGearsExecute:
+//     ExecuteGearsDialog(*frmGears);
+// which shows it modally, saves gears.txt after OK and reloads it after anything else.
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TGears;
+
+class TfrmGears : public QDialog {
+    Q_OBJECT
+public:
+    // The list shown; the program's one list unless a test gives its own.
+    explicit TfrmGears(QWidget* parent = nullptr, TGears* gears = nullptr);
+
+    TGears& GearList() const { return *FGears; }
+
+    // Rebuilds the rows from the gear list; runs on every showing.
+    void FillList();
+    // Asks for a new quantity on hand for the gear of a row.
+    void ChangeQty(QTreeWidgetItem* item);
+
+    QTreeWidget* lvwGears = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnHelp = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void btnHelpClick();
+
+    TGears* FGears;
+};
+
+// Shows the dialog modally. OK: writes the list (a failed write is reported and the changes stay in memory) and
+// returns true. Anything else: reads the file again, dropping the changes, and returns false. After the reload
+// every gear gets the machine's DP back (when the machine has one), so the sizes shown stay those of the machine.
+bool ExecuteGearsDialog(TfrmGears& dialog);

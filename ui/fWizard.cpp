@@ -1,0 +1,132 @@
+#include "fWizard.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "uNumbers.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+
+namespace {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(75, 25);
+    return button;
+}
+} // namespace
+
+TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmWizard"));
+    setWindowTitle(QStringLiteral("Wizard"));
+    setFixedSize(297, 216);
+
+    Label1 = new QLabel(QStringLiteral("Desired answer"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    edtAnswer = new QLineEdit(QStringLiteral("1.0"), this);
+    edtAnswer->setObjectName(QStringLiteral("edtAnswer"));
+    Label1->setBuddy(edtAnswer);
+
+    rgType = new QGroupBox(QStringLiteral("Gear Set"), this);
+    rgType->setObjectName(QStringLiteral("rgType"));
+    rbStandard = new QRadioButton(QStringLiteral("Standard Set"), rgType);
+    rbStandard->setObjectName(QStringLiteral("rbStandard"));
+    rbOnHand = new QRadioButton(QStringLiteral("On Hand"), rgType);
+    rbOnHand->setObjectName(QStringLiteral("rbOnHand"));
+    rbAll = new QRadioButton(QStringLiteral("All"), rgType);
+    rbAll->setObjectName(QStringLiteral("rbAll"));
+    FTypeGroup = new QButtonGroup(this);
+    FTypeGroup->addButton(rbStandard, 0);
+    FTypeGroup->addButton(rbOnHand, 1);
+    FTypeGroup->addButton(rbAll, 2);
+    auto* typeLayout = new QVBoxLayout(rgType);
+    typeLayout->addWidget(rbStandard);
+    typeLayout->addWidget(rbOnHand);
+    typeLayout->addWidget(rbAll);
+
+    btnGo = MakeButton(this, "btnGo", QStringLiteral("Go"));
+    btnGo->setDefault(true);
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnCancel->setAutoDefault(false);
+    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"));
+    btnHelp->setAutoDefault(false);
+    connect(btnGo, &QPushButton::clicked, this, &QDialog::accept);
+    // Escape reaches QDialog::reject as well, so Cancel and Escape close the same way.
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label1);
+    left->addWidget(edtAnswer);
+    left->addSpacing(8);
+    left->addWidget(rgType);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addSpacing(Label1->sizeHint().height());
+    right->addWidget(btnGo);
+    right->addWidget(btnCancel);
+    right->addWidget(btnHelp);
+    right->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(24);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+}
+
+int TfrmWizard::ItemIndex() const {
+    return FTypeGroup->checkedId();
+}
+
+void TfrmWizard::SetItemIndex(int index) {
+    QAbstractButton* button = FTypeGroup->button(index);
+    if (button) {
+        button->setChecked(true);
+        return;
+    }
+    // A stored choice outside the three sets shows no selection; an exclusive group cannot be emptied otherwise.
+    FTypeGroup->setExclusive(false);
+    for (QAbstractButton* b : FTypeGroup->buttons())
+        b->setChecked(false);
+    FTypeGroup->setExclusive(true);
+}
+
+void TfrmWizard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TfrmWizard::done(int result) {
+    FormDeactivate();
+    QDialog::done(result);
+}
+
+void TfrmWizard::FormActivate() {
+    SetItemIndex(RegInfo().WizardCalc());
+    edtAnswer->setText(FloatToStrGeneral(RegInfo().WizardValue()));
+    edtAnswer->selectAll();
+    edtAnswer->setFocus();
+}
+
+void TfrmWizard::FormDeactivate() {
+    RegInfo().SetWizardCalc(ItemIndex());
+    double value = 0;
+    if (TryStrToFloat(edtAnswer->text(), value))
+        RegInfo().SetWizardValue(value);
+    else
+        Prompter().ShowMessage(this, TMessageKind::Error,
+                               QLatin1Char('"') + edtAnswer->text() + QStringLiteral("\" is not a valid number"));
+}
+
+int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return RunWizard(RegInfo().WizardValue(), unit, RegInfo().WizardCalc(), callbacks);
+}
