@@ -198,6 +198,24 @@ TEST(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
     }
 }
 
+TEST(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
+    // With two copies of every gear a gear may appear twice in a train, yet the two gears on one stud always
+    // differ: the driven one has strictly more teeth.
+    for (int n = 2; n <= 3; ++n) {
+        TestSet s(kStdTeeth, 2);
+        const RunResult r = RunSetup(SetupByNumber(n), s.Set, DefaultWorkingParams());
+        bool repeated = false;
+        for (const TCalcParams& x : r.Solutions) {
+            EXPECT_GT(x.Driven1, x.Driver1);
+            if (n == 3)
+                EXPECT_GT(x.Driven2, x.Driver2);
+            repeated = repeated || x.Driver == x.Leadscrew || x.Driver == x.Driven1 || x.Driver1 == x.Leadscrew;
+        }
+        EXPECT_TRUE(repeated) << "Setup " << n;
+        EXPECT_EQ(s.Counts(), std::vector<int32_t>(kStdTeeth.size(), 2));
+    }
+}
+
 TEST(CalcSetups, DriverLimitAppliesToSetup1Only) {
     // A 0-tooth gear at the end of the set must never drive Setup 1; MAX_DRIVER caps Setup 1's driver only.
     std::vector<int32_t> teeth = kStdTeeth;
