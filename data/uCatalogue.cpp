@@ -49,16 +49,14 @@ void LoadEach(const QStringList& paths, const TMessageHandler& onMessage) {
 QString ProgramFolder() {
     if (!GProgramFolder.isEmpty())
         return GProgramFolder;
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (exeDir.isEmpty())
+    return ProgramFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramFolderFor(const QString& exeDir) {
+    if (exeDir.isEmpty() || HasLdfFiles(exeDir))
         return exeDir;
-    if (!HasLdfFiles(exeDir)) {
-        // Installed layout: bin/ beside share/kr9gear.
-        const QString shared = QDir::cleanPath(exeDir + QStringLiteral("/../share/kr9gear"));
-        if (HasLdfFiles(shared))
-            return shared;
-    }
-    return exeDir;
+    const QString shared = QDir::cleanPath(exeDir + QStringLiteral("/../share/kr9gear"));
+    return HasLdfFiles(shared) ? shared : exeDir;
 }
 
 void SetProgramFolder(const QString& folder) {

@@ -35,6 +35,9 @@ void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, c
 // The program's folder (the executable's, or share/kr9gear when installed); settable by tests.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+// The folder that holds the machine files for an executable in exeDir: exeDir itself, or ../share/kr9gear when
+// only that one has "*.ldf" files (the installed layout).
+QString ProgramFolderFor(const QString& exeDir);
 // <per-user data folder>/kr9gear_win32/machines
 QString UserMachinesFolder();
 void SetUserMachinesFolder(const QString& folder);
@@ -51,8 +54,8 @@ void ActivateMachine(const QString& name);
 void SelectMachine(const QString& name, TRegInfo& regInfo);
 
 struct TMachineListFill {
-    QStringList Names;  // catalogue order
-    int Selected = -1;  // last item equal to the Machine setting, or -1
+    QStringList Names; // catalogue order
+    int Selected = -1; // last item equal to the Machine setting, or -1
 };
 // The window-free half of FillMachineList: scan, list the names, select the remembered machine and give
 // every gear its DP.
