@@ -69,15 +69,14 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry(16, 16, 128, 128);
     Image1->setPixmap(LogoPixmap(128));
 
-    Label1 = MakeLabel(
-        this, "Label1", QRect(160, 16, 209, 33),
-        QStringLiteral("By the KR9 Gear Calculator developers; free to use and share under its licence."), true);
+    Label1 = MakeLabel(this, "Label1", QRect(160, 16, 209, 33),
+                       QStringLiteral("By the KR9 Gear Calculator developers. Free under its licence."), true);
     Label2 = MakeLabel(this, "Label2", QRect(160, 56, 209, 49),
                        QStringLiteral("The lathe's name belongs to its maker. This program is not made or endorsed by "
                                       "the lathe's maker."),
                        true);
-    Label3 = MakeLabel(this, "Label3", QRect(160, 104, 209, 17), QStringLiteral("Contact: see the project's README."),
-                       false);
+    Label3 =
+        MakeLabel(this, "Label3", QRect(160, 104, 209, 17), QStringLiteral("Contact: see the README file."), false);
     labVersion = MakeLabel(this, "labVersion", QRect(160, 127, 209, 17), QString(), false);
 
     btnOK = new QPushButton(QStringLiteral("Close"), this);
