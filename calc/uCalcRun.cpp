@@ -65,6 +65,24 @@ int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
     return i;
 }
 
+// Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it.
+bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount) {
+    Min = a[static_cast<size_t>(lo)].Feed;
+    MinCount = 0;
+    for (int32_t k = lo; k <= hi; ++k) {
+        const double Feed = a[static_cast<size_t>(k)].Feed;
+        if (std::isnan(Feed))
+            return false;
+        if (Feed < Min) {
+            Min = Feed;
+            MinCount = 1;
+        } else if (Feed == Min) {
+            ++MinCount;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
@@ -77,10 +95,27 @@ void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
     while (!Pending.empty()) {
         auto [lo, hi] = Pending.back();
         Pending.pop_back();
+        bool MinKnown = false;
+        double Min = 0;
+        int32_t MinCount = 0;
         while (lo < hi) {
+            if (!MinKnown)
+                MinKnown = RangeMinimum(Solutions, lo, hi, Min, MinCount);
+            const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
+            if (MinKnown && Solutions[static_cast<size_t>(mid)].Feed == Min) {
+                // A pivot holding the smallest feed left finds nothing below it, so its partition step only
+                // exchanges the entries at lo and mid. Taking that short cut keeps a long run of equal feeds (one
+                // exact feed asked for) from costing a scan of the whole range per entry.
+                std::swap(Solutions[static_cast<size_t>(lo)], Solutions[static_cast<size_t>(mid)]);
+                if (--MinCount == 0)
+                    MinKnown = false;
+                ++lo;
+                continue;
+            }
             const int32_t i = Partition(Solutions, lo, hi);
             Pending.emplace_back(lo, i - 1);
             lo = i + 1;
+            MinKnown = false;
         }
     }
 }

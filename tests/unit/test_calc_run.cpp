@@ -166,15 +166,21 @@ TEST(SortSolutionsByFeed, HandTracedTies) {
 
 TEST(SortSolutionsByFeed, MatchesTheLiteralProcedureOnManyLists) {
     std::mt19937 Random(20240611);
-    for (int Round = 0; Round < 300; ++Round) {
-        const int n = static_cast<int>(Random() % 60);
-        // Few distinct values so that ties are common, as when one band holds many trains of one feed.
+    for (int Round = 0; Round < 400; ++Round) {
+        const int n = static_cast<int>(Random() % (Round % 4 == 0 ? 400 : 60));
+        // Few distinct values so that ties are common, as when one band holds many trains of one feed; some lists
+        // are mostly their smallest feed, the case where every pivot is the smallest left.
         const int Distinct = 1 + static_cast<int>(Random() % 8);
+        const bool MostlySmallest = Round % 5 == 1;
         std::vector<double> Feeds;
-        for (int i = 0; i < n; ++i)
-            Feeds.push_back(0.5 + static_cast<double>(Random() % static_cast<unsigned>(Distinct)) * 0.25);
+        for (int i = 0; i < n; ++i) {
+            const unsigned Step = MostlySmallest && Random() % 10 != 0 ? 0 : Random() % static_cast<unsigned>(Distinct);
+            Feeds.push_back(0.5 + Step * 0.25);
+        }
         if (Round % 3 == 0)
             std::sort(Feeds.begin(), Feeds.end());
+        if (Round % 7 == 0)
+            std::reverse(Feeds.begin(), Feeds.end());
         TACalcParams Mine = FromFeeds(Feeds);
         TACalcParams Reference = Mine;
         SortSolutionsByFeed(Mine, n);
