@@ -31,7 +31,8 @@ struct TSearchResult {
     std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
     int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
 
-    const std::string& DoneText() const { return StatusTexts.back(); }
+    // The final "Done: " text; empty for a result that no run has filled.
+    std::string DoneText() const { return StatusTexts.empty() ? std::string() : StatusTexts.back(); }
 };
 
 // The progress dialog's stop rule: go on (true) while no more than MaxCalcs solutions are found and no cancel.

@@ -95,6 +95,12 @@ TEST(DisplayCap, ShownCountAndDoneText) {
     }
 }
 
+TEST(DisplayCap, EmptyResultHasOnlyTheTitleRow) {
+    const TSearchResult Never;
+    EXPECT_EQ(Never.DoneText(), "");
+    EXPECT_EQ(ResultRows(Never, 3.175, ".").size(), 1u);
+}
+
 TEST(DisplayCap, RowsStopAtTheCap) {
     for (const int32_t Count : {1000, 1001}) {
         TSearchResult Result;
