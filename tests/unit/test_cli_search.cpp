@@ -1,0 +1,216 @@
+// The command-line search and wizard: exact CSV bytes, range errors, output files, and the wizard's iterations.
+#include <QFile>
+#include <QFileInfo>
+#include <regex>
+
+#include "test_cli_env.h"
+
+namespace {
+
+const char* const TitleRow = "No.,TPI,\"Feed / rev \"\"\",\"Feed / rev mm\",Reduction,Driver,\"Driven 1\",\"Driver 1\","
+                             "\"Driven 2\",\"Driver 2\",Leadscrew,Setup,Twist\r\n";
+
+QStringList SearchArgs(const QString& gears, const QStringList& more) {
+    return QStringList{QStringLiteral("search"), QStringLiteral("--gears"), gears, QStringLiteral("--machine"),
+                       ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"))} +
+           more;
+}
+
+size_t RowCount(const std::string& csv) {
+    size_t rows = 0;
+    for (size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+        ++rows;
+    return rows;
+}
+
+} // namespace
+
+// Whole runs on a small gear list and the shipped machine, compared byte for byte with the expected exports.
+TEST_F(CliTest, SearchWritesTheExportBytes) {
+    struct TCase {
+        QStringList Args;
+        const char* Expected;
+    };
+    const std::vector<TCase> cases = {
+        {{"--set", "standard", "--unit", "tpi", "--low", "8", "--high", "20", "--setups", "1"},
+         "expected_tpi_standard.csv"},
+        {{"--set", "all", "--unit", "mm", "--low", "0.5", "--high", "0.6", "--filter"}, "expected_mm_all_filter.csv"},
+        {{"--set", "onhand", "--unit", "xy", "--x", "20", "--y", "32", "--setups", "23"}, "expected_xy_onhand.csv"},
+        {{"--set", "all", "--unit", "ratio", "--low", "2", "--high", "2.5", "--setups", "1"}, "expected_ratio_all.csv"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        const TCliOutcome outcome = Run(SearchArgs(Fixture("gears_small.txt"), c.Args));
+        EXPECT_EQ(outcome.Code, 0) << outcome.Err;
+        const std::string expected = ReadBytes(Fixture(c.Expected));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(outcome.Out, expected);
+        const auto lines = outcome.ErrLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "Calculating...");
+        EXPECT_EQ(outcome.LastErrLine(), "Done: " + std::to_string(RowCount(expected) - 1) + " solutions found");
+    }
+    // A search reads the settings but never writes them.
+    EXPECT_FALSE(QFileInfo::exists(SettingsPath));
+}
+
+TEST_F(CliTest, SearchWithoutSolutionsWritesTheTitleRow) {
+    const TCliOutcome empty = Run(SearchArgs(
+        Fixture("gears_empty.txt"), {"--set", "all", "--unit", "tpi", "--low", "8", "--high", "20", "--filter"}));
+    EXPECT_EQ(empty.Code, 0);
+    EXPECT_EQ(empty.Out, TitleRow);
+    // The filter pass does not run on an empty list, so there is no "Filtering" text.
+    EXPECT_EQ(empty.Err, "Calculating...\nDone: 0 solutions found\n");
+}
+
+TEST_F(CliTest, SearchOutputFileHoldsTheSameBytes) {
+    const QString path = TempFile("result.csv");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older and much longer export that must be replaced whole\r\n");
+    old.close();
+    const QStringList range = {"--set", "standard", "--unit", "tpi", "--low", "8", "--high", "20", "--setups", "1"};
+    const TCliOutcome toFile = Run(SearchArgs(Fixture("gears_small.txt"), range + QStringList{"--output", path}));
+    EXPECT_EQ(toFile.Code, 0);
+    EXPECT_EQ(toFile.Out, "");
+    EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("expected_tpi_standard.csv")));
+    EXPECT_EQ(toFile.LastErrLine().rfind("Done: ", 0), 0u);
+}
+
+// The range boxes' checks: each refused value gives its exact message as the last line on stderr and exit 2;
+// the bounds themselves are accepted.
+TEST_F(CliTest, SearchRangeChecks) {
+    struct TCase {
+        const char* Unit;
+        const char* First;
+        const char* Second;
+        const char* Message; // empty: accepted
+    };
+    const std::vector<TCase> cases = {
+        {"tpi", "0.05", "20", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "8", "10001", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "0.1", "10000", ""},
+        {"inch", "-0.01", "0.1", "Range error: Feed inch/rev must be in the range 0 to 10"},
+        {"inch", "0", "10", ""},
+        {"mm", "0", "250.5", "Range error: Feed mm/rev must be in the range 0 to 250"},
+        {"mm", "0", "250", ""},
+        {"ratio", "5000", "6000", "Range error: Ratio must be in the range 0.1 to 1000"},
+        {"ratio", "1000", "10000.1", "Range error: Ratio must be in the range 0.1 to 10000"},
+        {"ratio", "0.1", "5000", ""},
+        {"xy", "0.05", "32", "Range error: Reduction must be in the range 0.1 to 10000"},
+        {"xy", "20", "0.5", "Range error: Over must be in the range 1 to 1000"},
+        {"xy", "10000", "1000", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Unit) + " " + c.First + " " + c.Second);
+        const bool xy = std::string(c.Unit) == "xy";
+        const TCliOutcome outcome =
+            Run(SearchArgs(Fixture("gears_empty.txt"), {"--set", "all", "--unit", c.Unit, xy ? "--x" : "--low", c.First,
+                                                        xy ? "--y" : "--high", c.Second}));
+        if (*c.Message) {
+            EXPECT_EQ(outcome.Code, 2);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_EQ(outcome.Err, std::string(c.Message) + "\n");
+        } else {
+            EXPECT_EQ(outcome.Code, 0) << outcome.Err;
+            EXPECT_EQ(outcome.Out, TitleRow);
+        }
+    }
+}
+
+// Under a decimal-comma locale the boxes take commas, the low box's message shows its bounds with a comma, and
+// every fractional number of the export is quoted.
+TEST_F(CliTest, SearchUsesTheLocaleDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TCliOutcome point = Run(
+        SearchArgs(Fixture("gears_small.txt"), {"--set", "standard", "--unit", "tpi", "--low", "8.5", "--high", "20"}));
+    EXPECT_EQ(point.Code, 2);
+    EXPECT_NE(point.Err.find("--low: '8.5' is not a number (decimal separator ',')"), std::string::npos) << point.Err;
+
+    const TCliOutcome refused = Run(SearchArgs(
+        Fixture("gears_small.txt"), {"--set", "standard", "--unit", "tpi", "--low", "0,05", "--high", "20"}));
+    EXPECT_EQ(refused.Code, 2);
+    EXPECT_EQ(refused.Err, "Range error: TPI must be in the range 0,1 to 10000\n");
+
+    const TCliOutcome comma = Run(SearchArgs(Fixture("gears_small.txt"), {"--set", "standard", "--unit", "tpi", "--low",
+                                                                          "8,0", "--high", "20", "--setups", "1"}));
+    EXPECT_EQ(comma.Code, 0);
+    const std::string expected = ReadBytes(Fixture("expected_tpi_standard.csv"));
+    EXPECT_EQ(RowCount(comma.Out), RowCount(expected));
+    const std::string firstRow = comma.Out.substr(comma.Out.find("\r\n") + 2);
+    EXPECT_TRUE(std::regex_search(firstRow, std::regex(R"(^1,"\s*\d+,\d{6}","\d,\d{8}","\d,\d{7}",)")))
+        << firstRow.substr(0, 80);
+}
+
+TEST_F(CliTest, SearchUsesTheRememberedOrNamedMachine) {
+    const QStringList range = {"--gears",  Fixture("gears_small.txt"),
+                               "--set",    "standard",
+                               "--unit",   "tpi",
+                               "--low",    "8",
+                               "--high",   "20",
+                               "--setups", "1"};
+    const std::string expected = ReadBytes(Fixture("expected_tpi_standard.csv"));
+    EXPECT_EQ(Run(QStringList{"search"} + range).Out, expected);
+    EXPECT_EQ(Run(QStringList{"search", "--machine-name", "Corvane KR9"} + range).Out, expected);
+
+    // A remembered machine that is not in the catalogue: the last one read is used, and the output says so.
+    TRegInfo(SettingsPath).SetMachine(QStringLiteral("Gone"));
+    const TCliOutcome gone = Run(QStringList{"search"} + range);
+    EXPECT_EQ(gone.Code, 0);
+    EXPECT_EQ(gone.ErrLines().front(), "The remembered machine 'Gone' is not in the catalogue; using 'Corvane KR9'");
+    EXPECT_EQ(gone.Out, expected);
+}
+
+TEST_F(CliTest, SearchShowsNoProgressLineForAShortRun) {
+    const TCliOutcome outcome = Run(
+        SearchArgs(Fixture("gears_small.txt"), {"--set", "standard", "--unit", "tpi", "--low", "8", "--high", "20"}),
+        true);
+    EXPECT_EQ(outcome.Code, 0);
+    EXPECT_EQ(outcome.Err.find('\r'), std::string::npos);
+}
+
+// The wizard's export is that of a plain search over the band of its last iteration.
+TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
+    const TCliOutcome wizard = Run({"wizard", "--gears", Fixture("gears_small.txt"), "--machine",
+                                    ResourcePath(QStringLiteral("machines/corvane_kr9.ldf")), "--set", "all", "--unit",
+                                    "tpi", "--answer", "8"});
+    EXPECT_EQ(wizard.Code, 0);
+    const auto lines = wizard.ErrLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Calculating iteration #1: from 7.999992 to 8.000008");
+    EXPECT_EQ(lines[1], "Calculating...");
+    std::smatch found;
+    const std::string last = wizard.LastErrLine();
+    ASSERT_TRUE(std::regex_match(last, found, std::regex(R"(Finished on iteration #(\d+))"))) << wizard.Err;
+    const std::string band = "Calculating iteration #" + found[1].str() + ": from ";
+    std::string low, high;
+    for (const std::string& line : lines)
+        if (line.rfind(band, 0) == 0) {
+            const std::string rest = line.substr(band.size());
+            low = rest.substr(0, rest.find(" to "));
+            high = rest.substr(rest.find(" to ") + 4);
+        }
+    ASSERT_FALSE(low.empty());
+    const TCliOutcome search = Run(
+        SearchArgs(Fixture("gears_small.txt"), {"--set", "all", "--unit", "tpi", "--low", QString::fromStdString(low),
+                                                "--high", QString::fromStdString(high)}));
+    EXPECT_GT(RowCount(search.Out), 1u);
+    EXPECT_EQ(wizard.Out, search.Out);
+    EXPECT_FALSE(QFileInfo::exists(SettingsPath));
+}
+
+TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
+    const QString path = TempFile("wizard.csv");
+    const TCliOutcome wizard = Run({"wizard", "--gears", Fixture("gears_empty.txt"), "--set", "standard", "--unit",
+                                    "mm", "--answer", "200", "--output", path});
+    EXPECT_EQ(wizard.Code, 0);
+    EXPECT_EQ(wizard.Out, "");
+    EXPECT_EQ(ReadBytes(path), TitleRow);
+    const auto lines = wizard.ErrLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Calculating iteration #", 0) == 0; }),
+              20);
+    // Once the half-width passes 50 the upper end is held at what the box accepts.
+    EXPECT_NE(wizard.Err.find("Calculating iteration #20: from 95.1424 to 250\n"), std::string::npos) << wizard.Err;
+    EXPECT_EQ(wizard.LastErrLine(), "Finished 20 iterations without finding a solution");
+}
