@@ -1,21 +1,20 @@
 #include "uFormat.h"
 
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 namespace {
 
-// Formats through a buffer sized by a first measuring call, so very wide numbers are never cut.
-template <typename... Args> std::string Printf(const char* Format, Args... Values) {
-    char Small[64];
-    const int Needed = std::snprintf(Small, sizeof Small, Format, Values...);
-    if (Needed < 0)
-        return {};
-    if (static_cast<size_t>(Needed) < sizeof Small)
-        return std::string(Small, static_cast<size_t>(Needed));
-    std::vector<char> Big(static_cast<size_t>(Needed) + 1);
-    std::snprintf(Big.data(), Big.size(), Format, Values...);
-    return std::string(Big.data(), static_cast<size_t>(Needed));
+// std::to_chars writes as printf does in the "C" locale, whatever locale the program has set, so the separator put
+// in below is the only one in the text.
+template <typename Float, typename... Format> std::string ToChars(Float Value, Format... How) {
+    std::vector<char> Buffer(64);
+    for (;;) {
+        const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value, How...);
+        if (Result.ec == std::errc())
+            return std::string(Buffer.data(), Result.ptr);
+        Buffer.resize(Buffer.size() * 4); // only numbers of hundreds of digits get here
+    }
 }
 
 std::string WithSeparator(std::string Text, const std::string& DecimalSeparator) {
@@ -30,9 +29,12 @@ std::string WithSeparator(std::string Text, const std::string& DecimalSeparator)
 } // namespace
 
 std::string FormatFixed(long double Value, int Width, int Decimals, const std::string& DecimalSeparator) {
-    return WithSeparator(Printf("%*.*Lf", Width, Decimals, Value), DecimalSeparator);
+    std::string Text = ToChars(Value, std::chars_format::fixed, Decimals < 0 ? 0 : Decimals);
+    if (Width > 0 && Text.size() < static_cast<size_t>(Width))
+        Text.insert(0, static_cast<size_t>(Width) - Text.size(), ' ');
+    return WithSeparator(std::move(Text), DecimalSeparator);
 }
 
 std::string FormatGeneral(double Value, const std::string& DecimalSeparator) {
-    return WithSeparator(Printf("%.15g", Value), DecimalSeparator);
+    return WithSeparator(ToChars(Value, std::chars_format::general, 15), DecimalSeparator);
 }

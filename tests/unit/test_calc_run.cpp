@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -322,12 +323,18 @@ TEST(FormatSolutionRow, ToothColumnsBySetup) {
     }
 }
 
-TEST(FormatGeneral, FifteenSignificantDigitsAndSeparator) {
+TEST(NumberTexts, FixedAndGeneralForms) {
     EXPECT_EQ(FormatGeneral(25.4 / 120, "."), "0.211666666666667");
     EXPECT_EQ(FormatGeneral(8, "."), "8");
     EXPECT_EQ(FormatGeneral(0.1, ","), "0,1");
     EXPECT_EQ(FormatGeneral(1e-5, "."), "1e-05");
+    EXPECT_EQ(FormatGeneral(1.0 / 3.0, "."), "0.333333333333333");
+    EXPECT_EQ(FormatGeneral(1e20, "."), "1e+20");
+    EXPECT_EQ(FormatGeneral(-0.5, ","), "-0,5");
     EXPECT_EQ(FormatFixed(1e30L, 4, 2, ".").size(), 34u);
+    EXPECT_EQ(FormatFixed(1e300L * 1e300L, 4, 2, ".").size(), 604u);
+    EXPECT_EQ(FormatFixed(0.125L, 4, 2, "."), "0.12"); // ties go to even, as printf rounds the exact binary value
+    EXPECT_EQ(FormatFixed(-3.0L, 7, 0, "."), "     -3");
     EXPECT_EQ(FormatFixed(2.5L, 6, 1, "\xD9\xAB"), "   2\xD9\xAB"
                                                    "5");
 }
@@ -546,6 +553,21 @@ TEST(RunSearch, ExpectedCsvFiles) {
         QFile Expected(Path);
         ASSERT_TRUE(Expected.open(QIODevice::ReadOnly)) << Path.toStdString();
         EXPECT_EQ(Actual, Expected.readAll().toStdString()) << c.File;
+    }
+}
+
+TEST(NumberTexts, SameAsPrintfInTheCLocale) {
+    std::mt19937_64 Random(7);
+    std::uniform_real_distribution<double> Mantissa(-1.0, 1.0);
+    char Buffer[512];
+    for (int Round = 0; Round < 3000; ++Round) {
+        const long double Value = static_cast<long double>(Mantissa(Random)) * std::pow(10.0L, Round % 25 - 12);
+        const int Width = Round % 13;
+        const int Decimals = Round % 10;
+        std::snprintf(Buffer, sizeof Buffer, "%*.*Lf", Width, Decimals, Value);
+        ASSERT_EQ(FormatFixed(Value, Width, Decimals, "."), Buffer) << static_cast<double>(Value);
+        std::snprintf(Buffer, sizeof Buffer, "%.15g", static_cast<double>(Value));
+        ASSERT_EQ(FormatGeneral(static_cast<double>(Value), "."), Buffer);
     }
 }
 
