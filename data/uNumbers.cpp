@@ -21,7 +21,6 @@ bool IsDigit(QChar c) {
 // strtod in the "C" locale, whatever LC_NUMERIC the process runs with (QCoreApplication sets it from the user).
 double CStrToD(const std::string& text, bool& overflow) {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    errno = 0;
     const double v = strtod_l(text.c_str(), nullptr, cLocale);
     overflow = std::isinf(v);
     return v;
