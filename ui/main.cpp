@@ -1,6 +1,31 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include "fKR9.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uRegInfo.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("KR9Gear"));
+    QApplication::setOrganizationName(QStringLiteral("Quorlane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KR9 Gear Calculator"));
+
+    // The gear list first: on a first start the shipped list is copied to the user's folder.
+    QString installedAt;
+    const QString gearsPath = Gears.FilePath();
+    if (!QFile::exists(gearsPath))
+        installedAt =
+            TGears::InstallDefaultFile(gearsPath, QDir(ProgramFolder()).filePath(QStringLiteral("gears.txt")));
+    Gears.Load();
+    RegInfo(); // the settings store, before any window reads it
+
+    TfrmKR9 frmKR9;
+    if (!installedAt.isEmpty())
+        frmKR9.SetStatusText(QStringLiteral("%1 - the standard gear list was installed in %2")
+                                 .arg(QString::fromLatin1(ProductStatusText), QDir::toNativeSeparators(installedAt)));
+    frmKR9.show();
+    return app.exec();
 }

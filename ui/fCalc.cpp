@@ -1,0 +1,133 @@
+#include "fCalc.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
+                   QWidget* parent)
+    : QDialog(parent), FGearset(gearset), FConfig(config), FMachine(machine), FFilter(filter) {
+    setObjectName(QStringLiteral("frmCalc"));
+    setWindowTitle(QStringLiteral("Calculating..."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(281, 102);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(16, 16, 249, 16);
+
+    labSolutions = new QLabel(this);
+    labSolutions->setObjectName(QStringLiteral("labSolutions"));
+    labSolutions->setAlignment(Qt::AlignCenter);
+    labSolutions->setGeometry(16, 40, 249, 16);
+
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(103, 64, 75, 25);
+    btnCancel->setAutoDefault(false);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmCalc::btnCancelClick);
+
+    // Room for every status text a run can reach, so the worker never reallocates while the GUI reads.
+    FStatusTexts.resize(4);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &TfrmCalc::Timer1Timer);
+    Timer1->start();
+}
+
+TfrmCalc::~TfrmCalc() {
+    // The worker holds references into this dialog: it must be done before the dialog goes.
+    FCancel.store(true);
+    if (FFuture.isValid())
+        FFuture.waitForFinished();
+}
+
+void TfrmCalc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TfrmCalc::FormActivate() {
+    if (FStarted)
+        return;
+    FStarted = true;
+    FFuture = QtConcurrent::run([this] {
+        const TRunObserver progress = [this](int32_t position, int32_t count) {
+            FPosition.store(position);
+            FCount.store(count);
+            FAnyProgress.store(true);
+        };
+        const TStatusObserver status = [this](const std::string& text) {
+            const int i = FStatusCount.load();
+            if (i < static_cast<int>(FStatusTexts.size())) {
+                FStatusTexts[static_cast<size_t>(i)] = text;
+                FStatusCount.store(i + 1);
+            }
+        };
+        FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status);
+        FEnded.store(true);
+    });
+}
+
+void TfrmCalc::ShowProgress() {
+    if (FAnyProgress.load()) {
+        ProgressBar1->setValue(FPosition.load());
+        labSolutions->setText(QString::number(FCount.load()) + QStringLiteral(" solutions found"));
+    }
+    const int reached = FStatusCount.load();
+    for (; FStatusShown < reached; ++FStatusShown)
+        if (OnStatus)
+            OnStatus(QString::fromStdString(FStatusTexts[static_cast<size_t>(FStatusShown)]));
+}
+
+void TfrmCalc::Timer1Timer() {
+    ShowProgress();
+    if (FEnded.load()) {
+        FFinished = true;
+        Timer1->stop();
+        QDialog::accept();
+    }
+}
+
+void TfrmCalc::btnCancelClick() {
+    FFinished = true;
+    FCancel.store(true);
+}
+
+void TfrmCalc::reject() {
+    // The close box asks the search to stop; the dialog itself closes only once the search has returned.
+    if (FEnded.load()) {
+        QDialog::reject();
+        return;
+    }
+    btnCancelClick();
+}
+
+void TfrmCalc::closeEvent(QCloseEvent* event) {
+    if (FEnded.load()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    btnCancelClick();
+    event->ignore();
+}
+
+void TfrmCalc::keyPressEvent(QKeyEvent* event) {
+    // Escape is not a cancel here: a stray key press must not cut a long search short.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The progress dialog of a calculation run. The search runs on a worker thread through the window-free run core;
+// the dialog's timer shows how far it has got and closes the dialog once the search has ended. Cancel only asks the
+// search to stop: the trains found before the stop are kept.
+#include <QDialog>
+#include <QFuture>
+#include <atomic>
+#include <functional>
+
+#include "uSearchRun.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class TfrmCalc : public QDialog {
+    Q_OBJECT
+public:
+    // The gear set is used by the worker until the dialog has closed; nothing else may touch it meanwhile.
+    TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
+             QWidget* parent = nullptr);
+    ~TfrmCalc() override;
+
+    // The run's result, once the dialog has closed.
+    const TSearchResult& Result() const { return FResult; }
+    bool SearchEnded() const { return FEnded.load(); }
+    bool Finished() const { return FFinished; }
+
+    // Shown on the GUI thread whenever the run reaches a new status text.
+    std::function<void(const QString&)> OnStatus;
+
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* labSolutions = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    void btnCancelClick();
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormActivate();
+    void Timer1Timer();
+    void ShowProgress();
+
+    TGearset& FGearset;
+    TRunConfig FConfig;
+    TWorkingParams FMachine;
+    bool FFilter;
+
+    bool FStarted = false;  // the search is started once, however often the dialog becomes active
+    bool FFinished = false; // the search has ended or Cancel was pressed
+    std::atomic<bool> FCancel{false};
+    std::atomic<bool> FEnded{false};
+    std::atomic<bool> FAnyProgress{false};
+    std::atomic<int32_t> FPosition{0};
+    std::atomic<int32_t> FCount{0};
+    std::atomic<int> FStatusCount{0}; // status texts reached so far; the texts themselves are in FStatusTexts
+    std::vector<std::string> FStatusTexts;
+    int FStatusShown = 0;
+    QFuture<void> FFuture;
+    TSearchResult FResult;
+};

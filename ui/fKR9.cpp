@@ -1,0 +1,703 @@
+#include "fKR9.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "fAbout.h"
+#include "fCalc.h"
+#include "fGears.h"
+#include "fMachines.h"
+#include "fWizard.h"
+#include "uBusyCursor.h"
+#include "uExport.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uHelp.h"
+#include "uNumbers.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+#include "uResultsGrid.h"
+#include "uSetupsPicture.h"
+
+namespace {
+
+constexpr int LeftColumnWidth = 100;
+
+QLabel* HeadingBar(const QString& caption, const QString& name, QWidget* parent) {
+    auto* bar = new QLabel(caption, parent);
+    bar->setObjectName(name);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, QPalette::HighlightedText));
+    bar->setPalette(palette);
+    QFont font = bar->font();
+    font.setBold(true);
+    bar->setFont(font);
+    bar->setContentsMargins(4, 2, 4, 2);
+    return bar;
+}
+
+template <class T> T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmKR9"));
+    setWindowTitle(QString::fromLatin1(MainWindowCaption));
+    CreateActions();
+    CreateControls();
+    CreateMenus();
+    SetHelpKeywords();
+    InstallHelpKey(this);
+    FormCreate();
+
+    // The dialogs that live as long as the window, created after it as the program always has.
+    frmGears = new TfrmGears(this);
+    frmAbout = new TfrmAbout(this);
+    frmWizard = new TfrmWizard(this);
+}
+
+TfrmKR9::~TfrmKR9() = default;
+
+// Building the window ------------------------------------------------------------------------------------------
+
+void TfrmKR9::CreateActions() {
+    const auto make = [this](const char* name, const QString& caption, const QKeySequence& key, const QString& hint) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        if (!hint.isEmpty()) {
+            action->setToolTip(hint);
+            action->setStatusTip(hint);
+        }
+        return action;
+    };
+    actFileExport = make("actFileExport", QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E), {});
+    actFileExport->setEnabled(false);
+    actFileExit = make("actFileExit", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
+                       QStringLiteral("Exit the application"));
+    actCalculateStd = make("actCalculateStd", QStringLiteral("&Standard set..."), QKeySequence(Qt::Key_F7),
+                           QStringLiteral("Calculate using the standard KR9 gear set"));
+    actCalculateOnhand = make("actCalculateOnhand", QStringLiteral("&On hand..."), QKeySequence(Qt::Key_F8),
+                              QStringLiteral("Calculate using the gears on hand"));
+    actCalculateAll = make("actCalculateAll", QStringLiteral("&All..."), QKeySequence(Qt::Key_F9),
+                           QStringLiteral("Calculate using all permutations"));
+    actCalculateWizard = make("actCalculateWizard", QStringLiteral("&Wizard..."), QKeySequence(Qt::Key_F10), {});
+    actOptionsGears = make("actOptionsGears", QStringLiteral("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+                           QStringLiteral("Show or amend the list of gears"));
+    actOptionsMachines =
+        make("actOptionsMachines", QStringLiteral("&Machines..."), QKeySequence(Qt::CTRL | Qt::Key_M), {});
+    actHelpContents = make("actHelpContents", QStringLiteral("&Contents"), {}, {});
+    actHelpFAQ = make("actHelpFAQ", QStringLiteral("FA&Q"), {}, {});
+    actHelpAbout = make("actHelpAbout", QStringLiteral("&About..."), {}, QStringLiteral("About the application"));
+
+    connect(actFileExport, &QAction::triggered, this, &TfrmKR9::actFileExportExecute);
+    connect(actFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(actCalculateStd, &QAction::triggered, this, [this] { RunCalculation(gskStandard); });
+    connect(actCalculateOnhand, &QAction::triggered, this, [this] { RunCalculation(gskOnHand); });
+    connect(actCalculateAll, &QAction::triggered, this, [this] { RunCalculation(gskAll); });
+    connect(actCalculateWizard, &QAction::triggered, this, &TfrmKR9::actCalculateWizardExecute);
+    connect(actOptionsGears, &QAction::triggered, this, &TfrmKR9::actOptionsGearsExecute);
+    connect(actOptionsMachines, &QAction::triggered, this, &TfrmKR9::actOptionsMachinesExecute);
+    connect(actHelpContents, &QAction::triggered, this, &TfrmKR9::actHelpContentsExecute);
+    connect(actHelpFAQ, &QAction::triggered, this, &TfrmKR9::actHelpFAQExecute);
+    connect(actHelpAbout, &QAction::triggered, this, &TfrmKR9::actHelpAboutExecute);
+}
+
+void TfrmKR9::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(actFileExport);
+    file->addSeparator();
+    file->addAction(actFileExit);
+    QMenu* calculate = bar->addMenu(QStringLiteral("&Calculate"));
+    calculate->setObjectName(QStringLiteral("mnuCalculate"));
+    calculate->addAction(actCalculateStd);
+    calculate->addAction(actCalculateOnhand);
+    calculate->addAction(actCalculateAll);
+    calculate->addSeparator();
+    calculate->addAction(actCalculateWizard);
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    options->addAction(actOptionsGears);
+    options->addAction(actOptionsMachines);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(actHelpContents);
+    help->addAction(actHelpFAQ);
+    help->addSeparator();
+    help->addAction(actHelpAbout);
+    for (QMenu* menu : {file, calculate, options, help})
+        menu->setToolTipsVisible(true);
+}
+
+QWidget* TfrmKR9::CreateLeftColumn() {
+    auto* column = Named(new QWidget(this), "pnlLeft");
+    column->setFixedWidth(LeftColumnWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    pnlRange = HeadingBar(QStringLiteral("Range"), QStringLiteral("pnlRange"), column);
+    layout->addWidget(pnlRange);
+
+    gbUnits = Named(new QGroupBox(QStringLiteral("Units"), column), "gbUnits");
+    auto* units = new QVBoxLayout(gbUnits);
+    units->setContentsMargins(6, 4, 4, 4);
+    units->setSpacing(2);
+    FUnits = new QButtonGroup(this);
+    rbTPI = Named(new QRadioButton(QStringLiteral("TPI"), gbUnits), "rbTPI");
+    rbInch = Named(new QRadioButton(QStringLiteral("Inch/rev"), gbUnits), "rbInch");
+    rbMm = Named(new QRadioButton(QStringLiteral("mm/rev"), gbUnits), "rbMm");
+    rbXoverY = Named(new QRadioButton(QStringLiteral("X / Y"), gbUnits), "rbXoverY");
+    rbRatio = Named(new QRadioButton(QStringLiteral("Ratio"), gbUnits), "rbRatio");
+    const std::pair<QRadioButton*, TUnit> buttons[] = {{rbTPI, TUnit::TPI},
+                                                       {rbInch, TUnit::Inch},
+                                                       {rbMm, TUnit::Mm},
+                                                       {rbXoverY, TUnit::XoverY},
+                                                       {rbRatio, TUnit::Ratio}};
+    for (const auto& [button, unit] : buttons) {
+        FUnits->addButton(button, static_cast<int>(unit));
+        units->addWidget(button);
+    }
+    rbTPI->setChecked(true);
+    layout->addWidget(gbUnits);
+
+    gbSettings = Named(new QGroupBox(QStringLiteral("Range"), column), "gbSettings");
+    auto* range = new QGridLayout(gbSettings);
+    range->setContentsMargins(6, 4, 4, 4);
+    range->setHorizontalSpacing(4);
+    range->setVerticalSpacing(3);
+    labLow = Named(new QLabel(QStringLiteral("Lo"), gbSettings), "labLow");
+    edtLow = Named(new QLineEdit(gbSettings), "edtLow");
+    labHigh = Named(new QLabel(QStringLiteral("Hi"), gbSettings), "labHigh");
+    edtHigh = Named(new QLineEdit(gbSettings), "edtHigh");
+    labRed = Named(new QLabel(QStringLiteral("X"), gbSettings), "labRed");
+    edtRed = Named(new QLineEdit(gbSettings), "edtRed");
+    labOver = Named(new QLabel(QStringLiteral("Over"), gbSettings), "labOver");
+    edtOver = Named(new QLineEdit(gbSettings), "edtOver");
+    // X and Over sit where Lo and Hi are; only one pair is visible at a time.
+    range->addWidget(labLow, 0, 0);
+    range->addWidget(edtLow, 1, 0);
+    range->addWidget(labRed, 0, 0);
+    range->addWidget(edtRed, 1, 0);
+    range->addWidget(labHigh, 2, 0);
+    range->addWidget(edtHigh, 3, 0);
+    range->addWidget(labOver, 2, 0);
+    range->addWidget(edtOver, 3, 0);
+    for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver})
+        edit->installEventFilter(this);
+    layout->addWidget(gbSettings);
+
+    pnlSettings = HeadingBar(QStringLiteral("Settings"), QStringLiteral("pnlSettings"), column);
+    layout->addWidget(pnlSettings);
+
+    gbGeneral = Named(new QGroupBox(QStringLiteral("General"), column), "gbGeneral");
+    auto* general = new QVBoxLayout(gbGeneral);
+    general->setContentsMargins(6, 4, 4, 4);
+    general->setSpacing(2);
+    cbFilter = Named(new QCheckBox(QStringLiteral("Filter"), gbGeneral), "cbFilter");
+    cbPictures = Named(new QCheckBox(QStringLiteral("Pictures"), gbGeneral), "cbPictures");
+    cbPictures->setChecked(true);
+    general->addWidget(cbFilter);
+    general->addWidget(cbPictures);
+    layout->addWidget(gbGeneral);
+
+    gbCalculate = Named(new QGroupBox(QStringLiteral("Calculate"), column), "gbCalculate");
+    auto* calculate = new QVBoxLayout(gbCalculate);
+    calculate->setContentsMargins(6, 4, 4, 4);
+    calculate->setSpacing(2);
+    cbSetup1 = Named(new QCheckBox(QStringLiteral("Setup 1"), gbCalculate), "cbSetup1");
+    cbSetup2 = Named(new QCheckBox(QStringLiteral("Setup 2"), gbCalculate), "cbSetup2");
+    cbSetup3 = Named(new QCheckBox(QStringLiteral("Setup 3"), gbCalculate), "cbSetup3");
+    for (QCheckBox* box : {cbSetup1, cbSetup2, cbSetup3}) {
+        box->setChecked(true);
+        calculate->addWidget(box);
+    }
+    layout->addWidget(gbCalculate);
+    layout->addStretch(1);
+
+    connect(FUnits, &QButtonGroup::buttonClicked, this, [this] { rbTPIClick(); });
+    connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
+    connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
+    connect(cbSetup1, &QCheckBox::clicked, this, &TfrmKR9::cbSetup1Click);
+    connect(cbSetup2, &QCheckBox::clicked, this, &TfrmKR9::cbSetup2Click);
+    connect(cbSetup3, &QCheckBox::clicked, this, &TfrmKR9::cbSetup3Click);
+    return column;
+}
+
+void TfrmKR9::CreateControls() {
+    auto* central = Named(new QWidget(this), "pnlClient");
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 0);
+    outer->setSpacing(4);
+    outer->addWidget(CreateLeftColumn());
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    auto* machineBar = new QHBoxLayout;
+    Label3 = Named(new QLabel(QStringLiteral("Machine"), central), "Label3");
+    comMachine = Named(new QComboBox(central), "comMachine");
+    comMachine->setEditable(false);
+    comMachine->setMinimumContentsLength(24);
+    comMachine->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Label3->setBuddy(comMachine);
+    machineBar->addWidget(Label3);
+    machineBar->addWidget(comMachine);
+    machineBar->addStretch(1);
+    right->addLayout(machineBar);
+    connect(comMachine, &QComboBox::activated, this, &TfrmKR9::comMachineChange);
+
+    StringGrid1 = Named(new TResultsGrid(central), "StringGrid1");
+    right->addWidget(StringGrid1, 1);
+
+    ScrollBox1 = Named(new QScrollArea(central), "ScrollBox1");
+    ScrollBox1->setFixedHeight(239);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette white = ScrollBox1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(white);
+    ScrollBox1->setAutoFillBackground(true);
+    Image1 = Named(new QLabel, "Image1");
+    Image1->setPixmap(DrawSetupsPicture());
+    Image1->setFixedSize(SetupsPictureWidth, SetupsPictureHeight);
+    Image1->setAutoFillBackground(true);
+    Image1->setPalette(white);
+    Image1->setFocusPolicy(Qt::ClickFocus); // so the help key can find the picture's page
+    ScrollBox1->setWidget(Image1);
+    right->addWidget(ScrollBox1);
+
+    outer->addLayout(right, 1);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = Named(new QLabel(QString::fromLatin1(ProductStatusText)), "labStatus");
+    statusBar()->addWidget(StatusBar1, 1);
+}
+
+void TfrmKR9::SetHelpKeywords() {
+    const auto keyword = [](QWidget* widget, const char* page) {
+        widget->setProperty(kHelpKeywordProperty, QString::fromLatin1(page));
+    };
+    keyword(this, "MyHelp/index.htm");
+    keyword(gbSettings, "MyHelp/screen_range.htm");
+    keyword(edtRed, "MyHelp/screen_range.htm");
+    keyword(edtOver, "MyHelp/screen_range.htm");
+    keyword(gbGeneral, "MyHelp/screen_settings.htm");
+    keyword(gbCalculate, "MyHelp/screen_settings.htm");
+    keyword(Image1, "MyHelp/screen_pictures.htm");
+    keyword(comMachine, "MyHelp/options_machines.htm");
+    keyword(StringGrid1, "MyHelp/screen_solutions.htm");
+}
+
+// The window's life ----------------------------------------------------------------------------------------------
+
+void TfrmKR9::FormCreate() {
+    TRegInfo& reg = RegInfo();
+    FRange.LoadSettings(reg);
+    rbTPI->setChecked(true);
+    if (QAbstractButton* button = FUnits->button(static_cast<int>(FRange.Unit)))
+        button->setChecked(true);
+
+    cbPictures->setChecked(reg.Pictures());
+    ScrollBox1->setVisible(cbPictures->isChecked());
+    cbFilter->setChecked(reg.Filter());
+    cbSetup1->setChecked(reg.Setup1());
+    cbSetup2->setChecked(reg.Setup2());
+    cbSetup3->setChecked(reg.Setup3());
+
+    // Before a machine is chosen there is no leadscrew feed; the boxes are filled again once there is.
+    FRange.FillAllTexts(WorkingParams.STD_FEED);
+    ShowRangeTexts();
+    UpdateRangeDisplay();
+    FillMachineList();
+    if (FRange.Unit == TUnit::Ratio)
+        UpdateRangeDisplay();
+
+    FExportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    FExportName = QStringLiteral("solutions.csv");
+}
+
+void TfrmKR9::showEvent(QShowEvent* event) {
+    // The saved placement is applied once, when the window first appears; switching windows leaves it alone.
+    if (!FPlacementRestored) {
+        FPlacementRestored = true;
+        RestorePlacement();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TfrmKR9::RestorePlacement() {
+    TRegInfo& reg = RegInfo();
+    int h = reg.FormHeight();
+    int l = reg.FormLeft();
+    int t = reg.FormTop();
+    int w = reg.FormWidth();
+    int s = reg.WindowState();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const int W = size.width();
+    const int H = size.height();
+    if (s == 1)
+        s = 0;
+    // 64-bit sums, so stored values near the integer limits cannot overflow the test.
+    if (static_cast<int64_t>(l) + w > W || l < 0 || t < 0 || static_cast<int64_t>(t) + h > H) {
+        l = W / 8;
+        t = H / 8;
+        w = (W * 3) / 4;
+        h = (H * 3) / 4;
+    }
+    setWindowState(Qt::WindowNoState);
+    move(l, t);
+    resize(std::max(w, 1), std::max(h, 1));
+    if (s == 2)
+        setWindowState(Qt::WindowMaximized);
+    reg.SetFormHeight(h);
+    reg.SetFormLeft(l);
+    reg.SetFormTop(t);
+    reg.SetFormWidth(w);
+    reg.SetWindowState(s);
+    UpdateRangeDisplay();
+}
+
+void TfrmKR9::FormCloseQuery() {
+    TRegInfo& reg = RegInfo();
+    const Qt::WindowStates state = windowState();
+    const int s = state.testFlag(Qt::WindowMinimized) ? 1 : state.testFlag(Qt::WindowMaximized) ? 2 : 0;
+    reg.SetWindowState(s);
+    // The normal bounds, also for a maximised or minimised window.
+    QRect bounds(pos(), size());
+    if (s != 0) {
+        const QRect normal = normalGeometry();
+        if (normal.isValid())
+            bounds = QRect(normal.topLeft() - (geometry().topLeft() - pos()), normal.size());
+    }
+    reg.SetFormHeight(bounds.height());
+    reg.SetFormLeft(bounds.left());
+    reg.SetFormTop(bounds.top());
+    reg.SetFormWidth(bounds.width());
+}
+
+void TfrmKR9::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+// Units and range ------------------------------------------------------------------------------------------------
+
+TUnit TfrmKR9::CheckedUnit() const {
+    const int id = FUnits->checkedId();
+    return id < 0 ? TUnit::TPI : static_cast<TUnit>(id);
+}
+
+QLineEdit* TfrmKR9::RangeEdit(TRangeEdit edit) const {
+    switch (edit) {
+    case TRangeEdit::Low:
+        return edtLow;
+    case TRangeEdit::High:
+        return edtHigh;
+    case TRangeEdit::Red:
+        return edtRed;
+    case TRangeEdit::Over:
+        return edtOver;
+    }
+    return edtLow;
+}
+
+void TfrmKR9::TakeRangeTexts() {
+    for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over})
+        FRange.Text(edit) = RangeEdit(edit)->text();
+}
+
+void TfrmKR9::ShowRangeTexts() {
+    for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over}) {
+        QLineEdit* box = RangeEdit(edit);
+        if (box->text() != FRange.Text(edit))
+            box->setText(FRange.Text(edit));
+    }
+}
+
+// What UpdateRangeDisplay does beyond the texts: the unit setting, the wizard and which pair of boxes shows.
+void TfrmKR9::ApplyRangeDisplay() {
+    ShowRangeTexts();
+    RegInfo().SetUnits(UnitSettingName(FRange.Unit));
+    actCalculateWizard->setEnabled(FRange.WizardEnabled());
+    const bool lowHigh = FRange.LowHighVisible();
+    for (QWidget* widget : {static_cast<QWidget*>(labLow), static_cast<QWidget*>(edtLow),
+                            static_cast<QWidget*>(labHigh), static_cast<QWidget*>(edtHigh)})
+        widget->setVisible(lowHigh);
+    for (QWidget* widget : {static_cast<QWidget*>(labRed), static_cast<QWidget*>(edtRed),
+                            static_cast<QWidget*>(labOver), static_cast<QWidget*>(edtOver)})
+        widget->setVisible(!lowHigh);
+}
+
+void TfrmKR9::UpdateRangeDisplay() {
+    TakeRangeTexts();
+    FRange.Unit = CheckedUnit();
+    FRange.UpdateRangeDisplay(WorkingParams.STD_FEED);
+    ApplyRangeDisplay();
+}
+
+void TfrmKR9::rbTPIClick() {
+    Guarded([this] { UpdateRangeDisplay(); });
+}
+
+void TfrmKR9::RangeExit(TRangeEdit edit) {
+    TakeRangeTexts();
+    FRange.Unit = CheckedUnit();
+    const TRangeExit result = FRange.Exit(edit, WorkingParams.STD_FEED);
+    if (!result.Message.isEmpty())
+        ShowError(result.Message);
+    if (result.DisplayRestored)
+        ApplyRangeDisplay();
+    if (result.SettingsWritten)
+        FRange.WriteRangeSettings(edit, RegInfo());
+}
+
+void TfrmKR9::edtLowExit() {
+    RangeExit(TRangeEdit::Low);
+}
+void TfrmKR9::edtHighExit() {
+    RangeExit(TRangeEdit::High);
+}
+void TfrmKR9::edtRedExit() {
+    RangeExit(TRangeEdit::Red);
+}
+void TfrmKR9::edtOverExit() {
+    RangeExit(TRangeEdit::Over);
+}
+
+bool TfrmKR9::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the box for another control of this window; not a switch to another window or a menu.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over})
+                if (watched == RangeEdit(edit))
+                    Guarded([this, edit] { RangeExit(edit); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Switches and machine -------------------------------------------------------------------------------------------
+
+void TfrmKR9::cbPicturesClick() {
+    ScrollBox1->setVisible(cbPictures->isChecked());
+    Guarded([this] { RegInfo().SetPictures(cbPictures->isChecked()); });
+}
+
+void TfrmKR9::cbFilterClick() {
+    Guarded([this] { RegInfo().SetFilter(cbFilter->isChecked()); });
+}
+
+void TfrmKR9::cbSetup1Click() {
+    Guarded([this] { RegInfo().SetSetup1(cbSetup1->isChecked()); });
+}
+
+void TfrmKR9::cbSetup2Click() {
+    Guarded([this] { RegInfo().SetSetup2(cbSetup2->isChecked()); });
+}
+
+void TfrmKR9::cbSetup3Click() {
+    Guarded([this] { RegInfo().SetSetup3(cbSetup3->isChecked()); });
+}
+
+void TfrmKR9::FillMachineList() {
+    Guarded([this] {
+        const TMachineListFill fill =
+            ::FillMachineList(RegInfo(), Gears, [this](const QString& message) { ShowError(message); });
+        const QSignalBlocker block(comMachine);
+        comMachine->clear();
+        comMachine->addItems(fill.Names);
+        comMachine->setCurrentIndex(fill.Selected);
+    });
+}
+
+void TfrmKR9::SelectMachine(const QString& name) {
+    ::SelectMachine(name, RegInfo());
+}
+
+void TfrmKR9::comMachineChange(int index) {
+    if (index < 0)
+        return;
+    Guarded([this, index] {
+        SelectMachine(comMachine->itemText(index));
+        Gears.SetAllDP(WorkingParams.DP);
+    });
+}
+
+// The calculation run --------------------------------------------------------------------------------------------
+
+int TfrmKR9::ShownRows() const {
+    return StringGrid1->rowCount();
+}
+
+QString TfrmKR9::StatusText() const {
+    return StatusBar1->text();
+}
+
+void TfrmKR9::SetStatusText(const QString& text) {
+    StatusBar1->setText(text);
+    StatusBar1->repaint();
+}
+
+void TfrmKR9::RunCalculation(int kind) {
+    // The progress dialog is modal and the search runs off this thread, but a run must never start inside a run.
+    if (FRunning)
+        return;
+    FRunning = true;
+    struct TRunningGuard {
+        bool& Flag;
+        ~TRunningGuard() { Flag = false; }
+    } running{FRunning};
+
+    Guarded([this, kind] {
+        const bool xOverYRun = rbXoverY->isChecked();
+        if (xOverYRun) {
+            edtRedExit();
+            edtOverExit();
+        } else {
+            edtLowExit();
+            edtHighExit();
+        }
+
+        Gears.BuildGearset(static_cast<uint8_t>(kind), FGearset);
+        Gears.SetAllDP(WorkingParams.DP);
+
+        TRunConfig config;
+        config.LowFeed = FRange.LowFeed;
+        config.HighFeed = FRange.HighFeed;
+        config.RedValue = FRange.RedValue;
+        config.OverValue = FRange.OverValue;
+        config.XOverYRun = xOverYRun;
+        config.Setup1 = cbSetup1->isChecked();
+        config.Setup2 = cbSetup2->isChecked();
+        config.Setup3 = cbSetup3->isChecked();
+
+        FResult = TSearchResult();
+        {
+            TBusyCursor busy;
+            SetStatusText(QString::fromLatin1(StatusCalculating));
+            TfrmCalc dialog(FGearset, config, WorkingParams, cbFilter->isChecked(), this);
+            dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
+            if (OnProgressDialog)
+                OnProgressDialog(&dialog);
+            dialog.exec();
+            FResult = dialog.Result();
+        }
+        if (!FResult.Error.empty())
+            ShowError(QString::fromStdString(FResult.Error));
+
+        SetStatusText(QString::fromStdString(FResult.DoneText()));
+        StringGrid1->ShowSolutions(ResultRows(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString()));
+        actFileExport->setEnabled(FResult.Shown > 0);
+    });
+}
+
+// Menu actions ---------------------------------------------------------------------------------------------------
+
+void TfrmKR9::actFileExportExecute() {
+    if (!actFileExport->isEnabled())
+        return;
+    Guarded([this] {
+        TRegInfo& reg = RegInfo();
+        const QString file = reg.ExportFile();
+        const QString path = reg.ExportPath();
+        const QString fileName = file.isEmpty() ? FExportName : file;
+        const QString folder = path.isEmpty() ? FExportFolder : path;
+        const QString chosen = Prompter().SaveFileName(this, QStringLiteral("Export"), folder, fileName,
+                                                       QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"),
+                                                       QStringLiteral("csv"));
+        if (chosen.isEmpty())
+            return;
+        FExportName = chosen;
+        FExportFolder = FolderOf(chosen);
+        reg.SetExportFile(chosen);
+        reg.SetExportPath(FolderOf(chosen));
+        QString error;
+        if (!WriteCsvFile(chosen, StringGrid1->Rows(), error))
+            ShowError(error);
+    });
+}
+
+void TfrmKR9::actCalculateWizardExecute() {
+    if (!actCalculateWizard->isEnabled())
+        return;
+    Guarded([this] {
+        TWizardCallbacks callbacks;
+        callbacks.Status = [this](const QString& text) { SetStatusText(text); };
+        callbacks.ApplyBand = [this](const QString& lowText, const QString& highText) {
+            edtLow->setText(lowText);
+            edtHigh->setText(highText);
+            edtLowExit();
+            edtHighExit();
+        };
+        callbacks.Run = [this](int kind) {
+            RunCalculation(kind);
+            return ShownRows();
+        };
+        ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
+    });
+}
+
+void TfrmKR9::actOptionsGearsExecute() {
+    Guarded([this] { ExecuteGearsDialog(*frmGears); });
+}
+
+void TfrmKR9::actOptionsMachinesExecute() {
+    Guarded([this] { ExecuteMachinesEditor(this); });
+    FillMachineList();
+}
+
+void TfrmKR9::actHelpAboutExecute() {
+    Guarded([this] { frmAbout->exec(); });
+}
+
+void TfrmKR9::actHelpContentsExecute() {
+    ShowHelp(this, QStringLiteral("MyHelp/index.htm"));
+}
+
+void TfrmKR9::actHelpFAQExecute() {
+    ShowHelp(this, QStringLiteral("MyHelp/faq.htm"));
+}
+
+// Errors ---------------------------------------------------------------------------------------------------------
+
+void TfrmKR9::ShowError(const QString& text) {
+    Prompter().ShowMessage(this, TMessageKind::Error, text);
+}
+
+void TfrmKR9::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EKR9Error& e) {
+        ShowError(e.Message());
+    } catch (const std::exception& e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
+}

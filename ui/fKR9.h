@@ -1,0 +1,161 @@
+#pragma once
+// The main window: the unit and range of the wanted pitch or feed, the machine, the setup and display switches, the
+// results grid and the menus that reach every other function of the program.
+#include <QMainWindow>
+#include <functional>
+
+#include "uGear.h"
+#include "uRange.h"
+#include "uSearchRun.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class TResultsGrid;
+class TfrmAbout;
+class TfrmGears;
+class TfrmWizard;
+
+inline constexpr const char* MainWindowCaption = "KR9 Gear Calculator - 1.2";
+inline constexpr const char* ProductStatusText = "KR9 Gear Calculator";
+
+class TfrmKR9 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmKR9(QWidget* parent = nullptr);
+    ~TfrmKR9() override;
+
+    // The range as the window holds it; the boxes only show it.
+    const TRange& Range() const { return FRange; }
+
+    // The whole run for gear-set kind 0 (standard), 1 (on hand) or 2 (all).
+    void RunCalculation(int kind);
+    // The last run: every solution found (before the display cap) and its status texts.
+    const TSearchResult& LastResult() const { return FResult; }
+    // Data rows the grid shows now.
+    int ShownRows() const;
+
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+
+    // The exit handlers of the four range boxes, as when the user leaves the box.
+    void edtLowExit();
+    void edtHighExit();
+    void edtRedExit();
+    void edtOverExit();
+
+    // Writes the range values into the boxes for the checked unit and remembers the unit.
+    void UpdateRangeDisplay();
+    // Rescans the machine files, refills the list and selects the remembered machine.
+    void FillMachineList();
+    void SelectMachine(const QString& name);
+
+    // Called by the test hook before the progress dialog runs (for example to press Cancel).
+    std::function<void(QDialog*)> OnProgressDialog;
+
+    // Controls, named as the program's help and tests know them.
+    QLabel* pnlRange = nullptr;
+    QGroupBox* gbUnits = nullptr;
+    QRadioButton* rbTPI = nullptr;
+    QRadioButton* rbInch = nullptr;
+    QRadioButton* rbMm = nullptr;
+    QRadioButton* rbXoverY = nullptr;
+    QRadioButton* rbRatio = nullptr;
+    QGroupBox* gbSettings = nullptr;
+    QLabel* labLow = nullptr;
+    QLineEdit* edtLow = nullptr;
+    QLabel* labHigh = nullptr;
+    QLineEdit* edtHigh = nullptr;
+    QLabel* labRed = nullptr;
+    QLineEdit* edtRed = nullptr;
+    QLabel* labOver = nullptr;
+    QLineEdit* edtOver = nullptr;
+    QLabel* pnlSettings = nullptr;
+    QGroupBox* gbGeneral = nullptr;
+    QCheckBox* cbFilter = nullptr;
+    QCheckBox* cbPictures = nullptr;
+    QGroupBox* gbCalculate = nullptr;
+    QCheckBox* cbSetup1 = nullptr;
+    QCheckBox* cbSetup2 = nullptr;
+    QCheckBox* cbSetup3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* comMachine = nullptr;
+    TResultsGrid* StringGrid1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* StatusBar1 = nullptr; // the status bar's one text
+
+    QAction* actFileExport = nullptr;
+    QAction* actFileExit = nullptr;
+    QAction* actCalculateStd = nullptr;
+    QAction* actCalculateOnhand = nullptr;
+    QAction* actCalculateAll = nullptr;
+    QAction* actCalculateWizard = nullptr;
+    QAction* actOptionsGears = nullptr;
+    QAction* actOptionsMachines = nullptr;
+    QAction* actHelpContents = nullptr;
+    QAction* actHelpFAQ = nullptr;
+    QAction* actHelpAbout = nullptr;
+
+    TfrmGears* frmGears = nullptr;
+    TfrmAbout* frmAbout = nullptr;
+    TfrmWizard* frmWizard = nullptr;
+
+public slots:
+    void actFileExportExecute();
+    void actCalculateWizardExecute();
+    void actOptionsGearsExecute();
+    void actOptionsMachinesExecute();
+    void actHelpAboutExecute();
+    void actHelpContentsExecute();
+    void actHelpFAQExecute();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateLeftColumn();
+    void CreateActions();
+    void CreateMenus();
+    void SetHelpKeywords();
+    void FormCreate();
+    void RestorePlacement();
+    void FormCloseQuery();
+
+    void rbTPIClick();
+    void cbPicturesClick();
+    void cbFilterClick();
+    void cbSetup1Click();
+    void cbSetup2Click();
+    void cbSetup3Click();
+    void comMachineChange(int index);
+
+    void RangeExit(TRangeEdit edit);
+    QLineEdit* RangeEdit(TRangeEdit edit) const;
+    TUnit CheckedUnit() const;
+    void TakeRangeTexts();
+    void ShowRangeTexts();
+    void ApplyRangeDisplay();
+    void ShowError(const QString& text);
+    // Runs an action, reporting what escapes it in an error box instead of letting it reach the event loop.
+    void Guarded(const std::function<void()>& action);
+
+    TRange FRange;
+    QButtonGroup* FUnits = nullptr;
+    TGearset FGearset;
+    TSearchResult FResult;
+    bool FRunning = false;
+    bool FPlacementRestored = false;
+    QString FExportFolder; // the dialog's folder and name before the first export, and after each choice
+    QString FExportName;
+};
