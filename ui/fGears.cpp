@@ -90,6 +90,7 @@ void TfrmGears::FillList() {
         auto* item = new QTreeWidgetItem(QStringList{
             QString::number(gear->Teeth()), QString::number(gear->StdQty()), QString::number(gear->OnHandQty()),
             Fixed(pcdIn, 5, 3), Fixed(gear->PcdMm(), 5, 2), Fixed(diaIn, 5, 3), Fixed(gear->OutsideDiaMm(), 5, 2)});
+        item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = 1; c < 7; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, GearIndexRole, i);

@@ -1,0 +1,336 @@
+// The gears dialog: the rows and their sizes, changing a quantity on hand, and what closing does to gears.txt.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "fGears.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uHelp.h"
+#include "uPrompter.h"
+
+namespace {
+
+// Also remembers the text each input box started with.
+class TRecordingPrompter : public TQueuedPrompter {
+public:
+    QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start) override {
+        Starts.append(start);
+        return TQueuedPrompter::InputBox(parent, title, prompt, start);
+    }
+    QStringList Starts;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList RowTexts(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int c = 0; c < item->columnCount(); ++c)
+        texts.append(item->text(c));
+    return texts;
+}
+
+} // namespace
+
+class TestGears : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutAndColumns();
+    void rowsShowEveryGearWithItsSizes_data();
+    void rowsShowEveryGearWithItsSizes();
+    void changingTheQuantityOnHand_data();
+    void changingTheQuantityOnHand();
+    void duplicateToothCountsChangeTheRowsOwnGear();
+    void doubleClickOnARowAsksAndOnEmptySpaceDoesNot();
+    void okSavesAndAnythingElseReloads_data();
+    void okSavesAndAnythingElseReloads();
+    void aFailedSaveIsReportedAndKeepsTheChanges();
+    void helpShowsTheGearsPage();
+
+private:
+    QTemporaryDir FDir;
+    TRecordingPrompter FPrompter;
+    TGears FGears;
+    QString FPath;
+};
+
+void TestGears::init() {
+    QVERIFY(FDir.isValid());
+    FPath = FDir.filePath(QStringLiteral("gears.txt"));
+    QFile::remove(FPath);
+    QVERIFY(QFile::copy(QStringLiteral(KR9_FIXTURES_DIR "/dialogs/gears.txt"), FPath));
+    QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner);
+    FGears.SetFilePath(FPath);
+    FGears.Load();
+    QCOMPARE(FGears.Count(), 4);
+    FPrompter = TRecordingPrompter();
+    SetPrompter(&FPrompter);
+    QLocale::setDefault(QLocale::c());
+    WorkingParams = DefaultWorkingParams();
+}
+
+void TestGears::cleanup() {
+    SetPrompter(nullptr);
+    SetHelpOpener({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestGears::layoutAndColumns() {
+    TfrmGears dialog(nullptr, &FGears);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Gears"));
+    QCOMPARE(dialog.size(), QSize(592, 373));
+    QCOMPARE(dialog.lvwGears->size(), QSize(577, 305));
+    QCOMPARE(dialog.lvwGears->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(dialog.lvwGears->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const QStringList titles{"Teeth", "Std Qty", "Avail Qty", "PCD in", "PCD mm", "Dia in", "Dia mm"};
+    const int widths[] = {50, 50, 55, 60, 60, 60, 224};
+    QCOMPARE(dialog.lvwGears->columnCount(), 7);
+    for (int c = 0; c < 7; ++c) {
+        QCOMPARE(dialog.lvwGears->headerItem()->text(c), titles[c]);
+        QCOMPARE(dialog.lvwGears->columnWidth(c), widths[c]);
+    }
+    for (QPushButton* b : {dialog.btnOK, dialog.btnCancel, dialog.btnHelp}) {
+        QCOMPARE(b->size(), QSize(75, 25));
+        QVERIFY(!b->isDefault() && !b->autoDefault());
+    }
+    QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.btnCancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.btnHelp->text(), QStringLiteral("Help"));
+}
+
+void TestGears::rowsShowEveryGearWithItsSizes_data() {
+    QTest::addColumn<double>("dp");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("first");
+    QTest::newRow("DP 20") << 20.0 << false << QStringList{"20", "1", "2", "1.000", "25.40", "1.100", "27.94"};
+    QTest::newRow("DP 10") << 10.0 << false << QStringList{"20", "1", "2", "2.000", "50.80", "2.200", "55.88"};
+    QTest::newRow("comma locale") << 20.0 << true << QStringList{"20", "1", "2", "1,000", "25,40", "1,100", "27,94"};
+    // Narrow numbers are padded on the left to five characters.
+    QTest::newRow("DP 72") << 72.0 << false << QStringList{"20", "1", "2", "0.278", " 7.06", "0.306", " 7.76"};
+}
+
+void TestGears::rowsShowEveryGearWithItsSizes() {
+    QFETCH(double, dp);
+    QFETCH(bool, comma);
+    QFETCH(QStringList, first);
+    if (comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FGears.SetAllDP(dp);
+    TfrmGears dialog(nullptr, &FGears);
+    dialog.show();
+    QTreeWidget* list = dialog.lvwGears;
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QCOMPARE(RowTexts(list->topLevelItem(0)), first);
+    const QStringList teeth{"20", "40", "30", "40"};
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(list->topLevelItem(r)->text(0), teeth[r]);
+    QCOMPARE(RowTexts(list->topLevelItem(3)).mid(0, 3), (QStringList{"40", "2", "4"}));
+    QCOMPARE(list->topLevelItem(0)->textAlignment(0) & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+    for (int c = 1; c < 7; ++c)
+        QCOMPARE(list->topLevelItem(0)->textAlignment(c) & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    dialog.hide();
+
+    // Each showing rebuilds the rows from the list.
+    FGears.Items(0)->SetOnHandQty(9);
+    dialog.show();
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("9"));
+    dialog.reject();
+}
+
+void TestGears::changingTheQuantityOnHand_data() {
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("qty");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("new number") << false << "5" << 5 << "5";
+    QTest::newRow("cancelled") << true << "" << 2 << "2";
+    QTest::newRow("unchanged") << false << "2" << 2 << "2";
+    QTest::newRow("not a number") << false << "x" << 2 << "2";
+    QTest::newRow("not an integer") << false << "2.5" << 2 << "2";
+    QTest::newRow("empty") << false << "" << 2 << "2";
+    QTest::newRow("trailing blank") << false << "5 " << 2 << "2";
+    QTest::newRow("leading zeros shown as typed") << false << "007" << 7 << "007";
+    QTest::newRow("negative") << false << "-3" << -3 << "-3";
+    QTest::newRow("zero") << false << "0" << 0 << "0";
+    QTest::newRow("too big for 32 bits") << false << "2147483648" << 2 << "2";
+}
+
+void TestGears::changingTheQuantityOnHand() {
+    QFETCH(bool, cancelled);
+    QFETCH(QString, answer);
+    QFETCH(int, qty);
+    QFETCH(QString, shown);
+    TfrmGears dialog(nullptr, &FGears);
+    dialog.show();
+    FPrompter.InputAnswers.push_back(cancelled ? std::nullopt : std::optional<QString>(answer));
+    dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
+    QCOMPARE(FPrompter.Requests, QStringList{"Change qty on hand/New qty on hand"});
+    QCOMPARE(FPrompter.Starts, QStringList{"2"});
+    QCOMPARE(FGears.Items(0)->OnHandQty(), qty);
+    QCOMPARE(dialog.lvwGears->topLevelItem(0)->text(2), shown);
+    QVERIFY(FPrompter.Messages.isEmpty());
+    // The other gears are untouched.
+    QCOMPARE(FGears.Items(1)->OnHandQty(), 1);
+    QCOMPARE(FGears.Items(3)->OnHandQty(), 4);
+    dialog.reject();
+}
+
+void TestGears::duplicateToothCountsChangeTheRowsOwnGear() {
+    TfrmGears dialog(nullptr, &FGears);
+    dialog.show();
+    FPrompter.InputAnswers = {QStringLiteral("11"), QStringLiteral("44")};
+    dialog.ChangeQty(dialog.lvwGears->topLevelItem(1));
+    QCOMPARE(FGears.Items(1)->OnHandQty(), 11);
+    QCOMPARE(FGears.Items(3)->OnHandQty(), 4);
+    dialog.ChangeQty(dialog.lvwGears->topLevelItem(3));
+    QCOMPARE(FGears.Items(1)->OnHandQty(), 11);
+    QCOMPARE(FGears.Items(3)->OnHandQty(), 44);
+    // Each box started with its own gear's quantity.
+    QCOMPARE(FPrompter.Starts, (QStringList{"1", "4"}));
+    dialog.reject();
+}
+
+void TestGears::doubleClickOnARowAsksAndOnEmptySpaceDoesNot() {
+    TfrmGears dialog(nullptr, &FGears);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTreeWidget* list = dialog.lvwGears;
+    QWidget* viewport = list->viewport();
+
+    const QPoint empty(20, viewport->height() - 5);
+    QVERIFY(!list->itemAt(empty));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
+    QVERIFY(FPrompter.Requests.isEmpty());
+
+    // Far enough apart that the next press does not pair with the last one.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    FPrompter.InputAnswers = {QStringLiteral("8")};
+    const QRect rect = list->visualItemRect(list->topLevelItem(2));
+    // A double click is a click followed by the second press.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, rect.center());
+    QCOMPARE(FPrompter.Requests.size(), 1);
+    QCOMPARE(FGears.Items(2)->OnHandQty(), 8);
+    QCOMPARE(list->topLevelItem(2)->text(2), QStringLiteral("8"));
+    dialog.reject();
+}
+
+void TestGears::okSavesAndAnythingElseReloads_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("ok") << "ok" << true;
+    QTest::newRow("cancel") << "cancel" << false;
+    QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("close box") << "close" << false;
+}
+
+void TestGears::okSavesAndAnythingElseReloads() {
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+    WorkingParams.DP = 10;
+    FGears.SetAllDP(10);
+    const QByteArray before = ReadAll(FPath);
+    TfrmGears dialog(nullptr, &FGears);
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.InputAnswers = {QStringLiteral("5"), QStringLiteral("-3")};
+        dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
+        dialog.ChangeQty(dialog.lvwGears->topLevelItem(3));
+        if (how == QLatin1String("ok"))
+            dialog.btnOK->click();
+        else if (how == QLatin1String("cancel"))
+            dialog.btnCancel->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(dialog.lvwGears, Qt::Key_Escape);
+        else
+            dialog.close();
+    });
+    QCOMPARE(ExecuteGearsDialog(dialog), saved);
+    QVERIFY(FPrompter.Messages.isEmpty());
+    if (saved) {
+        QCOMPARE(ReadAll(FPath),
+                 QByteArray("; Gears for the dialog tests: two lines for 40 teeth\r\n20|1|5\r\n40|1|1\r\n30|0|3\r\n"
+                            "40|2|-3\r\n"));
+        QCOMPARE(FGears.Items(0)->OnHandQty(), 5);
+    } else {
+        QCOMPARE(ReadAll(FPath), before);
+        QCOMPARE(FGears.Count(), 4);
+        QCOMPARE(FGears.Items(0)->OnHandQty(), 2);
+        QCOMPARE(FGears.Items(3)->OnHandQty(), 4);
+    }
+    // The reload does not leave the sizes at another DP than the machine's.
+    for (int i = 0; i < FGears.Count(); ++i)
+        QCOMPARE(FGears.Items(i)->DP(), 10.0);
+
+    // The next showing starts from what the list now holds.
+    QTimer::singleShot(0, &dialog, [&] {
+        QCOMPARE(dialog.lvwGears->topLevelItem(0)->text(2), saved ? QStringLiteral("5") : QStringLiteral("2"));
+        QCOMPARE(dialog.lvwGears->topLevelItem(0)->text(3), QStringLiteral("2.000"));
+        dialog.btnCancel->click();
+    });
+    ExecuteGearsDialog(dialog);
+}
+
+void TestGears::aFailedSaveIsReportedAndKeepsTheChanges() {
+    // A folder where the file should be: the atomic write cannot replace it.
+    const QString blocked = FDir.filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/gears.txt")));
+    FGears.SetFilePath(blocked + QStringLiteral("/gears.txt"));
+    TfrmGears dialog(nullptr, &FGears);
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.InputAnswers = {QStringLiteral("6")};
+        dialog.ChangeQty(dialog.lvwGears->topLevelItem(1));
+        dialog.btnOK->click();
+    });
+    QVERIFY(ExecuteGearsDialog(dialog));
+    QCOMPARE(FPrompter.Messages.size(), 1);
+    QVERIFY2(FPrompter.Messages[0].contains(QStringLiteral("gears.txt")), qPrintable(FPrompter.Messages[0]));
+    QCOMPARE(FGears.Items(1)->OnHandQty(), 6);
+    QCOMPARE(FGears.Count(), 4);
+}
+
+void TestGears::helpShowsTheGearsPage() {
+    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
+    QFile page(FDir.filePath(QStringLiteral("help/html/options_gears.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    SetProgramFolder(FDir.path());
+    QList<QUrl> opened;
+    SetHelpOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    TfrmGears dialog(nullptr, &FGears);
+    dialog.show();
+    dialog.btnHelp->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].toLocalFile().endsWith(QStringLiteral("help/html/options_gears.htm")));
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
+}
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestGears test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gears.moc"

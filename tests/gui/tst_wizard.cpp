@@ -1,0 +1,228 @@
+// The wizard dialog: what it shows from the settings, what it stores when it closes, and the search it starts.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "fWizard.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+
+class TestWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheStoredChoices_data();
+    void showsTheStoredChoices();
+    void storesTheChoicesHoweverItCloses_data();
+    void storesTheChoicesHoweverItCloses();
+    void goOrCancel_data();
+    void goOrCancel();
+    void layoutAndNames();
+
+private:
+    QTemporaryDir FDir;
+    TQueuedPrompter FPrompter;
+};
+
+void TestWizard::init() {
+    QVERIFY(FDir.isValid());
+    QFile::remove(FDir.filePath(QStringLiteral("kr9.ini")));
+    SetRegInfo(new TRegInfo(FDir.filePath(QStringLiteral("kr9.ini"))));
+    FPrompter = TQueuedPrompter();
+    SetPrompter(&FPrompter);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestWizard::cleanup() {
+    SetPrompter(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestWizard::showsTheStoredChoices_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("calc");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing stored") << false << 0 << 0.0 << false << 1 << "1";
+    QTest::newRow("all, eighth") << true << 2 << 0.125 << false << 2 << "0.125";
+    QTest::newRow("standard, 15 digits") << true << 0 << 1.0 / 3 << false << 0 << "0.333333333333333";
+    QTest::newRow("comma locale") << true << 1 << 2.5 << true << 1 << "2,5";
+    QTest::newRow("choice out of range") << true << 7 << 8.0 << false << -1 << "8";
+}
+
+void TestWizard::showsTheStoredChoices() {
+    QFETCH(bool, stored);
+    QFETCH(int, calc);
+    QFETCH(double, value);
+    QFETCH(bool, comma);
+    QFETCH(int, checked);
+    QFETCH(QString, text);
+    if (comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (stored) {
+        RegInfo().SetWizardCalc(calc);
+        RegInfo().SetWizardValue(value);
+    }
+    TfrmWizard dialog;
+    dialog.show();
+    QCOMPARE(dialog.ItemIndex(), checked);
+    QCOMPARE(dialog.rbStandard->isChecked(), checked == 0);
+    QCOMPARE(dialog.rbOnHand->isChecked(), checked == 1);
+    QCOMPARE(dialog.rbAll->isChecked(), checked == 2);
+    QCOMPARE(dialog.edtAnswer->text(), text);
+    dialog.hide();
+
+    // Every showing reads the settings again.
+    RegInfo().SetWizardCalc(0);
+    RegInfo().SetWizardValue(42);
+    dialog.show();
+    QCOMPARE(dialog.ItemIndex(), 0);
+    QCOMPARE(dialog.edtAnswer->text(), QStringLiteral("42"));
+    dialog.reject();
+}
+
+void TestWizard::storesTheChoicesHoweverItCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<double>("storedValue");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("go") << "go" << 0 << "8" << false << 8.0 << "";
+    QTest::newRow("cancel") << "cancel" << 2 << "0.0625" << false << 0.0625 << "";
+    QTest::newRow("escape") << "escape" << 1 << " 12.5 " << false << 12.5 << "";
+    QTest::newRow("enter") << "enter" << 2 << "3" << false << 3.0 << "";
+    QTest::newRow("comma locale") << "go" << 1 << "1,5" << true << 1.5 << "";
+    QTest::newRow("full stop under comma locale")
+        << "go" << 0 << "1.5" << true << 7.0 << "\"1.5\" is not a valid number";
+    QTest::newRow("not a number") << "cancel" << 0 << "abc" << false << 7.0 << "\"abc\" is not a valid number";
+    QTest::newRow("empty") << "go" << 2 << "" << false << 7.0 << "\"\" is not a valid number";
+}
+
+void TestWizard::storesTheChoicesHoweverItCloses() {
+    QFETCH(QString, how);
+    QFETCH(int, pick);
+    QFETCH(QString, typed);
+    QFETCH(bool, comma);
+    QFETCH(double, storedValue);
+    QFETCH(QString, message);
+    if (comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RegInfo().SetWizardValue(7);
+    TfrmWizard dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QRadioButton* item = pick == 0 ? dialog.rbStandard : pick == 1 ? dialog.rbOnHand : dialog.rbAll;
+    // On the indicator: a radio button only takes clicks on its circle and text.
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+    QVERIFY(item->isChecked());
+    dialog.edtAnswer->setFocus();
+    dialog.edtAnswer->selectAll();
+    QTest::keyClick(dialog.edtAnswer, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.edtAnswer, typed);
+    if (how == QLatin1String("go"))
+        QTest::mouseClick(dialog.btnGo, Qt::LeftButton);
+    else if (how == QLatin1String("cancel"))
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(dialog.edtAnswer, Qt::Key_Escape);
+    else
+        QTest::keyClick(dialog.edtAnswer, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(),
+             how == QLatin1String("go") || how == QLatin1String("enter") ? QDialog::Accepted : QDialog::Rejected);
+    QCOMPARE(RegInfo().WizardCalc(), pick);
+    QCOMPARE(RegInfo().WizardValue(), storedValue);
+    QCOMPARE(FPrompter.Messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TestWizard::goOrCancel_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::newRow("go, found at once") << "go"
+                                       << "8" << 1 << 1
+                                       << QStringList{"Calculating iteration #1: from 7.999992 to 8.000008",
+                                                      "Finished on iteration #1"};
+    QTest::newRow("go with a bad answer uses the stored one")
+        << "go"
+        << "x" << 2 << 1
+        << QStringList{"Calculating iteration #1: from 0.999999 to 1.000001", "Finished on iteration #1"};
+    QTest::newRow("cancel runs nothing") << "cancel"
+                                         << "8" << 0 << -1 << QStringList{};
+}
+
+void TestWizard::goOrCancel() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(int, result);
+    QFETCH(QStringList, statuses);
+    RegInfo().SetWizardValue(1.0);
+    TfrmWizard dialog;
+    QStringList seen;
+    QList<int> kinds;
+    QList<QPair<QString, QString>> bands;
+    TWizardCallbacks callbacks;
+    callbacks.Status = [&](const QString& text) { seen.append(text); };
+    callbacks.ApplyBand = [&](const QString& low, const QString& high) { bands.append({low, high}); };
+    callbacks.Run = [&](int k) {
+        kinds.append(k);
+        return 4;
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.edtAnswer->setText(typed);
+        dialog.SetItemIndex(kind);
+        (button == QLatin1String("go") ? dialog.btnGo : dialog.btnCancel)->click();
+    });
+    QCOMPARE(ExecuteWizard(dialog, TUnit::TPI, callbacks), result);
+    QCOMPARE(seen, statuses);
+    QCOMPARE(kinds, result > 0 ? QList<int>{kind} : QList<int>{});
+    QCOMPARE(bands.size(), result > 0 ? 1 : 0);
+    // Cancel stores the choices all the same.
+    QCOMPARE(RegInfo().WizardCalc(), kind);
+}
+
+void TestWizard::layoutAndNames() {
+    TfrmWizard dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Wizard"));
+    QCOMPARE(dialog.size(), QSize(297, 216));
+    QCOMPARE(dialog.Label1->text(), QStringLiteral("Desired answer"));
+    QCOMPARE(dialog.rgType->title(), QStringLiteral("Gear Set"));
+    QCOMPARE(dialog.rbStandard->text(), QStringLiteral("Standard Set"));
+    QCOMPARE(dialog.rbOnHand->text(), QStringLiteral("On Hand"));
+    QCOMPARE(dialog.rbAll->text(), QStringLiteral("All"));
+    QVERIFY(dialog.btnGo->isDefault());
+    QVERIFY(!dialog.btnCancel->isDefault());
+    for (const char* name : {"edtAnswer", "rgType", "btnGo", "btnCancel", "btnHelp", "Label1"})
+        QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
+    // Help has no page behind it: clicking it neither closes the dialog nor asks anything.
+    dialog.show();
+    dialog.btnHelp->click();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(FPrompter.Messages.isEmpty());
+    dialog.reject();
+}
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestWizard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wizard.moc"
