@@ -1,0 +1,496 @@
+// The machines editor: the boxes, their exit checks, and what OK, Cancel and New write.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "fMachines.h"
+#include "uGlobals.h"
+#include "uPrompter.h"
+
+namespace {
+
+const QByteArray Marker("marker: not written by the editor\r\n");
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+bool SameMachine(const TWorkingParams& a, const TWorkingParams& b) {
+    return a.ARMA_MIN == b.ARMA_MIN && a.ARMA_MAX == b.ARMA_MAX && a.ARMB_MIN == b.ARMB_MIN &&
+           a.ARMB_MAX == b.ARMB_MAX && a.CLEARANCE == b.CLEARANCE && a.CLEARANCE_G == b.CLEARANCE_G &&
+           a.DRIVER_TO_LEADSCREW == b.DRIVER_TO_LEADSCREW && a.FileName == b.FileName && a.MAX_CALCS == b.MAX_CALCS &&
+           a.MAX_DRIVER == b.MAX_DRIVER && a.MAX_SOLUTIONS == b.MAX_SOLUTIONS && a.NAME == b.NAME &&
+           a.ROTATE_MIN == b.ROTATE_MIN && a.ROTATE_MAX == b.ROTATE_MAX && a.STD_FEED == b.STD_FEED &&
+           a.XOFFSET == b.XOFFSET && a.YOFFSET == b.YOFFSET && a.DP == b.DP;
+}
+
+// Types a text into a box the way a user does, replacing what was there.
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+QString Line(const QByteArray& file, const QByteArray& key) {
+    for (const QByteArray& line : file.split('\n'))
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    return QStringLiteral("<absent>");
+}
+
+} // namespace
+
+class TestMachines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void boxesShowTheMachine_data();
+    void boxesShowTheMachine();
+    void leavingABoxChecksIt_data();
+    void leavingABoxChecksIt();
+    void okWritesOnlyWhenSomethingChanged_data();
+    void okWritesOnlyWhenSomethingChanged();
+    void okTakesOverTheBoxStillBeingTyped_data();
+    void okTakesOverTheBoxStillBeingTyped();
+    void okWithARefusedBoxStaysOpenAndReportsOnce();
+    void aFailedWriteKeepsTheEditorOpen();
+    void cancelPutsTheMachineBack_data();
+    void cancelPutsTheMachineBack();
+    void newWritesANewFile_data();
+    void newWritesANewFile();
+    void newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable();
+    void aMachineWithoutAFileIsSavedAsNew();
+    void executeReleasesTheEditor();
+
+private:
+    QTemporaryDir FDir;
+    TQueuedPrompter FPrompter;
+    QString FPath;
+
+    void Open(TfrmMachines& editor) {
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+    }
+};
+
+void TestMachines::init() {
+    QVERIFY(FDir.isValid());
+    QDir(FDir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(FDir.path()));
+    SetProgramFolder(FDir.path());
+    SetUserMachinesFolder(FDir.filePath(QStringLiteral("user/machines")));
+    FPrompter = TQueuedPrompter();
+    SetPrompter(&FPrompter);
+    QLocale::setDefault(QLocale::c());
+    FPath = FDir.filePath(QStringLiteral("bench.ldf"));
+    WorkingParams = DefaultWorkingParams();
+    WorkingParams.NAME = "Bench lathe";
+    WorkingParams.FileName = FPath.toStdString();
+    WriteAll(FPath, Marker);
+}
+
+void TestMachines::cleanup() {
+    SetPrompter(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestMachines::boxesShowTheMachine_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("full stop") << false
+                               << QStringList{"Bench lathe", "41.275",   "88.9",    "41.275", "123.825", "15.24",
+                                              "3",           "50000",    "60",      "1000",   "-20",     "15",
+                                              "3.175",       "-61.9125", "90.4875", "20"};
+    QTest::newRow("comma") << true << QStringList{"Bench lathe", "41,275",   "88,9",    "41,275", "123,825", "15,24",
+                                                  "3",           "50000",    "60",      "1000",   "-20",     "15",
+                                                  "3,175",       "-61,9125", "90,4875", "20"};
+}
+
+void TestMachines::boxesShowTheMachine() {
+    QFETCH(bool, comma);
+    QFETCH(QStringList, texts);
+    if (comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfrmMachines editor;
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Machines editor"));
+    QCOMPARE(editor.size(), QSize(470, 412));
+    QCOMPARE(editor.labFilename->text(), FPath);
+    const QList<QLineEdit*> boxes{
+        editor.edtNAME,       editor.edtARMA_MIN,      editor.edtARMA_MAX,    editor.edtARMB_MIN,
+        editor.edtARMB_MAX,   editor.edtCLEARANCE,     editor.edtCLEARANCE_G, editor.edtMAX_CALCS,
+        editor.edtMAX_DRIVER, editor.edtMAX_SOLUTIONS, editor.edtROTATE_MIN,  editor.edtROTATE_MAX,
+        editor.edtSTD_FEED,   editor.edtXOFFSET,       editor.edtYOFFSET,     editor.edtDP};
+    QCOMPARE(boxes.size(), texts.size());
+    for (int i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(boxes[i]->text(), texts[i]);
+        QCOMPARE(editor.findChild<QLineEdit*>(boxes[i]->objectName()), boxes[i]);
+    }
+    QVERIFY(!editor.Changed());
+    QVERIFY(SameMachine(editor.Backup(), WorkingParams));
+    QCOMPARE(editor.btnOK->text(), QStringLiteral("OK"));
+    QCOMPARE(editor.btnCancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(editor.btnNew->text(), QStringLiteral("New"));
+}
+
+void TestMachines::leavingABoxChecksIt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("float not a number") << "edtDP"
+                                        << "abc" << false << "Invalid number abc" << false;
+    QTest::newRow("float same value") << "edtDP"
+                                      << "20" << false << "" << false;
+    QTest::newRow("float same value written longer") << "edtDP"
+                                                     << "20.000" << false << "" << false;
+    QTest::newRow("float with blanks") << "edtDP"
+                                       << " 16 " << false << "" << true;
+    QTest::newRow("float negative length") << "edtARMA_MIN"
+                                           << "-5" << false << "" << true;
+    QTest::newRow("float exponent") << "edtSTD_FEED"
+                                    << "3.175e0" << false << "" << false;
+    QTest::newRow("float empty") << "edtXOFFSET"
+                                 << "" << false << "Invalid number " << false;
+    QTest::newRow("float grouping") << "edtROTATE_MIN"
+                                    << "1,000" << false << "Invalid number 1,000" << false;
+    QTest::newRow("comma accepted") << "edtCLEARANCE"
+                                    << "1,5" << true << "" << true;
+    QTest::newRow("full stop refused under comma") << "edtCLEARANCE"
+                                                   << "1.5" << true << "Invalid number 1.5" << false;
+    QTest::newRow("integer with decimals") << "edtMAX_DRIVER"
+                                           << "12.5" << false << "Invalid integer 12.5" << false;
+    QTest::newRow("integer blank before") << "edtMAX_DRIVER"
+                                          << " 48" << false << "" << true;
+    QTest::newRow("integer blank after") << "edtMAX_DRIVER"
+                                         << "48 " << false << "Invalid integer 48 " << false;
+    QTest::newRow("integer too big") << "edtMAX_CALCS"
+                                     << "2147483648" << false << "Invalid integer 2147483648" << false;
+    QTest::newRow("integer same") << "edtMAX_SOLUTIONS"
+                                  << "1000" << false << "" << false;
+    QTest::newRow("name blank") << "edtNAME"
+                                << "" << false << "Name cannot be blank" << false;
+    QTest::newRow("name same") << "edtNAME"
+                               << "Bench lathe" << false << "" << false;
+    QTest::newRow("name other case") << "edtNAME"
+                                     << "bench lathe" << false << "" << true;
+    QTest::newRow("name blanks kept") << "edtNAME"
+                                      << "  Mini " << false << "" << true;
+}
+
+void TestMachines::leavingABoxChecksIt() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, comma);
+    QFETCH(QString, message);
+    QFETCH(bool, changed);
+    if (comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TWorkingParams before = WorkingParams;
+    TfrmMachines editor;
+    Open(editor);
+    auto* edit = editor.findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    Type(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    QCOMPARE(FPrompter.Messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(editor.Changed(), changed);
+    // A refused text keeps the focus in its box and leaves the field alone; the box keeps the text as typed.
+    QCOMPARE(QApplication::focusWidget() == edit, !message.isEmpty());
+    QCOMPARE(edit->text(), typed);
+    if (!changed)
+        QVERIFY(SameMachine(WorkingParams, before));
+    if (box == QLatin1String("edtNAME") && changed)
+        QCOMPARE(QString::fromStdString(WorkingParams.NAME), typed);
+    if (box == QLatin1String("edtDP") && changed)
+        QCOMPARE(WorkingParams.DP, 16.0);
+    if (box == QLatin1String("edtCLEARANCE") && changed)
+        QCOMPARE(WorkingParams.CLEARANCE, 1.5);
+    if (box == QLatin1String("edtMAX_DRIVER") && changed)
+        QCOMPARE(WorkingParams.MAX_DRIVER, 48);
+    // Nothing is written while the editor is open.
+    QCOMPARE(ReadAll(FPath), Marker);
+}
+
+void TestMachines::okWritesOnlyWhenSomethingChanged_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing typed") << ""
+                                   << "" << false;
+    QTest::newRow("same value retyped") << "edtDP"
+                                        << "20" << false;
+    QTest::newRow("new DP") << "edtDP"
+                            << "16" << true;
+    QTest::newRow("new name") << "edtNAME"
+                              << "Bench lathe II" << true;
+}
+
+void TestMachines::okWritesOnlyWhenSomethingChanged() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, written);
+    TfrmMachines editor;
+    Open(editor);
+    if (!box.isEmpty()) {
+        Type(editor.findChild<QLineEdit*>(box), typed);
+        QTest::keyClick(editor.findChild<QLineEdit*>(box), Qt::Key_Tab);
+    }
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QVERIFY(FPrompter.Messages.isEmpty());
+    const QByteArray file = ReadAll(FPath);
+    if (!written) {
+        QCOMPARE(file, Marker);
+        return;
+    }
+    QVERIFY(file.startsWith("//\r\n// File:    "));
+    QCOMPARE(Line(file, "NAME"), QString::fromStdString(WorkingParams.NAME));
+    QCOMPARE(Line(file, "DP"), box == QLatin1String("edtDP") ? QStringLiteral("16") : QStringLiteral("20"));
+}
+
+void TestMachines::okTakesOverTheBoxStillBeingTyped_data() {
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("mouse click") << true;
+    QTest::newRow("keyboard, focus still in the box") << false;
+}
+
+void TestMachines::okTakesOverTheBoxStillBeingTyped() {
+    QFETCH(bool, mouse);
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtXOFFSET, QStringLiteral("-60"));
+    if (mouse)
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    else
+        editor.btnOKClick();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(WorkingParams.XOFFSET, -60.0);
+    QCOMPARE(Line(ReadAll(FPath), "XOFFSET"), QStringLiteral("-60"));
+}
+
+void TestMachines::okWithARefusedBoxStaysOpenAndReportsOnce() {
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtYOFFSET, QStringLiteral("9O"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(FPrompter.Messages, QStringList{"Invalid number 9O"});
+    QCOMPARE(QApplication::focusWidget(), editor.edtYOFFSET);
+    QCOMPARE(ReadAll(FPath), Marker);
+
+    // Each press of OK reports it once more, and still writes nothing.
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(FPrompter.Messages.size(), 2);
+    QCOMPARE(ReadAll(FPath), Marker);
+
+    // Once mended, OK goes through.
+    Type(editor.edtYOFFSET, QStringLiteral("90"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(FPrompter.Messages.size(), 2);
+    QCOMPARE(Line(ReadAll(FPath), "YOFFSET"), QStringLiteral("90"));
+}
+
+void TestMachines::aFailedWriteKeepsTheEditorOpen() {
+    // A folder where the file should be: the write cannot replace it.
+    const QString blocked = FDir.filePath(QStringLiteral("blocked.ldf"));
+    QVERIFY(QDir().mkpath(blocked));
+    WorkingParams.FileName = blocked.toStdString();
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtDP, QStringLiteral("12"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(FPrompter.Messages.size(), 1);
+    QVERIFY2(FPrompter.Messages[0].contains(QStringLiteral("blocked.ldf")), qPrintable(FPrompter.Messages[0]));
+    QCOMPARE(WorkingParams.DP, 12.0);
+    QCOMPARE(editor.edtDP->text(), QStringLiteral("12"));
+    QVERIFY(editor.Changed());
+}
+
+void TestMachines::cancelPutsTheMachineBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancel button") << "cancel";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void TestMachines::cancelPutsTheMachineBack() {
+    QFETCH(QString, how);
+    const TWorkingParams before = WorkingParams;
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtXOFFSET, QStringLiteral("-10"));
+    QTest::keyClick(editor.edtXOFFSET, Qt::Key_Tab);
+    Type(editor.edtNAME, QStringLiteral("Renamed"));
+    QTest::keyClick(editor.edtNAME, Qt::Key_Tab);
+    QCOMPARE(WorkingParams.XOFFSET, -10.0);
+    // A refused text in the box being left does not stand in the way of Cancel.
+    Type(editor.edtDP, QStringLiteral("abc"));
+    if (how == QLatin1String("cancel"))
+        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(editor.edtDP, Qt::Key_Escape);
+    else
+        editor.close();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QVERIFY(SameMachine(WorkingParams, before));
+    QCOMPARE(ReadAll(FPath), Marker);
+}
+
+void TestMachines::newWritesANewFile_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("then OK with a new name") << "copy.ldf"
+                                             << "copy.ldf"
+                                             << "ok";
+    QTest::newRow("then Cancel") << "copy.ldf"
+                                 << "copy.ldf"
+                                 << "cancel";
+    QTest::newRow("suffix added") << "copy"
+                                  << "copy.ldf"
+                                  << "ok";
+    QTest::newRow("cancelled") << ""
+                               << ""
+                               << "ok";
+}
+
+void TestMachines::newWritesANewFile() {
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    QFETCH(QString, then);
+    const TWorkingParams before = WorkingParams;
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtDP, QStringLiteral("10"));
+    FPrompter.FileAnswers = {answer.isEmpty() ? QString() : FDir.filePath(answer)};
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+
+    QCOMPARE(FPrompter.FileRequests.size(), size_t(1));
+    const auto& request = FPrompter.FileRequests[0];
+    QCOMPARE(request.Title, QStringLiteral("Name for new file"));
+    QCOMPARE(request.Filter, QStringLiteral("LDF files (*.ldf)"));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ldf"));
+    QCOMPARE(request.Folder, FDir.path());
+    QVERIFY(editor.isVisible());
+
+    if (expected.isEmpty()) {
+        // Cancelled: the machine still points at its old file, which OK then writes.
+        QCOMPARE(QString::fromStdString(WorkingParams.FileName), FPath);
+        QCOMPARE(QDir(FDir.path()).entryList({"*.ldf"}, QDir::Files), QStringList{"bench.ldf"});
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("10"));
+        return;
+    }
+    const QString newPath = FDir.filePath(expected);
+    QCOMPARE(QString::fromStdString(WorkingParams.FileName), newPath);
+    QCOMPARE(editor.labFilename->text(), newPath);
+    QCOMPARE(Line(ReadAll(newPath), "DP"), QStringLiteral("10"));
+    QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe"));
+    QVERIFY(editor.Changed());
+    QCOMPARE(QApplication::focusWidget(), editor.edtNAME);
+
+    if (then == QLatin1String("ok")) {
+        Type(editor.edtNAME, QStringLiteral("Bench lathe, fine feeds"));
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe, fine feeds"));
+    } else {
+        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+        QVERIFY(SameMachine(WorkingParams, before));
+        QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe"));
+    }
+    QCOMPARE(ReadAll(FPath), Marker);
+    QVERIFY(FPrompter.Messages.isEmpty());
+}
+
+void TestMachines::newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable() {
+    SetProgramFolder(FDir.filePath(QStringLiteral("no such folder")));
+    const QString user = FDir.filePath(QStringLiteral("user/machines"));
+    QVERIFY(!QFileInfo::exists(user));
+    QCOMPARE(NewMachineFileFolder(), user);
+    QVERIFY(QFileInfo(user).isDir());
+    SetProgramFolder(FDir.path());
+    QCOMPARE(NewMachineFileFolder(), FDir.path());
+}
+
+void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
+    WorkingParams = DefaultWorkingParams();
+    WorkingParams.NAME = "Corvane KR9";
+    TfrmMachines editor;
+    Open(editor);
+    QCOMPARE(editor.labFilename->text(), QString());
+
+    // Unchanged: OK writes nothing and asks nothing.
+    editor.btnOKClick();
+    QVERIFY(FPrompter.FileRequests.empty());
+    QVERIFY(!editor.isVisible());
+
+    TfrmMachines second;
+    Open(second);
+    Type(second.edtMAX_DRIVER, QStringLiteral("40"));
+    // The name asked for is cancelled: nothing written, the editor stays open with the edit.
+    FPrompter.FileAnswers = {QString()};
+    QTest::mouseClick(second.btnOK, Qt::LeftButton);
+    QVERIFY(second.isVisible());
+    QCOMPARE(FPrompter.FileRequests.size(), size_t(1));
+    QCOMPARE(WorkingParams.MAX_DRIVER, 40);
+
+    FPrompter.FileAnswers = {FDir.filePath(QStringLiteral("kr9.ldf"))};
+    QTest::mouseClick(second.btnOK, Qt::LeftButton);
+    QVERIFY(!second.isVisible());
+    QCOMPARE(second.result(), int(QDialog::Accepted));
+    const QByteArray file = ReadAll(FDir.filePath(QStringLiteral("kr9.ldf")));
+    QCOMPARE(Line(file, "MAX_DRIVER"), QStringLiteral("40"));
+    QCOMPARE(Line(file, "NAME"), QStringLiteral("Corvane KR9"));
+}
+
+void TestMachines::executeReleasesTheEditor() {
+    QPointer<TfrmMachines> seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TfrmMachines*>(w); editor && editor->isVisible())
+                seen = editor;
+        QVERIFY(seen);
+        Type(seen->edtDP, QStringLiteral("8"));
+        seen->btnOKClick();
+    });
+    QCOMPARE(ExecuteMachinesEditor(nullptr), int(QDialog::Accepted));
+    QVERIFY(seen.isNull());
+    QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("8"));
+}
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestMachines test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_machines.moc"
