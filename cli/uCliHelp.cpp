@@ -73,7 +73,9 @@ QString CommandHelp(const QString& command) {
                               "  --answer V                    the wanted value in the unit\n"
                               "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
                QString::fromLatin1(SearchOptions) +
-               QStringLiteral("  --machine FILE.ldf            the machine file to use (default: the remembered one)\n"
+               QStringLiteral("  --machine FILE.ldf            the machine file to use\n"
+                              "  --machine-name NAME           a machine of the catalogue, by name\n"
+                              "                                (default: the remembered machine)\n"
                               "Each status text goes to standard error; the last line is the wizard's result.\n");
     return {};
 }

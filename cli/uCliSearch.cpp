@@ -134,7 +134,9 @@ private:
 QString EnterRangeBox(TRange& range, TRangeEdit edit, const QString& text) {
     range.Text(edit) = text;
     const TRangeExit exit = range.Exit(edit, WorkingParams.STD_FEED);
-    return exit.Accepted ? QString() : exit.Message;
+    if (exit.Accepted)
+        return {};
+    return exit.Message.isEmpty() ? QStringLiteral("'%1' was not accepted").arg(text) : exit.Message;
 }
 
 TUnit UnitOption(const TCliArgs& args, bool allowXoverY) {
