@@ -44,6 +44,11 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     Timer1->setInterval(250);
     connect(Timer1, &QTimer::timeout, this, &TfrmCalc::Timer1Timer);
     Timer1->start();
+
+    FDisplayTimer = new QTimer(this);
+    FDisplayTimer->setInterval(40);
+    connect(FDisplayTimer, &QTimer::timeout, this, &TfrmCalc::ShowProgress);
+    FDisplayTimer->start();
 }
 
 TfrmCalc::~TfrmCalc() {
@@ -96,6 +101,7 @@ void TfrmCalc::Timer1Timer() {
     if (FEnded.load()) {
         FFinished = true;
         Timer1->stop();
+        FDisplayTimer->stop();
         QDialog::accept();
     }
 }

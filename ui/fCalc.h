@@ -34,6 +34,7 @@ public:
     QLabel* labSolutions = nullptr;
     QPushButton* btnCancel = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* FDisplayTimer = nullptr; // shows progress between the close checks of Timer1
 
 public slots:
     void btnCancelClick();
