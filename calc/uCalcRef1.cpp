@@ -1,8 +1,8 @@
-#include "uCalc1.h"
+#include "uCalcRef1.h"
 
 #include <cmath>
 
-const TCalc1 Calc1;
+const TCalc1Ref Calc1Ref;
 
 namespace {
 
@@ -18,9 +18,9 @@ int32_t FindSpacer(const TGearset& Gearset, int32_t idlerTeeth) {
 
 } // namespace
 
-void TCalc1::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
-                       double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
-                       const TWorkingParams& Machine) const {
+void TCalc1Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                          double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                          const TWorkingParams& Machine) const {
     const int32_t N = static_cast<int32_t>(Gearset.size());
     const double driverAngle = DriverAxisAngle(Machine);
 

@@ -1,7 +1,9 @@
 #pragma once
+// Setup 1 as the straight exhaustive search, loop for loop. It stays as the reference that the fast search
+// (TCalc1) is checked and timed against.
 #include "uCalc.h"
 
-class TCalc1 : public TCalc {
+class TCalc1Ref : public TCalc {
 public:
     void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed, double MaxFeed,
                    int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
@@ -9,4 +11,4 @@ public:
     std::string SetupName() const override { return "Setup 1"; }
 };
 
-extern const TCalc1 Calc1;
+extern const TCalc1Ref Calc1Ref;

@@ -1,10 +1,10 @@
-#include "uCalc2.h"
+#include "uCalcRef2.h"
 
-const TCalc2 Calc2;
+const TCalc2Ref Calc2Ref;
 
-void TCalc2::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
-                       double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
-                       const TWorkingParams& Machine) const {
+void TCalc2Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                          double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                          const TWorkingParams& Machine) const {
     const int32_t N = static_cast<int32_t>(Gearset.size());
     const double driverAngle = DriverAxisAngle(Machine);
 

@@ -1,10 +1,10 @@
-#include "uCalc3.h"
+#include "uCalcRef3.h"
 
-const TCalc3 Calc3;
+const TCalc3Ref Calc3Ref;
 
-void TCalc3::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
-                       double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
-                       const TWorkingParams& Machine) const {
+void TCalc3Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                          double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                          const TWorkingParams& Machine) const {
     const int32_t N = static_cast<int32_t>(Gearset.size());
     const double driverAngle = DriverAxisAngle(Machine);
 

@@ -1,7 +1,9 @@
 #pragma once
+// Setup 3 as the straight exhaustive search, loop for loop. It stays as the reference that the fast search
+// (TCalc3) is checked and timed against.
 #include "uCalc.h"
 
-class TCalc3 : public TCalc {
+class TCalc3Ref : public TCalc {
 public:
     void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed, double MaxFeed,
                    int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
@@ -9,4 +11,4 @@ public:
     std::string SetupName() const override { return "Setup 3"; }
 };
 
-extern const TCalc3 Calc3;
+extern const TCalc3Ref Calc3Ref;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
+#include "uCalcRef1.h"
+#include "uCalcRef2.h"
+#include "uCalcRef3.h"
 
 namespace {
 
@@ -76,21 +80,28 @@ double PR(int32_t teeth) {
     return TGear(teeth, 0, 0).PitchRadiusMm();
 }
 
-const TCalc& SetupByNumber(int n) {
-    if (n == 1)
-        return Calc1;
-    if (n == 2)
-        return Calc2;
-    return Calc3;
-}
-
 } // namespace
+
+// Every test runs on the fast search and on the straight reference search it must agree with.
+class CalcSetups : public ::testing::TestWithParam<bool> {
+protected:
+    static const TCalc& SetupByNumber(int n) {
+        static const TCalc* const Fast[] = {&Calc1, &Calc2, &Calc3};
+        static const TCalc* const Reference[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
+        return GetParam() ? *Fast[n - 1] : *Reference[n - 1];
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FastAndReference, CalcSetups, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? std::string("Fast") : std::string("Reference");
+                         });
 
 // ---- Worked examples ----
 
-TEST(CalcSetups, Setup1FirstSolutionsOfTheStandardSet) {
+TEST_P(CalcSetups, Setup1FirstSolutionsOfTheStandardSet) {
     TestSet s(kStdTeeth);
-    const RunResult r = RunSetup(Calc1, s.Set, DefaultWorkingParams());
+    const RunResult r = RunSetup(SetupByNumber(1), s.Set, DefaultWorkingParams());
     ASSERT_GE(r.Solutions.size(), 2u);
     // D25 I70 L20, spacer 30 (20 and 25 are taken); then D25 I75 L20.
     EXPECT_EQ(TrainOf(r.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
@@ -100,7 +111,7 @@ TEST(CalcSetups, Setup1FirstSolutionsOfTheStandardSet) {
     EXPECT_NEAR(r.Solutions[1].Twist, -2.8545, 5e-5);
 }
 
-TEST(CalcSetups, WorkedExamplesOfSetups2And3) {
+TEST_P(CalcSetups, WorkedExamplesOfSetups2And3) {
     struct Case {
         int setup;
         Train train;
@@ -120,7 +131,7 @@ TEST(CalcSetups, WorkedExamplesOfSetups2And3) {
     }
 }
 
-TEST(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
+TEST_P(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
     // D48 I75 L47: m = 78.105 lies above dist + ROTATE_MAX * sqrt(3) = 77.9917, yet its twist is -19.807.
     const TWorkingParams def = DefaultWorkingParams();
     const Train train(48, 75, 20, 0, 0, 47, 1);
@@ -131,19 +142,19 @@ TEST(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
     EXPECT_NEAR(twist, -19.807, 5e-4);
 
     TestSet s({20, 47, 48, 75});
-    EXPECT_EQ(Find(RunSetup(Calc1, s.Set, def).Solutions, train), nullptr);
+    EXPECT_EQ(Find(RunSetup(SetupByNumber(1), s.Set, def).Solutions, train), nullptr);
 
     // Widen the window just enough and the same train comes through, with its spacer and feed.
     TWorkingParams wider = def;
     wider.ROTATE_MAX = 15.1;
-    const TCalcParams* found = Find(RunSetup(Calc1, s.Set, wider).Solutions, train);
+    const TCalcParams* found = Find(RunSetup(SetupByNumber(1), s.Set, wider).Solutions, train);
     ASSERT_NE(found, nullptr);
     EXPECT_NEAR(found->Feed, 3.242553, 5e-7);
 }
 
 // ---- Search order and what each setup records ----
 
-TEST(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
+TEST_P(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
     const TWorkingParams def = DefaultWorkingParams();
     auto index = [](int32_t teeth) {
         for (size_t i = 0; i < kStdTeeth.size(); ++i)
@@ -198,7 +209,7 @@ TEST(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
     }
 }
 
-TEST(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
+TEST_P(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
     // With two copies of every gear a gear may appear twice in a train, yet the two gears on one stud always
     // differ: the driven one has strictly more teeth.
     for (int n = 2; n <= 3; ++n) {
@@ -216,7 +227,7 @@ TEST(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
     }
 }
 
-TEST(CalcSetups, DriverLimitAppliesToSetup1Only) {
+TEST_P(CalcSetups, DriverLimitAppliesToSetup1Only) {
     // A 0-tooth gear at the end of the set must never drive Setup 1; MAX_DRIVER caps Setup 1's driver only.
     std::vector<int32_t> teeth = kStdTeeth;
     teeth.push_back(0);
@@ -228,7 +239,7 @@ TEST(CalcSetups, DriverLimitAppliesToSetup1Only) {
         return most;
     };
     TestSet s(teeth);
-    const RunResult r1 = RunSetup(Calc1, s.Set, def);
+    const RunResult r1 = RunSetup(SetupByNumber(1), s.Set, def);
     ASSERT_FALSE(r1.Solutions.empty());
     for (const TCalcParams& x : r1.Solutions)
         EXPECT_TRUE(x.Driver > 0 && x.Driver <= 60) << x.Driver;
@@ -236,12 +247,12 @@ TEST(CalcSetups, DriverLimitAppliesToSetup1Only) {
 
     TWorkingParams bigger = def;
     bigger.MAX_DRIVER = 75;
-    EXPECT_GT(maxDriver(RunSetup(Calc1, s.Set, bigger)), 60);
+    EXPECT_GT(maxDriver(RunSetup(SetupByNumber(1), s.Set, bigger)), 60);
     EXPECT_GT(maxDriver(RunSetup(Calc2, s.Set, def)), 60);
     EXPECT_GT(maxDriver(RunSetup(Calc3, s.Set, def)), 60);
 }
 
-TEST(CalcSetups, EachPlaceNeedsItsOwnCopy) {
+TEST_P(CalcSetups, EachPlaceNeedsItsOwnCopy) {
     struct Case {
         int setup;
         std::vector<int32_t> teeth;
@@ -272,7 +283,7 @@ TEST(CalcSetups, EachPlaceNeedsItsOwnCopy) {
     }
 }
 
-TEST(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
+TEST_P(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
     for (int n = 1; n <= 3; ++n) {
         TGearset empty;
         TACalcParams list(3);
@@ -293,15 +304,15 @@ TEST(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
     }
 }
 
-TEST(CalcSetups, EqualFeedBoundsKeepOnlyThatFeed) {
+TEST_P(CalcSetups, EqualFeedBoundsKeepOnlyThatFeed) {
     TestSet s(kStdTeeth);
     const TWorkingParams def = DefaultWorkingParams();
-    const RunResult exact = RunSetup(Calc1, s.Set, def, 3.96875, 3.96875);
+    const RunResult exact = RunSetup(SetupByNumber(1), s.Set, def, 3.96875, 3.96875);
     ASSERT_FALSE(exact.Solutions.empty());
     EXPECT_EQ(TrainOf(exact.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
     for (const TCalcParams& x : exact.Solutions)
         EXPECT_NEAR(x.Feed, 3.96875, 1e-10);
-    EXPECT_TRUE(RunSetup(Calc1, s.Set, def, 3.96875 + 1e-9, 3.96875 + 1e-9).Solutions.empty());
+    EXPECT_TRUE(RunSetup(SetupByNumber(1), s.Set, def, 3.96875 + 1e-9, 3.96875 + 1e-9).Solutions.empty());
 }
 
 // ---- Bounds: arm ends and rotation limits are inside, clearances must be exceeded ----
@@ -324,7 +335,7 @@ double AtOrAbove(long double v) {
 
 } // namespace
 
-TEST(CalcSetups, BoundsOfTheWorkedExamples) {
+TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
     const TWorkingParams def = DefaultWorkingParams();
     const Train t1(25, 70, 30, 0, 0, 20, 1);
     const Train t2(35, 30, 25, 60, 0, 20, 2);
@@ -394,7 +405,7 @@ TEST(CalcSetups, BoundsOfTheWorkedExamples) {
 
 // ---- Progress, stopping and the gear counts ----
 
-TEST(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
+TEST_P(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
     // Setup 1 reports only pairs whose driver may drive (10 of the 13 gears have at most 60 teeth);
     // Setups 2 and 3 report every pair that could be taken, fitting or not.
     const size_t expectedCalls[] = {10 * 9 + 3 * 10, 13 * 12, 13 * 12};
@@ -411,7 +422,7 @@ TEST(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
     }
 }
 
-TEST(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
+TEST_P(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
     // Uneven counts so that a gear left taken, or given back twice, shows.
     const std::vector<int32_t> counts = {1, 2, 1, 3, 1, 1, 2, 1, 1, 2, 1, 1, 1};
     const TWorkingParams def = DefaultWorkingParams();
@@ -440,9 +451,9 @@ TEST(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
     }
 }
 
-TEST(CalcSetups, Setup1StoppedAtFirstCallKeepsTheFirstPairOnly) {
+TEST_P(CalcSetups, Setup1StoppedAtFirstCallKeepsTheFirstPairOnly) {
     TestSet s(kStdTeeth);
-    const RunResult r = RunSetup(Calc1, s.Set, DefaultWorkingParams(), 0, 100, 1);
+    const RunResult r = RunSetup(SetupByNumber(1), s.Set, DefaultWorkingParams(), 0, 100, 1);
     ASSERT_EQ(r.Solutions.size(), 2u);
     EXPECT_EQ(TrainOf(r.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));
     EXPECT_EQ(TrainOf(r.Solutions[1]), Train(25, 75, 30, 0, 0, 20, 1));

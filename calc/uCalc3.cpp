@@ -1,0 +1,105 @@
+#include "uCalc3.h"
+
+#include "uDrivenDriverSearch.h"
+#include "uPairRunner.h"
+
+const TCalc3 Calc3;
+
+namespace {
+
+// Everything one run of Setup 3 reads; shared read-only by the workers.
+struct TSetup3Run {
+    const TSearchGears& G;
+    const TFeedPairIndex& Index;
+    const TWorkingParams& Machine;
+    double MinFeed;
+    double MaxFeed;
+    double DriverAngle;
+
+    int32_t T(int32_t i) const { return G.Teeth[static_cast<size_t>(i)]; }
+    double PR(int32_t i) const { return G.PR[static_cast<size_t>(i)]; }
+
+    // One pair: L = a, B = b, both taken in Counts.
+    void Pair(int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
+              const std::atomic<bool>& Stop) const {
+        const int32_t N = G.N;
+        const double s1 = static_cast<double>(static_cast<long double>(PR(b)) + PR(a));
+        // The horizontal-arm test depends on L and B only: when it fails, no K can lead anywhere.
+        if (!(Machine.ARMA_MIN <= s1 && s1 <= Machine.ARMA_MAX))
+            return;
+        std::vector<int64_t> Keys;
+        for (int32_t c = 0; c < N; ++c) { // K, turns with B
+            if (Counts[static_cast<size_t>(c)] < 1 || T(c) <= T(b))
+                continue;
+            // K must clear the leadscrew axis by more than CLEARANCE.
+            if (!(static_cast<long double>(s1) - PR(c) > Machine.CLEARANCE))
+                continue;
+            if (Stop.load(std::memory_order_relaxed))
+                return;
+            --Counts[static_cast<size_t>(c)];
+            for (int32_t d = 0; d < N; ++d) { // C, drives K from the raised arm
+                if (Counts[static_cast<size_t>(d)] < 1)
+                    continue;
+                --Counts[static_cast<size_t>(d)];
+                Node(a, b, c, d, s1, Counts, Keys, Out);
+                ++Counts[static_cast<size_t>(d)];
+            }
+            ++Counts[static_cast<size_t>(c)];
+        }
+    }
+
+    // L = a, B = b, K = c, C = d, all taken: place the raised-arm stud and try every F and E.
+    void Node(int32_t a, int32_t b, int32_t c, int32_t d, double s1, std::vector<int32_t>& Counts,
+              std::vector<int64_t>& Keys, std::vector<TCalcParams>& Out) const {
+        TRatioWindow Window;
+        if (Index.Usable() && T(a) > 0 && T(b) > 0 && T(c) > 0 && T(d) > 0) {
+            const long double Scale = static_cast<long double>(Machine.STD_FEED) * T(d) / T(c) * T(b) / T(a);
+            if (!NodeWindow(Index, Scale, Window))
+                return; // no F and E of the set bring the feed into the band
+        }
+        const double s2 = static_cast<double>(static_cast<long double>(PR(d)) + PR(c));
+        double y = 0;
+        if (!PlaceRaisedStud(s1, s2, Machine, y))
+            return;
+        const auto DrivenFits = [&](int32_t e) {
+            // F must clear B on the other stud and the leadscrew gear.
+            const long double ClearB = ((static_cast<long double>(PR(c)) + PR(d)) - PR(e)) - PR(b);
+            if (!(ClearB > Machine.CLEARANCE_G))
+                return false;
+            const long double ClearLead = (static_cast<long double>(y) - PR(e)) - PR(a);
+            return ClearLead > Machine.CLEARANCE_G;
+        };
+        const auto FeedOf = [&](int32_t f, int32_t e) {
+            return static_cast<double>(static_cast<long double>(T(f)) * Machine.STD_FEED / T(e) * T(d) / T(c) * T(b) /
+                                       T(a));
+        };
+        const auto Record = [&](int32_t f, int32_t e, double Feed, double Twist) {
+            TCalcParams s;
+            s.Driver = T(f);
+            s.Driven1 = T(e);
+            s.Driver1 = T(d);
+            s.Driven2 = T(c);
+            s.Driver2 = T(b);
+            s.Leadscrew = T(a);
+            s.Setup = 3;
+            s.Feed = Feed;
+            s.Twist = Twist;
+            Out.push_back(s);
+        };
+        SearchDrivenAndDriver(G, Index, Window, T(d), y, MinFeed, MaxFeed, Machine, DriverAngle, Counts, Keys,
+                              DrivenFits, FeedOf, Record);
+    }
+};
+
+} // namespace
+
+void TCalc3::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                       double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                       const TWorkingParams& Machine) const {
+    const TSearchGears G(Gearset);
+    const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
+    const TSetup3Run Run{G, Index, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)};
+    SearchPairsInOrder(Solutions, SolutionCount, G.Counts, ProgressFrom, ProgressTo, OnProgress, {},
+                       [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
+                              const std::atomic<bool>& Stop) { Run.Pair(a, b, Counts, Out, Stop); });
+}
