@@ -1,0 +1,82 @@
+// The settings store over a damaged file: every getter reads any bytes without a fault and gives a value of its
+// kind; a value written is read back bit for bit; and writing one value changes what no other getter gives.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "FuzzCheck.h"
+#include "uErrors.h"
+#include "uRegInfo.h"
+
+namespace {
+
+// Every getter's answer as one text, floats by their bits, so two snapshots compare exactly.
+QStringList Snapshot(const TRegInfo& reg) {
+    const auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return QString::number(b, 16);
+    };
+    return {reg.ExportFile(),
+            reg.ExportPath(),
+            QString::number(reg.FormHeight()),
+            QString::number(reg.FormLeft()),
+            QString::number(reg.FormTop()),
+            QString::number(reg.FormWidth()),
+            QString::number(reg.WindowState()),
+            QString::number(reg.Filter()),
+            QString::number(reg.Pictures()),
+            QString::number(reg.Setup1()),
+            QString::number(reg.Setup2()),
+            QString::number(reg.Setup3()),
+            bits(reg.LowParam()),
+            bits(reg.HighParam()),
+            bits(reg.RedParam()),
+            bits(reg.OverParam()),
+            reg.Machine(),
+            reg.Units(),
+            QString::number(reg.WizardCalc()),
+            bits(reg.WizardValue())};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A new file name each time: the store may cache a parsed file by its name.
+    static uint64_t serial = 0;
+    const QString path = FuzzScratchFile("settings") + QString::number(++serial) + QStringLiteral(".ini");
+    if (!FuzzWriteFile(path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+        return 0;
+
+    TRegInfo reg(path);
+    QStringList before = Snapshot(reg);
+    FUZZ_CHECK(!reg.Machine().isEmpty());
+    FUZZ_CHECK(Snapshot(reg) == before); // reading changes nothing
+
+    // A write keeps every other value as it read, and the value itself reads back bit for bit.
+    try {
+        reg.SetLowParam(0.1 + static_cast<double>(size));
+        before[12] = Snapshot(reg)[12];
+        FUZZ_CHECK(reg.LowParam() == 0.1 + static_cast<double>(size));
+        FUZZ_CHECK(Snapshot(reg) == before);
+
+        reg.SetMachine(QStringLiteral("Bench lathe"));
+        FUZZ_CHECK(reg.Machine() == QStringLiteral("Bench lathe"));
+        before[16] = QStringLiteral("Bench lathe");
+        reg.SetWizardCalc(9);
+        FUZZ_CHECK(reg.WizardCalc() == 9);
+        before[18] = QStringLiteral("9");
+        reg.SetFilter(true);
+        FUZZ_CHECK(reg.Filter());
+        before[7] = QStringLiteral("1");
+        FUZZ_CHECK(Snapshot(reg) == before);
+    } catch (const EKR9FileError&) {
+        // A store that refuses a write says so; nothing else may escape.
+    }
+    QFile::remove(path);
+    return 0;
+}
