@@ -55,7 +55,17 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     QHeaderView* header = lvwGears->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    const int widths[] = {StandardColumnWidth, StandardColumnWidth, 55, 60, 60, 60, 224};
+    int widths[] = {StandardColumnWidth, StandardColumnWidth, 55, 60, 60, 60, 224};
+    // A title wider than its column (larger fonts than the layout was drawn for) widens it, and the last, wide
+    // column gives the room back, so the columns still fill the list as drawn.
+    const QFontMetrics metrics = header->fontMetrics();
+    for (int c = 0; c < 6; ++c) {
+        const int needed = metrics.horizontalAdvance(lvwGears->headerItem()->text(c)) + 12;
+        if (needed > widths[c]) {
+            widths[6] -= needed - widths[c];
+            widths[c] = needed;
+        }
+    }
     for (int c = 0; c < 7; ++c) {
         lvwGears->setColumnWidth(c, widths[c]);
         const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -63,9 +73,9 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     }
     connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
 
-    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"), 8, 336);
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"), 91, 336);
-    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"), 174, 336);
+    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"), 8, 322);
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"), 91, 322);
+    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"), 174, 322);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmGears::btnHelpClick);

@@ -19,7 +19,7 @@
 #include "uPrompter.h"
 
 namespace {
-constexpr int BoxWidth = 64;
+constexpr int BoxWidth = 60;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -66,16 +66,19 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     setFixedSize(470, 412);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     int row = 0;
 
-    grid->addWidget(MakeLabel(this, QStringLiteral("Filename")), row, 0);
+    // The path gets a row of its own across the dialog, the labels' column being too narrow for most paths.
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(MakeLabel(this, QStringLiteral("Filename")));
     labFilename = new QLabel(this);
     labFilename->setObjectName(QStringLiteral("labFilename"));
     labFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
     labFilename->setMinimumWidth(10);
-    grid->addWidget(labFilename, row++, 1, 1, 4);
+    labFilename->installEventFilter(this);
+    fileRow->addWidget(labFilename, 1);
 
     grid->addWidget(MakeLabel(this, QStringLiteral("Name of the machine")), row, 0);
     edtNAME = MakeBox(this, "edtNAME");
@@ -157,7 +160,8 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setContentsMargins(8, 10, 8, 10);
+    layout->addLayout(fileRow);
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
@@ -183,9 +187,16 @@ void TfrmMachines::FormCreate() {
 }
 
 void TfrmMachines::ShowFileName() {
-    const QString path = QString::fromStdString(WorkingParams.FileName);
-    labFilename->setText(path);
-    labFilename->setToolTip(path);
+    FFileName = QString::fromStdString(WorkingParams.FileName);
+    labFilename->setToolTip(FFileName);
+    ElideFileName();
+}
+
+void TfrmMachines::ElideFileName() {
+    // The middle of a long path goes, so the file's own name stays in sight.
+    const int width = labFilename->width();
+    labFilename->setText(width > 10 ? labFilename->fontMetrics().elidedText(FFileName, Qt::ElideMiddle, width)
+                                    : FFileName);
 }
 
 bool TfrmMachines::ReadEditFloat(const QLineEdit* box, double& value) {
@@ -279,6 +290,8 @@ bool TfrmMachines::CommitFocusedBox() {
 }
 
 bool TfrmMachines::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == labFilename && event->type() == QEvent::Resize)
+        ElideFileName();
     if (event->type() == QEvent::FocusOut && !FInCheck && !FClosing) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         auto* box = qobject_cast<QLineEdit*>(watched);

@@ -38,7 +38,7 @@ public:
     // Escape and the close box put the machine back as Cancel does.
     void reject() override;
 
-    QLabel* labFilename = nullptr;
+    QLabel* labFilename = nullptr; // the path, shortened in the middle when long; in full as its tool tip
     QLineEdit* edtNAME = nullptr;
     QLineEdit* edtARMA_MIN = nullptr;
     QLineEdit* edtARMA_MAX = nullptr;
@@ -73,7 +73,9 @@ private:
     bool SaveAsNewFile();
     bool WriteMachineFile();
     void ShowFileName();
+    void ElideFileName();
 
+    QString FFileName; // shown in full as labFilename's tool tip
     bool FChanged = false;
     TWorkingParams FBackup;
     bool FInCheck = false;

@@ -100,10 +100,15 @@ void TestGears::layoutAndColumns() {
     const QStringList titles{"Teeth", "Std Qty", "Avail Qty", "PCD in", "PCD mm", "Dia in", "Dia mm"};
     const int widths[] = {50, 50, 55, 60, 60, 60, 224};
     QCOMPARE(dialog.lvwGears->columnCount(), 7);
+    int total = 0;
     for (int c = 0; c < 7; ++c) {
         QCOMPARE(dialog.lvwGears->headerItem()->text(c), titles[c]);
-        QCOMPARE(dialog.lvwGears->columnWidth(c), widths[c]);
+        // A title that does not fit widens its column at the cost of the last one.
+        if (c < 6)
+            QVERIFY(dialog.lvwGears->columnWidth(c) >= widths[c]);
+        total += dialog.lvwGears->columnWidth(c);
     }
+    QCOMPARE(total, 50 + 50 + 55 + 60 + 60 + 60 + 224);
     for (QPushButton* b : {dialog.btnOK, dialog.btnCancel, dialog.btnHelp}) {
         QCOMPARE(b->size(), QSize(75, 25));
         QVERIFY(!b->isDefault() && !b->autoDefault());

@@ -133,7 +133,9 @@ void TestMachines::boxesShowTheMachine() {
     TfrmMachines editor;
     QCOMPARE(editor.windowTitle(), QStringLiteral("Machines editor"));
     QCOMPARE(editor.size(), QSize(470, 412));
-    QCOMPARE(editor.labFilename->text(), FPath);
+    QCOMPARE(editor.labFilename->toolTip(), FPath);
+    editor.show();
+    QVERIFY(editor.labFilename->text().endsWith(QStringLiteral("bench.ldf")));
     const QList<QLineEdit*> boxes{
         editor.edtNAME,       editor.edtARMA_MIN,      editor.edtARMA_MAX,    editor.edtARMB_MIN,
         editor.edtARMB_MAX,   editor.edtCLEARANCE,     editor.edtCLEARANCE_G, editor.edtMAX_CALCS,
@@ -410,7 +412,7 @@ void TestMachines::newWritesANewFile() {
     }
     const QString newPath = FDir.filePath(expected);
     QCOMPARE(QString::fromStdString(WorkingParams.FileName), newPath);
-    QCOMPARE(editor.labFilename->text(), newPath);
+    QCOMPARE(editor.labFilename->toolTip(), newPath);
     QCOMPARE(Line(ReadAll(newPath), "DP"), QStringLiteral("10"));
     QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe"));
     QVERIFY(editor.Changed());
@@ -445,7 +447,7 @@ void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
     WorkingParams.NAME = "Corvane KR9";
     TfrmMachines editor;
     Open(editor);
-    QCOMPARE(editor.labFilename->text(), QString());
+    QCOMPARE(editor.labFilename->toolTip(), QString());
 
     // Unchanged: OK writes nothing and asks nothing.
     editor.btnOKClick();
