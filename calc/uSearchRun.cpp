@@ -11,7 +11,7 @@ bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled) {
 
 TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
                         const std::atomic<bool>* Cancel, const TRunObserver& OnProgress,
-                        const TStatusObserver& OnStatus) {
+                        const TStatusObserver& OnStatus, const TRunLimits& Limits) {
     TSearchResult Result;
     const auto SetStatus = [&](const std::string& Text) {
         Result.StatusTexts.push_back(Text);
@@ -26,7 +26,11 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
             OnProgress(Position, Result.SolutionCount);
         const bool Cancelled = Cancel != nullptr && Cancel->load(std::memory_order_relaxed);
         Result.Cancelled = Result.Cancelled || Cancelled;
-        const bool GoOn = ProgressGoOn(Result.SolutionCount, Machine.MAX_CALCS, Cancelled);
+        bool GoOn = ProgressGoOn(Result.SolutionCount, Machine.MAX_CALCS, Cancelled);
+        if (GoOn && Result.SolutionCount >= Limits.Solutions) {
+            Result.LimitReached = true;
+            GoOn = false;
+        }
         Result.Stopped = Result.Stopped || !GoOn;
         return GoOn;
     };
@@ -41,9 +45,18 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
         SetStatus(StatusFiltering);
         FilterSolutions(Result.Solutions, Result.SolutionCount);
     }
-    Result.Shown = ShownCount(Result.SolutionCount, Machine.MAX_SOLUTIONS);
-    SetStatus(DoneStatusText(Result.SolutionCount, Machine.MAX_SOLUTIONS));
+    const int32_t MaxShown = std::min(Machine.MAX_SOLUTIONS, Limits.Rows);
+    Result.Shown = ShownCount(Result.SolutionCount, MaxShown);
+    SetStatus(LimitedDoneText(Result.SolutionCount, Machine.MAX_SOLUTIONS, Result.LimitReached, Limits));
     return Result;
+}
+
+std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits) {
+    std::string Text = DoneStatusText(SolutionCount, std::min(MaxSolutions, Limits.Rows));
+    if (LimitReached)
+        Text += " (the search stopped at " + std::to_string(Limits.Solutions) +
+                " solutions, the most one search keeps; narrow the range)";
+    return Text;
 }
 
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator) {

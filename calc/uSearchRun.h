@@ -14,6 +14,14 @@
 inline constexpr const char* StatusCalculating = "Calculating...";
 inline constexpr const char* StatusFiltering = "Filtering: please wait...";
 
+// What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say. A solution takes 48 bytes, so
+// the list stays under about 500 MB (under 1 GB while it grows); a shown row is 13 texts, and the grid and the export
+// hold one of each per row.
+struct TRunLimits {
+    int32_t Solutions = 10'000'000; // the run stops at the first progress call at or past this count
+    int32_t Rows = 250'000;         // at most this many rows are shown and exported
+};
+
 // Called at every progress call of a setup, on the searching thread: the position on the 0..1000 scale and the
 // number of solutions found so far.
 using TRunObserver = std::function<void(int32_t Position, int32_t SolutionCount)>;
@@ -24,10 +32,11 @@ using TStatusObserver = std::function<void(const std::string& Text)>;
 struct TSearchResult {
     TACalcParams Solutions; // entries 0 .. SolutionCount - 1 are valid
     int32_t SolutionCount = 0;
-    int32_t Shown = 0;      // how many of them reach the grid and the export
-    bool Stopped = false;   // the progress answer was "stop" at least once (cancel or more than MAX_CALCS found)
-    bool Cancelled = false; // the cancel flag was seen set during the search
-    std::string Error;      // what escaped from a setup, if anything; the run went on with what was found
+    int32_t Shown = 0;         // how many of them reach the grid and the export
+    bool Stopped = false;      // the progress answer was "stop" at least once (cancel or more than MAX_CALCS found)
+    bool Cancelled = false;    // the cancel flag was seen set during the search
+    bool LimitReached = false; // stopped by TRunLimits::Solutions, not by MAX_CALCS or a cancel
+    std::string Error;         // what escaped from a setup, if anything; the run went on with what was found
     std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
     int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
 
@@ -41,9 +50,14 @@ bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled);
 // Runs the enabled setups over Gearset (already built, every gear's DP set to the machine's), filters when Filter
 // is set, and works out the shown count and the status texts. Cancel may be null; it is read at every progress call.
 // A std::exception escaping a setup is caught into Error and the run goes on with the trains found before it.
+// Limits bound the memory of a run; reaching one is told in the "Done: " text.
 TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
                         const std::atomic<bool>* Cancel = nullptr, const TRunObserver& OnProgress = {},
-                        const TStatusObserver& OnStatus = {});
+                        const TStatusObserver& OnStatus = {}, const TRunLimits& Limits = {});
+
+// The "Done: " text of a run: the usual one with the shown rows capped by Limits.Rows, and a note when the run was
+// stopped by Limits.Solutions.
+std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits);
 
 // The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include "uNumbers.h"
 
@@ -40,7 +41,12 @@ void SetDefaultParams() {
 }
 
 QStringList SplitLines(const QByteArray& content) {
-    const QString text = QString::fromUtf8(content);
+    // UTF-8 as written here; a file from an older 8-bit tool (not valid UTF-8) is read as Latin-1, so its accented
+    // names keep their letters instead of turning into replacement characters that a save would then make final.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(content);
+    if (utf8.hasError())
+        text = QString::fromLatin1(content);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();

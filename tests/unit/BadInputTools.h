@@ -1,0 +1,79 @@
+#pragma once
+// Ways to make the file system refuse, for tests of what a refused read or write leaves behind. Root ignores file
+// permissions, so a file is made immutable (chattr +i) there, and a full disk is a tiny tmpfs mounted for the test.
+// Each says whether it took effect; a test that cannot get its refusal skips.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <unistd.h>
+
+// A file that cannot be replaced, renamed over or written for the life of the object.
+class TFileLock {
+public:
+    explicit TFileLock(const QString& path) : FPath(path) {
+        FOldPermissions = QFile::permissions(FPath);
+        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (geteuid() == 0)
+            FImmutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), FPath}) == 0;
+    }
+    ~TFileLock() {
+        if (FImmutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), FPath});
+        QFile::setPermissions(FPath, FOldPermissions);
+    }
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+    bool Locked() const { return geteuid() != 0 || FImmutable; }
+
+private:
+    QString FPath;
+    QFile::Permissions FOldPermissions;
+    bool FImmutable = false;
+};
+
+// A file nobody but root can read; root reads everything, so there it never takes effect.
+class TUnreadableFile {
+public:
+    explicit TUnreadableFile(const QString& path) : FPath(path) {
+        FOldPermissions = QFile::permissions(FPath);
+        QFile::setPermissions(FPath, QFile::Permissions());
+    }
+    ~TUnreadableFile() { QFile::setPermissions(FPath, FOldPermissions); }
+    TUnreadableFile(const TUnreadableFile&) = delete;
+    TUnreadableFile& operator=(const TUnreadableFile&) = delete;
+
+    bool Unreadable() const {
+        QFile f(FPath);
+        return !f.open(QIODevice::ReadOnly);
+    }
+
+private:
+    QString FPath;
+    QFile::Permissions FOldPermissions;
+};
+
+// A folder on a tmpfs of the given size, mounted for the life of the object (root only).
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, const QString& size) : FFolder(folder) {
+        QDir().mkpath(FFolder);
+        if (geteuid() == 0)
+            FMounted = QProcess::execute(QStringLiteral("mount"),
+                                         {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=") + size, QStringLiteral("tmpfs"), FFolder}) == 0;
+    }
+    ~TSmallDisk() {
+        if (FMounted)
+            QProcess::execute(QStringLiteral("umount"), {FFolder});
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    bool Mounted() const { return FMounted; }
+
+private:
+    QString FFolder;
+    bool FMounted = false;
+};
