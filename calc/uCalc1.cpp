@@ -57,9 +57,8 @@ struct TSetup1Run {
             const long double lo = dist + Machine.ROTATE_MIN * kCos30 * 2.0L;
             if (!(m <= hi && m >= lo))
                 continue;
-            --Counts[static_cast<size_t>(k)];
+            // The idler's own copies never qualify (they have T(I) teeth), so it need not be taken for the look.
             const int32_t spacer = Spacer(Counts, T(k));
-            ++Counts[static_cast<size_t>(k)];
             double twist = 0;
             if (spacer > 0 && TwistTest(r, m, Machine, DriverAngle, twist)) {
                 TCalcParams s;

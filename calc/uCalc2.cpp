@@ -27,26 +27,29 @@ struct TSetup2Run {
         if (!(Machine.ARMA_MIN <= s1 && s1 <= Machine.ARMA_MAX))
             return;
         std::vector<int64_t> Keys;
+        // The feed is T(E) / T(F) * T(C) times the rest, which is known from here on.
+        double Low = 0;
+        double High = 0;
+        const bool Indexed = Index.Usable() && T(a) > 0 &&
+                             Index.Numerators(static_cast<long double>(Machine.STD_FEED) / T(a), Low, High);
         for (int32_t c = 0; c < N; ++c) { // C, drives the idler
             if (Counts[static_cast<size_t>(c)] < 1)
                 continue;
             if (Stop.load(std::memory_order_relaxed))
                 return;
+            TRatioWindow Window;
+            if (Indexed && T(c) > 0 && !NodeWindow(Index, Low, High, T(c), Window))
+                continue; // no F and E of the set bring the feed into the band
             --Counts[static_cast<size_t>(c)];
-            Node(a, b, c, s1, Counts, Keys, Out);
+            Node(a, b, c, s1, Window, Counts, Keys, Out);
             ++Counts[static_cast<size_t>(c)];
         }
     }
 
     // L = a, B = b, C = c, all taken: place the raised-arm stud and try every F and E.
-    void Node(int32_t a, int32_t b, int32_t c, double s1, std::vector<int32_t>& Counts, std::vector<int64_t>& Keys,
-              std::vector<TCalcParams>& Out) const {
-        TRatioWindow Window;
-        if (Index.Usable() && T(a) > 0 && T(c) > 0) {
-            const long double Scale = static_cast<long double>(Machine.STD_FEED) * T(c) / T(a);
-            if (!NodeWindow(Index, Scale, Window))
-                return; // no F and E of the set bring the feed into the band
-        }
+    // Window is the node's feed window, or not indexed where a gear without teeth (or the machine) rules it out.
+    void Node(int32_t a, int32_t b, int32_t c, double s1, const TRatioWindow& Window, std::vector<int32_t>& Counts,
+              std::vector<int64_t>& Keys, std::vector<TCalcParams>& Out) const {
         const double s2 = static_cast<double>(static_cast<long double>(PR(c)) + PR(b));
         double y = 0;
         if (!PlaceRaisedStud(s1, s2, Machine, y))

@@ -36,12 +36,21 @@ struct TSetup3Run {
                 continue;
             if (Stop.load(std::memory_order_relaxed))
                 return;
+            // The feed is T(E) / T(F) * T(C) times the rest, which is known from here on.
+            double Low = 0;
+            double High = 0;
+            const bool Indexed =
+                Index.Usable() && T(a) > 0 && T(b) > 0 && T(c) > 0 &&
+                Index.Numerators(static_cast<long double>(Machine.STD_FEED) / T(c) * T(b) / T(a), Low, High);
             --Counts[static_cast<size_t>(c)];
             for (int32_t d = 0; d < N; ++d) { // C, drives K from the raised arm
                 if (Counts[static_cast<size_t>(d)] < 1)
                     continue;
+                TRatioWindow Window;
+                if (Indexed && T(d) > 0 && !NodeWindow(Index, Low, High, T(d), Window))
+                    continue; // no F and E of the set bring the feed into the band
                 --Counts[static_cast<size_t>(d)];
-                Node(a, b, c, d, s1, Counts, Keys, Out);
+                Node(a, b, c, d, s1, Window, Counts, Keys, Out);
                 ++Counts[static_cast<size_t>(d)];
             }
             ++Counts[static_cast<size_t>(c)];
@@ -49,14 +58,9 @@ struct TSetup3Run {
     }
 
     // L = a, B = b, K = c, C = d, all taken: place the raised-arm stud and try every F and E.
-    void Node(int32_t a, int32_t b, int32_t c, int32_t d, double s1, std::vector<int32_t>& Counts,
-              std::vector<int64_t>& Keys, std::vector<TCalcParams>& Out) const {
-        TRatioWindow Window;
-        if (Index.Usable() && T(a) > 0 && T(b) > 0 && T(c) > 0 && T(d) > 0) {
-            const long double Scale = static_cast<long double>(Machine.STD_FEED) * T(d) / T(c) * T(b) / T(a);
-            if (!NodeWindow(Index, Scale, Window))
-                return; // no F and E of the set bring the feed into the band
-        }
+    // Window is the node's feed window, or not indexed where a gear without teeth (or the machine) rules it out.
+    void Node(int32_t a, int32_t b, int32_t c, int32_t d, double s1, const TRatioWindow& Window,
+              std::vector<int32_t>& Counts, std::vector<int64_t>& Keys, std::vector<TCalcParams>& Out) const {
         const double s2 = static_cast<double>(static_cast<long double>(PR(d)) + PR(c));
         double y = 0;
         if (!PlaceRaisedStud(s1, s2, Machine, y))

@@ -15,17 +15,17 @@ struct TRatioWindow {
     bool Indexed = false; // the window below applies; otherwise every F and E is tried
     size_t First = 0;     // pairs [First, Last) of the index
     size_t Last = 0;
-    long double LowRatio = 0; // the same window as bounds on T(E) / T(F)
-    long double HighRatio = 0;
+    double LowRatio = 0; // the same window as bounds on T(E) / T(F)
+    double HighRatio = 0;
 };
 
-// Works out the window for a node whose rest of the train has the feed Scale (positive and finite). Returns false
-// when no pair of the set can bring the feed into the band, so the node can be skipped.
-inline bool NodeWindow(const TFeedPairIndex& Index, long double Scale, TRatioWindow& Window) {
+// The window of a node from the bounds of TFeedPairIndex::Numerators and the stud driver's teeth (positive).
+// Returns false when no pair of the set can bring the feed into the band, so the node can be skipped.
+inline bool NodeWindow(const TFeedPairIndex& Index, double Low, double High, int32_t StudTeeth, TRatioWindow& Window) {
     Window.Indexed = true;
-    if (!Index.RatioBounds(Scale, Window.LowRatio, Window.HighRatio))
-        return false;
-    Index.Window(Scale, Window.First, Window.Last);
+    Window.LowRatio = Low / StudTeeth;
+    Window.HighRatio = High / StudTeeth;
+    Index.Window(Window.LowRatio, Window.HighRatio, Window.First, Window.Last);
     return Window.First < Window.Last;
 }
 
@@ -80,14 +80,15 @@ void SearchDrivenAndDriver(const TSearchGears& G, const TFeedPairIndex& Index, c
         if (Counts[static_cast<size_t>(F)] < 1 || G.Teeth[static_cast<size_t>(F)] <= StudTeeth || !DrivenFits(F))
             continue;
         --Counts[static_cast<size_t>(F)];
-        const long double DrivenTeeth = G.Teeth[static_cast<size_t>(F)];
-        const long double LowTeeth = Window.LowRatio * DrivenTeeth;
-        const long double HighTeeth = Window.HighRatio * DrivenTeeth;
+        // The ratio bounds carry far more slack than these products' rounding.
+        const double DrivenTeeth = G.Teeth[static_cast<size_t>(F)];
+        const double LowTeeth = Window.LowRatio * DrivenTeeth;
+        const double HighTeeth = Window.HighRatio * DrivenTeeth;
         for (int32_t E = 0; E < N; ++E) {
             if (Counts[static_cast<size_t>(E)] < 1)
                 continue;
             if (Window.Indexed) {
-                const long double DriverTeeth = G.Teeth[static_cast<size_t>(E)];
+                const double DriverTeeth = G.Teeth[static_cast<size_t>(E)];
                 if (!(DriverTeeth >= LowTeeth && DriverTeeth <= HighTeeth))
                     continue;
             }

@@ -1,7 +1,9 @@
 #include "uFeedPairIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -17,6 +19,14 @@ constexpr double kMostStdFeed = 1e30;
 
 // More pairs than this and the index would cost more memory than it saves time.
 constexpr size_t kMostPairs = size_t{1} << 22;
+
+// 128 buckets per doubling of the ratio: a narrow window's ends each fall among a pair or two.
+constexpr int kBucketShift = 52 - 7;
+constexpr uint64_t kMostBuckets = uint64_t{1} << 20;
+
+uint64_t BucketKey(double v) {
+    return std::bit_cast<uint64_t>(v) >> kBucketShift;
+}
 
 long double WidenDown(long double x) {
     return std::isinf(x) ? x : x - std::fabs(x) * kSlack;
@@ -86,31 +96,69 @@ TFeedPairIndex::TFeedPairIndex(const TSearchGears& Gears, double MinFeed, double
         FDriven.push_back(Driven[k]);
         FDriver.push_back(Driver[k]);
     }
+    BuildBuckets();
     FUsable = true;
 }
 
-bool TFeedPairIndex::RatioBounds(long double Scale, long double& Low, long double& High) const {
-    Low = WidenDown(FLow / Scale);
-    High = WidenUp(FHigh / Scale);
+void TFeedPairIndex::BuildBuckets() {
+    FPositiveStart = static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), 0.0) - FRatio.begin());
+    if (FPositiveStart == FRatio.size() || FRatio.size() > UINT32_MAX)
+        return;
+    FKeyBase = BucketKey(FRatio[FPositiveStart]);
+    FKeyTop = BucketKey(FRatio.back());
+    if (FKeyTop - FKeyBase >= kMostBuckets)
+        return;
+    FBucketStart.resize(static_cast<size_t>(FKeyTop - FKeyBase) + 1);
+    size_t i = FPositiveStart;
+    for (size_t b = 0; b < FBucketStart.size(); ++b) {
+        while (i < FRatio.size() && BucketKey(FRatio[i]) < FKeyBase + b)
+            ++i;
+        FBucketStart[b] = static_cast<uint32_t>(i);
+    }
+}
+
+bool TFeedPairIndex::Numerators(long double Base, double& Low, double& High) const {
+    Low = static_cast<double>(WidenDown(FLow / Base));
+    High = static_cast<double>(WidenUp(FHigh / Base));
     // A band that is not a number, or upside down, lets no feed through.
     return Low <= High;
 }
 
-void TFeedPairIndex::Window(long double Scale, size_t& First, size_t& Last) const {
-    long double Low = 0;
-    long double High = 0;
+size_t TFeedPairIndex::FirstAtOrAbove(double v) const {
+    if (!(v > 0) || FBucketStart.empty())
+        return static_cast<size_t>(std::lower_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
+    const uint64_t Key = BucketKey(v);
+    if (Key < FKeyBase)
+        return FPositiveStart;
+    if (Key > FKeyTop)
+        return FRatio.size();
+    size_t i = FBucketStart[static_cast<size_t>(Key - FKeyBase)];
+    while (i < FRatio.size() && FRatio[i] < v)
+        ++i;
+    return i;
+}
+
+size_t TFeedPairIndex::FirstAbove(double v) const {
+    if (!(v > 0) || FBucketStart.empty())
+        return static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
+    const uint64_t Key = BucketKey(v);
+    if (Key < FKeyBase)
+        return FPositiveStart;
+    if (Key > FKeyTop)
+        return FRatio.size();
+    size_t i = FBucketStart[static_cast<size_t>(Key - FKeyBase)];
+    while (i < FRatio.size() && FRatio[i] <= v)
+        ++i;
+    return i;
+}
+
+void TFeedPairIndex::Window(double Low, double High, size_t& First, size_t& Last) const {
     First = 0;
     Last = 0;
-    if (!RatioBounds(Scale, Low, High))
+    if (!(Low <= High))
         return;
-    First =
-        static_cast<size_t>(std::lower_bound(FRatio.begin(), FRatio.end(), Low,
-                                             [](double r, long double v) { return static_cast<long double>(r) < v; }) -
-                            FRatio.begin());
-    Last =
-        static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), High,
-                                             [](long double v, double r) { return v < static_cast<long double>(r); }) -
-                            FRatio.begin());
+    First = FirstAtOrAbove(Low);
+    Last = FirstAbove(High);
     if (Last < First)
         Last = First;
 }

@@ -19,12 +19,14 @@ public:
     // not rise with T(E) / T(F), or could overflow), or a set too varied to index. The search then tries every pair.
     bool Usable() const { return FUsable; }
 
-    // The pairs [First, Last) whose T(E) / T(F) times Scale may fall in the band. Scale is the rest of the
-    // train's feed (the leadscrew feed times the other tooth ratios), positive and finite.
-    void Window(long double Scale, size_t& First, size_t& Last) const;
+    // Bounds for a node of the search: Base is the feed of the rest of the train without the stud driver C's teeth
+    // (the leadscrew feed times the other tooth ratios; positive and finite), so the feed is T(E) / T(F) * T(C) *
+    // Base. Sets Low and High so that T(E) / T(F) in [Low / T(C), High / T(C)] holds every pair the band can take;
+    // false when no feed can pass at all. The widening is done here, once for all C of a node.
+    bool Numerators(long double Base, double& Low, double& High) const;
 
-    // The same window as bounds on T(E) / T(F); false when no feed can pass.
-    bool RatioBounds(long double Scale, long double& Low, long double& High) const;
+    // The pairs [First, Last) of the index with Low <= T(E) / T(F) <= High.
+    void Window(double Low, double High, size_t& First, size_t& Last) const;
 
     // The distinct tooth counts of the pair at place k (ids into the distinct tooth counts).
     int32_t DrivenId(size_t k) const { return FDriven[k]; }
@@ -45,4 +47,14 @@ private:
     std::vector<int32_t> FDistinct; // distinct tooth counts of the entries with a free copy, ascending
     std::vector<int32_t> FStart;    // FEntries[FStart[id] .. FStart[id + 1]) hold the entries of id
     std::vector<int32_t> FEntries;
+    // Buckets over the positive ratios by the top bits of their doubles (which order positive doubles), so that a
+    // window's ends are found with one look-up and a short scan instead of a binary search.
+    size_t FPositiveStart = 0;
+    uint64_t FKeyBase = 0;
+    uint64_t FKeyTop = 0;
+    std::vector<uint32_t> FBucketStart;
+
+    void BuildBuckets();
+    size_t FirstAtOrAbove(double v) const;
+    size_t FirstAbove(double v) const;
 };
