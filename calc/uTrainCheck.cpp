@@ -1,0 +1,438 @@
+#include "uTrainCheck.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "uFormat.h"
+#include "uGear.h"
+
+namespace {
+
+constexpr long double kCos30 = 0.8660254037844386L;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Sizes through TGear, the same arithmetic the search uses.
+double PitchRadius(int32_t Teeth, double Dp) {
+    TGear gear(Teeth, 0, 0);
+    gear.SetDP(Dp);
+    return gear.PitchRadiusMm();
+}
+
+double OutsideRadius(int32_t Teeth, double Dp) {
+    TGear gear(Teeth, 0, 0);
+    gear.SetDP(Dp);
+    return static_cast<double>(static_cast<long double>(gear.OutsideDiaMm()) * 0.5L);
+}
+
+double Sum(double a, double b) {
+    return static_cast<double>(static_cast<long double>(a) + b);
+}
+
+// Where a stud at distance s stands on an arm at Angle degrees above -X.
+TPoint2 OnArm(double s, long double AngleDeg) {
+    const long double a = AngleDeg * std::numbers::pi_v<long double> / 180.0L;
+    return {static_cast<double>(-s * std::cos(a)), static_cast<double>(s * std::sin(a))};
+}
+
+long double Distance(const TPoint2& a, const TPoint2& b) {
+    const long double dx = static_cast<long double>(a.X) - b.X;
+    const long double dy = static_cast<long double>(a.Y) - b.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool InRange(double v, double lo, double hi) {
+    return lo <= static_cast<long double>(v) && static_cast<long double>(v) <= hi;
+}
+
+// The cosine the twist test forms, for the report; the verdict itself comes from TwistTest.
+double TwistCosine(double rho, double m, const TWorkingParams& Machine) {
+    const long double d0 = Machine.DRIVER_TO_LEADSCREW;
+    const long double r = rho;
+    const long double mm = m;
+    return static_cast<double>(-(mm * mm - d0 * d0 - r * r) * 0.5L / d0 / r);
+}
+
+class TChecker {
+public:
+    TChecker(TTrainCheck& Check, const TWorkingParams& Machine, const std::string& Sep)
+        : C(Check), M(Machine), FSep(Sep) {}
+
+    void Run();
+
+private:
+    std::string Mm(double v) const { return FormatFixed(v, 0, 4, FSep) + " mm"; }
+    std::string Num(double v) const { return FormatGeneral(v, FSep); }
+    std::string Range(double lo, double hi) const { return Num(lo) + " to " + Num(hi); }
+    std::string GearText(int i) const {
+        return RoleName(C.Gears[static_cast<size_t>(i)].Role) + " " +
+               std::to_string(C.Gears[static_cast<size_t>(i)].Teeth);
+    }
+
+    void Add(const std::string& Name, const std::string& Detail, TTestState State) {
+        C.Tests.push_back({Name, Detail, State});
+    }
+    void AddTest(const std::string& Name, const std::string& Detail, bool Passed) {
+        Add(Name, Detail, Passed ? TTestState::Pass : TTestState::Fail);
+    }
+    int AddGear(TTrainSlot Slot, TGearRole Role, TMount Mount, int Plane) {
+        TTrainGear g;
+        g.Slot = Slot;
+        g.Role = Role;
+        g.Mount = Mount;
+        g.Plane = Plane;
+        g.Teeth = C.Teeth[Slot];
+        g.PitchRadius = PitchRadius(g.Teeth, M.DP);
+        g.OutsideRadius = OutsideRadius(g.Teeth, M.DP);
+        C.Gears.push_back(g);
+        return static_cast<int>(C.Gears.size()) - 1;
+    }
+    double PR(int i) const { return C.Gears[static_cast<size_t>(i)].PitchRadius; }
+    int32_t T(int i) const { return C.Gears[static_cast<size_t>(i)].Teeth; }
+
+    void Setup1();
+    void Setup2();
+    void Setup3();
+    // Places the raised-arm stud with the search's own function; adds the placing and raised-arm tests.
+    void PlaceStud(double s2);
+    void StudPair(const std::string& Name, int Driven, int Driver);
+    void TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached);
+    void FeedAndTwist(long double Feed);
+    void Lay(const std::vector<std::pair<int, int>>& Meshes);
+
+    TTrainCheck& C;
+    const TWorkingParams& M;
+    std::string FSep;
+    double FS2 = 0;
+};
+
+void TChecker::Run() {
+    if (C.Setup == 1)
+        Setup1();
+    else if (C.Setup == 2)
+        Setup2();
+    else
+        Setup3();
+    C.Fits = true;
+    for (const TTrainTest& t : C.Tests)
+        if (t.State == TTestState::Fail || t.State == TTestState::NotReached) {
+            C.Fits = false;
+            C.FirstFailure = t.Name;
+            break;
+        }
+}
+
+void TChecker::Setup1() {
+    const int d = AddGear(tsDriver, TGearRole::Driver, TMount::DriverAxis, 0);
+    const int i = AddGear(tsDriven1, TGearRole::Idler, TMount::RaisedStud, 0);
+    const int s = AddGear(tsDriver1, TGearRole::Spacer, TMount::RaisedStud, 1);
+    const int l = AddGear(tsLeadscrew, TGearRole::Leadscrew, TMount::LeadscrewAxis, 0);
+
+    AddTest("driver size", "driver " + std::to_string(T(d)) + " teeth, 1 to MAX_DRIVER " + std::to_string(M.MAX_DRIVER),
+            T(d) > 0 && T(d) <= M.MAX_DRIVER);
+    const double r = Sum(PR(i), PR(l));
+    C.Rho = r;
+    C.RhoPlaced = true;
+    AddTest("raised arm", "r = " + Mm(r) + ", " + Range(M.ARMB_MIN, M.ARMB_MAX), InRange(r, M.ARMB_MIN, M.ARMB_MAX));
+
+    // The search's quick window on m, from the stud's nominal place.
+    const double x = static_cast<double>(-kCos30 * r);
+    const double y = static_cast<double>(0.5L * r);
+    const long double dx = static_cast<long double>(M.XOFFSET) - x;
+    const long double dy = static_cast<long double>(M.YOFFSET) - y;
+    const double dist = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    C.M = Sum(PR(d), PR(i));
+    const long double hi = dist + M.ROTATE_MAX * kCos30 * 2.0L;
+    const long double lo = dist + M.ROTATE_MIN * kCos30 * 2.0L;
+    AddTest("rotation pre-test",
+            "m = " + Mm(C.M) + ", " + FormatFixed(lo, 0, 4, FSep) + " to " + FormatFixed(hi, 0, 4, FSep) +
+                " (dist = " + Mm(dist) + ")",
+            C.M <= hi && C.M >= lo);
+    AddTest("spacer", "spacer " + std::to_string(T(s)) + " teeth, fewer than idler " + std::to_string(T(i)),
+            T(s) > 0 && T(s) < T(i));
+
+    const double q = static_cast<double>(static_cast<long double>(T(d)) / static_cast<long double>(T(l)));
+    const double ratio = static_cast<double>(1.0L / q);
+    FeedAndTwist(static_cast<long double>(M.STD_FEED) / ratio);
+    Lay({{d, i}, {i, l}});
+}
+
+void TChecker::StudPair(const std::string& Name, int Driven, int Driver) {
+    AddTest(Name, GearText(Driven) + " has more teeth than " + GearText(Driver), T(Driven) > T(Driver));
+}
+
+void TChecker::PlaceStud(double s2) {
+    FS2 = s2;
+    const double h = static_cast<double>(static_cast<long double>(C.S1) * 0.5L);
+    const bool reach = static_cast<long double>(s2) >= h;
+    AddTest("raised-arm stud placing", "s2 = " + Mm(s2) + ", at least h = " + Mm(h), reach);
+    // The same function as the search: once unbounded for the distance, once with the machine's arm for the verdict.
+    TWorkingParams open = M;
+    open.ARMB_MIN = -kInf;
+    open.ARMB_MAX = kInf;
+    double y = 0;
+    if (reach && PlaceRaisedStud(C.S1, s2, open, y)) {
+        C.Rho = y;
+        C.RhoPlaced = true;
+        double placed = 0;
+        AddTest("raised arm", "y = " + Mm(y) + ", " + Range(M.ARMB_MIN, M.ARMB_MAX),
+                PlaceRaisedStud(C.S1, s2, M, placed));
+    } else {
+        // Drawn at the arm's nearest point to the other stud; the gears there cannot mesh.
+        C.Rho = static_cast<double>(static_cast<long double>(C.S1) * kCos30);
+        Add("raised arm", "no point of the raised arm lies s2 from the horizontal-arm stud", TTestState::NotReached);
+    }
+}
+
+void TChecker::TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached) {
+    TTrainClearance gap;
+    gap.GearA = A;
+    gap.GearB = B;
+    gap.Value = static_cast<double>(Value);
+    gap.Limit = Limit;
+    gap.Tested = true;
+    gap.Passed = Reached && Value > Limit;
+    if (B >= 0) {
+        gap.Text = GearText(A) + " to " + GearText(B);
+    } else {
+        gap.AxisMount = B == -1 ? TMount::HorizontalStud : TMount::LeadscrewAxis;
+        gap.Text = GearText(A) + " to the " + (B == -1 ? "horizontal-arm stud axis" : "leadscrew axis");
+        gap.GearB = -1;
+    }
+    if (!Reached) {
+        Add(Name, "the raised-arm stud has no place", TTestState::NotReached);
+        return;
+    }
+    C.Clearances.push_back(gap);
+    AddTest(Name, Mm(gap.Value) + ", more than " + Num(Limit) + " needed", gap.Passed);
+}
+
+void TChecker::Setup2() {
+    const int e = AddGear(tsDriver, TGearRole::Driver, TMount::DriverAxis, 1);
+    const int f = AddGear(tsDriven1, TGearRole::Driven, TMount::RaisedStud, 1);
+    const int c = AddGear(tsDriver1, TGearRole::Driver, TMount::RaisedStud, 0);
+    const int b = AddGear(tsDriven2, TGearRole::Idler, TMount::HorizontalStud, 0);
+    const int l = AddGear(tsLeadscrew, TGearRole::Leadscrew, TMount::LeadscrewAxis, 0);
+    C.HasHorizontalStud = true;
+
+    C.S1 = Sum(PR(b), PR(l));
+    AddTest("horizontal arm", "s1 = " + Mm(C.S1) + ", " + Range(M.ARMA_MIN, M.ARMA_MAX),
+            InRange(C.S1, M.ARMA_MIN, M.ARMA_MAX));
+    PlaceStud(Sum(PR(c), PR(b)));
+    StudPair("raised-arm pair", f, c);
+    TestedGap("clearance to horizontal-arm stud", f, -1, (static_cast<long double>(PR(b)) + PR(c)) - PR(f), M.CLEARANCE,
+              true);
+    TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
+              C.RhoPlaced);
+    C.M = Sum(PR(e), PR(f));
+    FeedAndTwist(static_cast<long double>(T(e)) * M.STD_FEED / T(f) * T(c) / T(l));
+    Lay({{e, f}, {c, b}, {b, l}});
+}
+
+void TChecker::Setup3() {
+    const int e = AddGear(tsDriver, TGearRole::Driver, TMount::DriverAxis, 0);
+    const int f = AddGear(tsDriven1, TGearRole::Driven, TMount::RaisedStud, 0);
+    const int c = AddGear(tsDriver1, TGearRole::Driver, TMount::RaisedStud, 1);
+    const int k = AddGear(tsDriven2, TGearRole::Driven, TMount::HorizontalStud, 1);
+    const int b = AddGear(tsDriver2, TGearRole::Driver, TMount::HorizontalStud, 0);
+    const int l = AddGear(tsLeadscrew, TGearRole::Leadscrew, TMount::LeadscrewAxis, 0);
+    C.HasHorizontalStud = true;
+
+    StudPair("horizontal-arm pair", k, b);
+    C.S1 = Sum(PR(b), PR(l));
+    AddTest("horizontal arm", "s1 = " + Mm(C.S1) + ", " + Range(M.ARMA_MIN, M.ARMA_MAX),
+            InRange(C.S1, M.ARMA_MIN, M.ARMA_MAX));
+    TestedGap("clearance to leadscrew axis", k, -2, static_cast<long double>(C.S1) - PR(k), M.CLEARANCE, true);
+    PlaceStud(Sum(PR(c), PR(k)));
+    StudPair("raised-arm pair", f, c);
+    TestedGap("clearance to horizontal-arm driver", f, b, ((static_cast<long double>(PR(k)) + PR(c)) - PR(f)) - PR(b),
+              M.CLEARANCE_G, true);
+    TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
+              C.RhoPlaced);
+    C.M = Sum(PR(e), PR(f));
+    FeedAndTwist(static_cast<long double>(T(e)) * M.STD_FEED / T(f) * T(c) / T(k) * T(b) / T(l));
+    Lay({{e, f}, {c, k}, {b, l}});
+}
+
+void TChecker::FeedAndTwist(long double Feed) {
+    C.Feed = static_cast<double>(Feed);
+    C.FeedInch = static_cast<double>(C.Feed / 25.4L);
+    C.Tpi = static_cast<double>(25.4L / C.Feed);
+    C.Reduction = static_cast<double>(static_cast<long double>(M.STD_FEED) / C.Feed);
+    Add("feed", FormatFixed(C.Feed, 0, 7, FSep) + " mm/rev; a check has no wanted band", TTestState::NotApplicable);
+
+    if (!C.RhoPlaced) {
+        Add("driver reach", "the raised-arm stud has no place", TTestState::NotReached);
+        Add("twist", "the raised-arm stud has no place", TTestState::NotReached);
+    } else {
+        const double cosine = TwistCosine(C.Rho, C.M, M);
+        const bool reach = -1.0L < cosine && cosine < 1.0L;
+        AddTest("driver reach", "m = " + Mm(C.M) + ", c = " + FormatFixed(cosine, 0, 6, FSep) + ", strictly -1 to 1",
+                reach);
+        TWorkingParams open = M;
+        open.ROTATE_MIN = -kInf;
+        open.ROTATE_MAX = kInf;
+        double needed = 0;
+        C.TwistMeshes = TwistTest(C.Rho, C.M, open, needed);
+        double twist = 0;
+        C.TwistFound = TwistTest(C.Rho, C.M, M, twist);
+        if (C.TwistMeshes)
+            AddTest("twist", FormatFixed(needed, 0, 4, FSep) + " deg, " + Range(M.ROTATE_MIN, M.ROTATE_MAX),
+                    C.TwistFound);
+        else
+            Add("twist", "the driver cannot reach the gear it drives", TTestState::NotReached);
+        C.Twist = C.TwistMeshes ? needed : 0;
+    }
+    if (!C.TwistMeshes) {
+        // Nothing meshes the driver: draw the quadrant at rest, inside its swing.
+        long double t = 0;
+        if (M.ROTATE_MIN > t)
+            t = M.ROTATE_MIN;
+        if (M.ROTATE_MAX < t)
+            t = M.ROTATE_MAX;
+        C.Twist = static_cast<double>(t);
+    }
+}
+
+void TChecker::Lay(const std::vector<std::pair<int, int>>& Meshes) {
+    const long double tau = C.Twist;
+    C.DriverAxis = {M.XOFFSET, M.YOFFSET};
+    C.RaisedStud = OnArm(C.Rho, 30.0L + tau);
+    if (C.HasHorizontalStud)
+        C.HorizontalStud = OnArm(C.S1, tau);
+    for (TTrainGear& g : C.Gears) {
+        switch (g.Mount) {
+        case TMount::DriverAxis:
+            g.Centre = C.DriverAxis;
+            break;
+        case TMount::RaisedStud:
+            g.Centre = C.RaisedStud;
+            break;
+        case TMount::HorizontalStud:
+            g.Centre = C.HorizontalStud;
+            break;
+        case TMount::LeadscrewAxis:
+            g.Centre = {0, 0};
+            break;
+        }
+    }
+    for (TTrainClearance& gap : C.Clearances)
+        if (gap.GearB < 0)
+            gap.AxisB = gap.AxisMount == TMount::LeadscrewAxis ? TPoint2{0, 0} : C.HorizontalStud;
+
+    // Gaps the search does not test: outside circles of gears in one plane that neither mesh nor share a stud.
+    const auto tested = [this](int a, int b) {
+        for (const TTrainClearance& gap : C.Clearances)
+            if ((gap.GearA == a && gap.GearB == b) || (gap.GearA == b && gap.GearB == a))
+                return true;
+        return false;
+    };
+    const auto meshes = [&Meshes](int a, int b) {
+        for (const auto& [p, q] : Meshes)
+            if ((p == a && q == b) || (p == b && q == a))
+                return true;
+        return false;
+    };
+    const int n = static_cast<int>(C.Gears.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            const TTrainGear& ga = C.Gears[static_cast<size_t>(a)];
+            const TTrainGear& gb = C.Gears[static_cast<size_t>(b)];
+            if (ga.Plane != gb.Plane || ga.Mount == gb.Mount || meshes(a, b) || tested(a, b))
+                continue;
+            TTrainClearance gap;
+            gap.GearA = a;
+            gap.GearB = b;
+            gap.Value = static_cast<double>(Distance(ga.Centre, gb.Centre) - ga.OutsideRadius - gb.OutsideRadius);
+            gap.Passed = gap.Value >= 0;
+            gap.Text = GearText(a) + " to " + GearText(b) + ", outside circles";
+            C.Clearances.push_back(gap);
+        }
+}
+
+bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
+    if (C.Setup < 1 || C.Setup > 3) {
+        C.Error = "the setup must be 1, 2 or 3";
+        return false;
+    }
+    if (!(Machine.DP > 0) || !std::isfinite(Machine.DP)) {
+        C.Error = "the machine's DP must be a number greater than 0";
+        return false;
+    }
+    // Which columns hold a gear in each setup.
+    static const bool Used[3][6] = {{true, true, true, false, false, true},
+                                    {true, true, true, true, false, true},
+                                    {true, true, true, true, true, true}};
+    static const char* const Columns[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
+    for (size_t i = 0; i < 6; ++i) {
+        const bool used = Used[C.Setup - 1][i];
+        if (used && C.Teeth[i] < 1) {
+            C.Error = std::string(Columns[i]) + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
+            return false;
+        }
+        if (!used && C.Teeth[i] != 0) {
+            C.Error = std::string(Columns[i]) + " has no gear in Setup " + std::to_string(C.Setup) + "; give 0";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TTrainCheck CheckTrain(int32_t Setup, const TTrainTeeth& Teeth, const TWorkingParams& Machine,
+                       const std::string& DecimalSeparator) {
+    TTrainCheck check;
+    check.Setup = Setup;
+    check.Teeth = Teeth;
+    if (!Validate(check, Machine))
+        return check;
+    check.Valid = true;
+    TChecker(check, Machine, DecimalSeparator).Run();
+    return check;
+}
+
+TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machine,
+                       const std::string& DecimalSeparator) {
+    return CheckTrain(
+        Solution.Setup,
+        {Solution.Driver, Solution.Driven1, Solution.Driver1, Solution.Driven2, Solution.Driver2, Solution.Leadscrew},
+        Machine, DecimalSeparator);
+}
+
+std::string RoleName(TGearRole Role) {
+    switch (Role) {
+    case TGearRole::Driver:
+        return "driver";
+    case TGearRole::Idler:
+        return "idler";
+    case TGearRole::Spacer:
+        return "spacer";
+    case TGearRole::Driven:
+        return "driven";
+    case TGearRole::Leadscrew:
+        return "leadscrew";
+    }
+    return {};
+}
+
+bool ParseTeethText(const std::string& Text, int32_t& Teeth) {
+    size_t from = Text.find_first_not_of(' ');
+    const size_t to = Text.find_last_not_of(' ');
+    if (from == std::string::npos)
+        return false;
+    std::string t = Text.substr(from, to - from + 1);
+    if (t == "N/A") {
+        Teeth = 0;
+        return true;
+    }
+    for (const char* prefix : {"idler ", "spacer "})
+        if (t.starts_with(prefix)) {
+            t.erase(0, std::string(prefix).size());
+            break;
+        }
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    Teeth = static_cast<int32_t>(std::stol(t));
+    return true;
+}

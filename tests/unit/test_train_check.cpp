@@ -1,0 +1,355 @@
+// Checking one train against the quadrant: the same verdicts and numbers as the search, and a layout whose meshing
+// gears really touch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "uCalc1.h"
+#include "uCalc2.h"
+#include "uCalc3.h"
+#include "uTrainCheck.h"
+
+namespace {
+
+const std::vector<int32_t> kStdTeeth = {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
+
+// A gear set with one entry per distinct tooth count, as many copies as given.
+struct TestSet {
+    std::deque<TGear> Gears;
+    TGearset Set;
+
+    explicit TestSet(const std::vector<int32_t>& teeth) {
+        for (int32_t t : teeth) {
+            bool counted = false;
+            for (TGearsetItem& item : Set)
+                if (item.Gear->Teeth() == t) {
+                    ++item.Count;
+                    counted = true;
+                }
+            if (counted)
+                continue;
+            Gears.emplace_back(t, 1, 1);
+            Gears.back().SetDP(20.0);
+            Set.push_back({&Gears.back(), 1});
+        }
+    }
+};
+
+const TCalc& Setup(int n) {
+    static const TCalc* const Calcs[] = {&Calc1, &Calc2, &Calc3};
+    return *Calcs[n - 1];
+}
+
+std::vector<TCalcParams> Search(int setup, TGearset& set, const TWorkingParams& machine, double maxFeed) {
+    TACalcParams list;
+    int32_t count = 0;
+    Setup(setup).Calculate(list, count, set, 0, maxFeed, 0, 333, {}, machine);
+    return {list.begin(), list.begin() + count};
+}
+
+TTrainTeeth TeethOf(const TCalcParams& s) {
+    return {s.Driver, s.Driven1, s.Driver1, s.Driven2, s.Driver2, s.Leadscrew};
+}
+
+double Dist(const TPoint2& a, const TPoint2& b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+// Every pair of gears that should mesh stands exactly its pitch radii apart; the driver axis stands m from the stud.
+void ExpectMeshes(const TTrainCheck& c) {
+    const auto gear = [&c](TTrainSlot slot) -> const TTrainGear& {
+        for (const TTrainGear& g : c.Gears)
+            if (g.Slot == slot)
+                return g;
+        ADD_FAILURE() << "no gear in slot " << slot;
+        return c.Gears.front();
+    };
+    std::vector<std::pair<TTrainSlot, TTrainSlot>> meshes;
+    if (c.Setup == 1)
+        meshes = {{tsDriver, tsDriven1}, {tsDriven1, tsLeadscrew}};
+    else if (c.Setup == 2)
+        meshes = {{tsDriver, tsDriven1}, {tsDriver1, tsDriven2}, {tsDriven2, tsLeadscrew}};
+    else
+        meshes = {{tsDriver, tsDriven1}, {tsDriver1, tsDriven2}, {tsDriver2, tsLeadscrew}};
+    for (const auto& [a, b] : meshes)
+        EXPECT_NEAR(Dist(gear(a).Centre, gear(b).Centre), gear(a).PitchRadius + gear(b).PitchRadius, 1e-9)
+            << "slots " << a << " and " << b;
+    EXPECT_NEAR(Dist(c.DriverAxis, c.RaisedStud), c.M, 1e-9);
+    EXPECT_NEAR(Dist({0, 0}, c.RaisedStud), c.Rho, 1e-9);
+    // The raised arm stands 30 degrees above the horizontal arm, both turned by the twist.
+    const double tau = c.Twist * M_PI / 180;
+    EXPECT_NEAR(c.RaisedStud.X, -c.Rho * std::cos(M_PI / 6 + tau), 1e-9);
+    EXPECT_NEAR(c.RaisedStud.Y, c.Rho * std::sin(M_PI / 6 + tau), 1e-9);
+    if (c.HasHorizontalStud) {
+        EXPECT_NEAR(c.HorizontalStud.X, -c.S1 * std::cos(tau), 1e-9);
+        EXPECT_NEAR(c.HorizontalStud.Y, c.S1 * std::sin(tau), 1e-9);
+    }
+}
+
+double ClearanceValue(const TTrainCheck& c, const std::string& text) {
+    for (const TTrainClearance& gap : c.Clearances)
+        if (gap.Text == text)
+            return gap.Value;
+    ADD_FAILURE() << "no clearance " << text;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
+    struct Case {
+        int setup;
+        TTrainTeeth teeth;
+        double s1, rho, m, twist, feed;
+        std::map<std::string, double> clearances;
+    };
+    const Case cases[] = {
+        {1, {25, 70, 30, 0, 0, 20}, 0, 57.15, 60.325, 3.9730, 3.96875, {}},
+        {2,
+         {35, 30, 25, 60, 0, 20},
+         50.8,
+         91.6191,
+         41.275,
+         4.2688,
+         4.630208,
+         {{"driven 30 to the horizontal-arm stud axis", 34.925}, {"driven 30 to leadscrew 20", 59.8691}}},
+        {3,
+         {40, 25, 20, 50, 35, 45},
+         50.8,
+         80.4721,
+         41.275,
+         7.7341,
+         1.580444,
+         {{"driven 50 to the leadscrew axis", 19.05},
+          {"driven 25 to driver 35", 6.35},
+          {"driven 25 to leadscrew 45", 36.0221}}},
+    };
+    const TWorkingParams machine = DefaultWorkingParams();
+    for (const Case& k : cases) {
+        SCOPED_TRACE("Setup " + std::to_string(k.setup));
+        const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
+        ASSERT_TRUE(c.Valid) << c.Error;
+        EXPECT_TRUE(c.Fits) << TrainVerdict(c);
+        EXPECT_TRUE(c.TwistFound);
+        EXPECT_NEAR(c.S1, k.s1, 5e-5);
+        EXPECT_NEAR(c.Rho, k.rho, 5e-5);
+        EXPECT_NEAR(c.M, k.m, 5e-5);
+        EXPECT_NEAR(c.Twist, k.twist, 5e-5);
+        EXPECT_NEAR(c.Feed, k.feed, 5e-7);
+        for (const auto& [text, value] : k.clearances)
+            EXPECT_NEAR(ClearanceValue(c, text), value, 5e-5) << text;
+        ExpectMeshes(c);
+        EXPECT_DOUBLE_EQ(c.DriverAxis.X, machine.XOFFSET);
+        EXPECT_DOUBLE_EQ(c.DriverAxis.Y, machine.YOFFSET);
+
+        // The search on the standard set finds the same train with the very same twist and feed.
+        TestSet set(kStdTeeth);
+        bool found = false;
+        for (const TCalcParams& s : Search(k.setup, set.Set, machine, 100))
+            if (TeethOf(s) == k.teeth) {
+                found = true;
+                EXPECT_EQ(s.Twist, c.Twist);
+                EXPECT_EQ(s.Feed, c.Feed);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(TrainCheck, EveryTrainTheSearchFindsFitsWithTheSameNumbers) {
+    TWorkingParams machine = DefaultWorkingParams();
+    // Offsets of another lathe as well, so the driver's own angle is the one used everywhere.
+    TWorkingParams other = machine;
+    other.XOFFSET = -70;
+    other.YOFFSET = 80;
+    other.DRIVER_TO_LEADSCREW = DriverToLeadscrew(other.XOFFSET, other.YOFFSET);
+    for (const TWorkingParams& m : {machine, other})
+        for (int setup = 1; setup <= 3; ++setup) {
+            TestSet set(kStdTeeth);
+            const std::vector<TCalcParams> found = Search(setup, set.Set, m, 100);
+            ASSERT_FALSE(found.empty()) << "Setup " << setup;
+            int checked = 0;
+            for (const TCalcParams& s : found) {
+                const TTrainCheck c = CheckTrain(s, m);
+                ASSERT_TRUE(c.Fits) << "Setup " << setup << ": " << TrainVerdict(c);
+                ASSERT_EQ(c.Twist, s.Twist);
+                ASSERT_EQ(c.Feed, s.Feed);
+                // Drawing every train is slow to assert on; a sample shows the layout follows the numbers.
+                if (++checked % 97 == 1)
+                    ExpectMeshes(c);
+            }
+        }
+}
+
+// Trains that fail each test in turn: the check names the test, and the search, given exactly these gears, does not
+// keep the train; the fitting ones it keeps.
+TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
+    struct Case {
+        int setup;
+        TTrainTeeth teeth;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {1, {20, 25, 20, 0, 0, 120}, "fits"},
+        {1, {25, 70, 30, 0, 0, 20}, "fits"},
+        {1, {65, 20, 20, 0, 0, 20}, "does not fit: driver size"},
+        {1, {20, 20, 20, 0, 0, 20}, "does not fit: raised arm"},
+        {1, {20, 20, 20, 0, 0, 45}, "does not fit: rotation pre-test"},
+        {1, {48, 75, 20, 0, 0, 47}, "does not fit: rotation pre-test"}, // its twist alone would pass
+        {1, {20, 20, 20, 0, 0, 80}, "does not fit: spacer"},
+        {1, {20, 25, 20, 0, 0, 65}, "does not fit: driver reach"},
+        {1, {20, 30, 20, 0, 0, 100}, "does not fit: twist"},
+        {2, {20, 25, 20, 50, 0, 60}, "fits"},
+        {2, {35, 30, 25, 60, 0, 20}, "fits"},
+        {2, {20, 20, 20, 20, 0, 20}, "does not fit: horizontal arm"},
+        {2, {20, 20, 20, 20, 0, 65}, "does not fit: raised-arm stud placing"},
+        {2, {20, 20, 20, 90, 0, 30}, "does not fit: raised arm"},
+        {2, {20, 20, 20, 20, 0, 45}, "does not fit: raised-arm pair"},
+        {2, {20, 25, 20, 20, 0, 45}, "does not fit: clearance to horizontal-arm stud"},
+        {2, {20, 25, 20, 30, 0, 70}, "does not fit: clearance to leadscrew gear"},
+        {2, {20, 25, 20, 30, 0, 35}, "does not fit: driver reach"},
+        {2, {20, 25, 20, 45, 0, 55}, "does not fit: twist"},
+        {3, {20, 25, 20, 50, 20, 90}, "fits"},
+        {3, {40, 25, 20, 50, 35, 45}, "fits"},
+        {3, {20, 20, 20, 20, 20, 20}, "does not fit: horizontal-arm pair"},
+        {3, {20, 20, 20, 25, 20, 20}, "does not fit: horizontal arm"},
+        {3, {20, 20, 20, 45, 20, 45}, "does not fit: clearance to leadscrew axis"},
+        {3, {20, 20, 20, 25, 20, 70}, "does not fit: raised-arm stud placing"},
+        {3, {20, 20, 20, 90, 20, 100}, "does not fit: raised arm"},
+        {3, {20, 20, 20, 25, 20, 45}, "does not fit: raised-arm pair"},
+        {3, {20, 25, 20, 25, 20, 45}, "does not fit: clearance to horizontal-arm driver"},
+        {3, {20, 25, 20, 30, 20, 75}, "does not fit: clearance to leadscrew gear"},
+        {3, {20, 25, 20, 30, 20, 45}, "does not fit: driver reach"},
+        {3, {20, 25, 20, 45, 20, 80}, "does not fit: twist"},
+    };
+    const TWorkingParams machine = DefaultWorkingParams();
+    for (const Case& k : cases) {
+        SCOPED_TRACE("Setup " + std::to_string(k.setup) + " expecting " + k.verdict);
+        const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
+        ASSERT_TRUE(c.Valid) << c.Error;
+        EXPECT_EQ(TrainVerdict(c), k.verdict);
+
+        std::vector<int32_t> gears;
+        for (int32_t t : k.teeth)
+            if (t > 0)
+                gears.push_back(t);
+        TestSet set(gears);
+        bool found = false;
+        for (const TCalcParams& s : Search(k.setup, set.Set, machine, 1e6))
+            found = found || TeethOf(s) == k.teeth;
+        EXPECT_EQ(found, c.Fits);
+    }
+}
+
+TEST(TrainCheck, AFailedTwistIsDrawnWhereTheDriverWouldMesh) {
+    const TWorkingParams machine = DefaultWorkingParams();
+    // Meshes only with the quadrant turned past its swing: drawn there, meshing, and reported as failing.
+    const TTrainCheck outside = CheckTrain(1, {20, 30, 20, 0, 0, 100}, machine);
+    EXPECT_TRUE(outside.TwistMeshes);
+    EXPECT_FALSE(outside.TwistFound);
+    EXPECT_TRUE(outside.Twist < machine.ROTATE_MIN || outside.Twist > machine.ROTATE_MAX);
+    ExpectMeshes(outside);
+    // The driver cannot reach at any twist: the quadrant is drawn at rest and the driver stands off.
+    const TTrainCheck apart = CheckTrain(1, {20, 25, 20, 0, 0, 65}, machine);
+    EXPECT_FALSE(apart.TwistMeshes);
+    EXPECT_EQ(apart.Twist, 0.0);
+    EXPECT_GT(std::abs(Dist(apart.DriverAxis, apart.RaisedStud) - apart.M), 1e-3);
+}
+
+TEST(TrainCheck, BadInputIsRefusedWithAReason) {
+    struct Case {
+        int setup;
+        TTrainTeeth teeth;
+        double dp;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {0, {25, 70, 30, 0, 0, 20}, 20, "cannot check: the setup must be 1, 2 or 3"},
+        {4, {25, 70, 30, 0, 0, 20}, 20, "cannot check: the setup must be 1, 2 or 3"},
+        {1, {25, 70, 0, 0, 0, 20}, 20, "cannot check: Driver 1 needs a gear of at least 1 tooth in Setup 1"},
+        {1, {25, 70, 30, 40, 0, 20}, 20, "cannot check: Driven 2 has no gear in Setup 1; give 0"},
+        {2, {35, 30, 25, 60, 10, 20}, 20, "cannot check: Driver 2 has no gear in Setup 2; give 0"},
+        {3, {40, 25, 20, 50, -35, 45}, 20, "cannot check: Driver 2 needs a gear of at least 1 tooth in Setup 3"},
+        {2, {35, 30, 25, 60, 0, 20}, 0, "cannot check: the machine's DP must be a number greater than 0"},
+        {2,
+         {35, 30, 25, 60, 0, 20},
+         std::numeric_limits<double>::quiet_NaN(),
+         "cannot check: the machine's DP must be a number greater than 0"},
+    };
+    for (const Case& k : cases) {
+        TWorkingParams machine = DefaultWorkingParams();
+        machine.DP = k.dp;
+        const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
+        EXPECT_FALSE(c.Valid);
+        EXPECT_EQ(TrainVerdict(c), k.verdict);
+        EXPECT_EQ(TrainReportLines(c, machine, ".").back(), "Verdict: " + k.verdict);
+    }
+}
+
+TEST(TrainCheck, AMachineWithoutNumbersFailsEveryTestInsteadOfFitting) {
+    TWorkingParams machine = DefaultWorkingParams();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    machine.ARMA_MIN = machine.ARMB_MIN = machine.ROTATE_MIN = machine.CLEARANCE = machine.CLEARANCE_G = nan;
+    machine.XOFFSET = machine.DRIVER_TO_LEADSCREW = nan;
+    for (int setup = 1; setup <= 3; ++setup) {
+        const TTrainTeeth teeth = setup == 1   ? TTrainTeeth{25, 70, 30, 0, 0, 20}
+                                  : setup == 2 ? TTrainTeeth{35, 30, 25, 60, 0, 20}
+                                               : TTrainTeeth{40, 25, 20, 50, 35, 45};
+        const TTrainCheck c = CheckTrain(setup, teeth, machine);
+        EXPECT_TRUE(c.Valid);
+        EXPECT_FALSE(c.Fits);
+        EXPECT_FALSE(TrainReportLines(c, machine, ".").empty());
+    }
+}
+
+TEST(TrainCheck, ReportListsFeedTestsClearancesAndVerdict) {
+    TWorkingParams machine = DefaultWorkingParams();
+    machine.NAME = "Corvane KR9";
+    const TTrainCheck c = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine, ",");
+    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
+    const auto has = [&lines](const std::string& line) {
+        for (const std::string& l : lines)
+            if (l == line)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(lines.front(), "Setup 2 on Corvane KR9 (DP 20): driver 35, driven 30, driver 25, idler 60, leadscrew 20");
+    EXPECT_EQ(lines[1], "Feed: 4,6302083 mm/rev, 0,18229167 inch/rev, 5,485714 TPI, reduction 0,685714");
+    EXPECT_TRUE(has("  PASS  horizontal arm: s1 = 50,8000 mm, 41,275 to 88,9"));
+    EXPECT_TRUE(has("  PASS  raised-arm stud placing: s2 = 53,9750 mm, at least h = 25,4000 mm"));
+    EXPECT_TRUE(has("  n/a   feed: 4,6302083 mm/rev; a check has no wanted band"));
+    EXPECT_TRUE(has("  PASS  twist: 4,2688 deg, -20 to 15"));
+    EXPECT_TRUE(has("  34,9250 mm   driven 30 to the horizontal-arm stud axis (more than 15,24 needed)"));
+    EXPECT_EQ(lines.back(), "Verdict: fits");
+
+    // A failing train keeps going through every test, and the verdict names the first failure.
+    const TTrainCheck bad = CheckTrain(3, {20, 20, 20, 25, 20, 70}, DefaultWorkingParams());
+    const std::vector<std::string> badLines = TrainReportLines(bad, DefaultWorkingParams(), ".");
+    EXPECT_EQ(badLines.back(), "Verdict: does not fit: raised-arm stud placing");
+    int fails = 0;
+    for (const TTrainTest& t : bad.Tests)
+        fails += t.State == TTestState::Fail || t.State == TTestState::NotReached;
+    EXPECT_GE(fails, 2);
+}
+
+TEST(TrainCheck, GridTextsGiveTheirTeeth) {
+    struct Case {
+        std::string text;
+        bool ok;
+        int32_t teeth;
+    };
+    const Case cases[] = {{"35", true, 35},          {"idler 60", true, 60}, {"spacer 30", true, 30},
+                          {"N/A", true, 0},          {" 127 ", true, 127},   {"", false, 0},
+                          {"idler", false, 0},       {"-5", false, 0},       {"3.5", false, 0},
+                          {"12345678901", false, 0}, {"idler x", false, 0}};
+    for (const Case& k : cases) {
+        int32_t teeth = -1;
+        EXPECT_EQ(ParseTeethText(k.text, teeth), k.ok) << k.text;
+        if (k.ok)
+            EXPECT_EQ(teeth, k.teeth) << k.text;
+    }
+}
