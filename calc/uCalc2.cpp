@@ -38,7 +38,7 @@ struct TSetup2Run {
             if (Stop.load(std::memory_order_relaxed))
                 return;
             TRatioWindow Window;
-            if (Indexed && T(c) > 0 && !NodeWindow(Index, Low, High, T(c), Window))
+            if (Indexed && T(c) > 0 && !NodeWindow(Index, Low, High, G.InvTeeth[static_cast<size_t>(c)], Window))
                 continue; // no F and E of the set bring the feed into the band
             --Counts[static_cast<size_t>(c)];
             Node(a, b, c, s1, Window, Counts, Keys, Out);

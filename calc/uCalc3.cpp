@@ -47,7 +47,7 @@ struct TSetup3Run {
                 if (Counts[static_cast<size_t>(d)] < 1)
                     continue;
                 TRatioWindow Window;
-                if (Indexed && T(d) > 0 && !NodeWindow(Index, Low, High, T(d), Window))
+                if (Indexed && T(d) > 0 && !NodeWindow(Index, Low, High, G.InvTeeth[static_cast<size_t>(d)], Window))
                     continue; // no F and E of the set bring the feed into the band
                 --Counts[static_cast<size_t>(d)];
                 Node(a, b, c, d, s1, Window, Counts, Keys, Out);

@@ -19,12 +19,13 @@ struct TRatioWindow {
     double HighRatio = 0;
 };
 
-// The window of a node from the bounds of TFeedPairIndex::Numerators and the stud driver's teeth (positive).
+// The window of a node from the bounds of TFeedPairIndex::Numerators and 1 / T(C) of the stud driver (positive).
 // Returns false when no pair of the set can bring the feed into the band, so the node can be skipped.
-inline bool NodeWindow(const TFeedPairIndex& Index, double Low, double High, int32_t StudTeeth, TRatioWindow& Window) {
+inline bool NodeWindow(const TFeedPairIndex& Index, double Low, double High, double InvStudTeeth,
+                       TRatioWindow& Window) {
     Window.Indexed = true;
-    Window.LowRatio = Low / StudTeeth;
-    Window.HighRatio = High / StudTeeth;
+    Window.LowRatio = Low * InvStudTeeth;
+    Window.HighRatio = High * InvStudTeeth;
     Index.Window(Window.LowRatio, Window.HighRatio, Window.First, Window.Last);
     return Window.First < Window.Last;
 }

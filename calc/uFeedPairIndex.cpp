@@ -20,12 +20,14 @@ constexpr double kMostStdFeed = 1e30;
 // More pairs than this and the index would cost more memory than it saves time.
 constexpr size_t kMostPairs = size_t{1} << 22;
 
-// 128 buckets per doubling of the ratio: a narrow window's ends each fall among a pair or two.
-constexpr int kBucketShift = 52 - 7;
-constexpr uint64_t kMostBuckets = uint64_t{1} << 20;
+// Up to 2^12 buckets per doubling of the ratio, fewer where the ratios spread over many doublings, so that there
+// are a few buckets per pair and a window's ends each fall among a pair or two.
+constexpr int kMostBucketBits = 12;
+constexpr size_t kBucketsPerPair = 4;
+constexpr uint64_t kMostBuckets = uint64_t{1} << 22;
 
-uint64_t BucketKey(double v) {
-    return std::bit_cast<uint64_t>(v) >> kBucketShift;
+uint64_t BucketKey(double v, int Shift) {
+    return std::bit_cast<uint64_t>(v) >> Shift;
 }
 
 long double WidenDown(long double x) {
@@ -104,14 +106,20 @@ void TFeedPairIndex::BuildBuckets() {
     FPositiveStart = static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), 0.0) - FRatio.begin());
     if (FPositiveStart == FRatio.size() || FRatio.size() > UINT32_MAX)
         return;
-    FKeyBase = BucketKey(FRatio[FPositiveStart]);
-    FKeyTop = BucketKey(FRatio.back());
+    const size_t Wanted = std::max<size_t>(4096, kBucketsPerPair * (FRatio.size() - FPositiveStart));
+    for (int Bits = kMostBucketBits; Bits >= 0; --Bits) {
+        FShift = 52 - Bits;
+        if (BucketKey(FRatio.back(), FShift) - BucketKey(FRatio[FPositiveStart], FShift) < Wanted)
+            break;
+    }
+    FKeyBase = BucketKey(FRatio[FPositiveStart], FShift);
+    FKeyTop = BucketKey(FRatio.back(), FShift);
     if (FKeyTop - FKeyBase >= kMostBuckets)
         return;
     FBucketStart.resize(static_cast<size_t>(FKeyTop - FKeyBase) + 1);
     size_t i = FPositiveStart;
     for (size_t b = 0; b < FBucketStart.size(); ++b) {
-        while (i < FRatio.size() && BucketKey(FRatio[i]) < FKeyBase + b)
+        while (i < FRatio.size() && BucketKey(FRatio[i], FShift) < FKeyBase + b)
             ++i;
         FBucketStart[b] = static_cast<uint32_t>(i);
     }
@@ -127,7 +135,7 @@ bool TFeedPairIndex::Numerators(long double Base, double& Low, double& High) con
 size_t TFeedPairIndex::FirstAtOrAbove(double v) const {
     if (!(v > 0) || FBucketStart.empty())
         return static_cast<size_t>(std::lower_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
-    const uint64_t Key = BucketKey(v);
+    const uint64_t Key = BucketKey(v, FShift);
     if (Key < FKeyBase)
         return FPositiveStart;
     if (Key > FKeyTop)
@@ -141,7 +149,7 @@ size_t TFeedPairIndex::FirstAtOrAbove(double v) const {
 size_t TFeedPairIndex::FirstAbove(double v) const {
     if (!(v > 0) || FBucketStart.empty())
         return static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
-    const uint64_t Key = BucketKey(v);
+    const uint64_t Key = BucketKey(v, FShift);
     if (Key < FKeyBase)
         return FPositiveStart;
     if (Key > FKeyTop)

@@ -50,6 +50,7 @@ private:
     // Buckets over the positive ratios by the top bits of their doubles (which order positive doubles), so that a
     // window's ends are found with one look-up and a short scan instead of a binary search.
     size_t FPositiveStart = 0;
+    int FShift = 52; // a bucket's key: the ratio's bits shifted right by this
     uint64_t FKeyBase = 0;
     uint64_t FKeyTop = 0;
     std::vector<uint32_t> FBucketStart;

@@ -1,5 +1,6 @@
 #include "uPairRunner.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -10,16 +11,7 @@ namespace {
 
 std::atomic<int32_t> GSearchThreads{0};
 
-// Pairs searched ahead of the one being committed, per worker: enough to keep the workers busy while the calling
-// thread commits, small enough that the trains held in flight stay few.
-constexpr int64_t kWindowPerWorker = 32;
 constexpr int32_t kMostWorkers = 64;
-
-struct TPairSlot {
-    std::vector<TCalcParams> Trains;
-    bool Ready = false;
-    std::exception_ptr Error;
-};
 
 // The outer loops' rule for a pair, by its place p = a * N + b in the loops.
 struct TPairRule {
@@ -72,11 +64,14 @@ void SearchSerial(TACalcParams& Solutions, int32_t& SolutionCount, const TPairRu
     }
 }
 
+// Workers take chunks of consecutive pairs, so that the hand-over costs little next to the search of a chunk;
+// the calling thread commits a chunk's pairs one by one.
 class TParallelPairs {
 public:
     TParallelPairs(const TPairRule& Rule, const TPairSearch& Search, int32_t Workers)
-        : FRule(Rule), FSearch(Search), FWindow(kWindowPerWorker * Workers),
-          FTotal(static_cast<int64_t>(Rule.N) * Rule.N), FSlots(static_cast<size_t>(FWindow)) {
+        : FRule(Rule), FSearch(Search), FTotal(static_cast<int64_t>(Rule.N) * Rule.N),
+          FChunk(std::max<int64_t>(1, Rule.N / kChunksPerRow)), FChunks((FTotal + FChunk - 1) / FChunk),
+          FWindow(kWindowPerWorker * Workers), FSlots(static_cast<size_t>(FWindow)) {
         for (int32_t w = 0; w < Workers; ++w) {
             try {
                 FThreads.emplace_back([this] { WorkerLoop(); });
@@ -101,58 +96,85 @@ public:
 
     void Commit(TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom, int32_t ProgressTo,
                 const TCalcProgress& OnProgress) {
-        for (int64_t p = 0; p < FTotal; ++p) {
-            TPairSlot& Slot = FSlots[static_cast<size_t>(p % FWindow)];
+        for (int64_t Chunk = 0; Chunk < FChunks; ++Chunk) {
+            TChunkSlot& Slot = FSlots[static_cast<size_t>(Chunk % FWindow)];
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
                 FCommitCv.wait(Lock, [&] { return Slot.Ready; });
             }
-            if (Slot.Error)
-                std::rethrow_exception(Slot.Error);
-            int32_t a = 0;
-            int32_t b = 0;
-            bool GoOn = true;
-            if (FRule.Taken(p, a, b)) {
-                CommitTrains(Solutions, SolutionCount, Slot.Trains);
-                GoOn = ReportProgress(OnProgress, a, b, FRule.N, ProgressFrom, ProgressTo);
+            const int64_t First = Chunk * FChunk;
+            const int64_t Last = std::min(FTotal, First + FChunk);
+            size_t Begin = 0;
+            for (int64_t p = First; p < Last; ++p) {
+                const size_t k = static_cast<size_t>(p - First);
+                if (Slot.Error && k == Slot.ErrorAt)
+                    std::rethrow_exception(Slot.Error);
+                int32_t a = 0;
+                int32_t b = 0;
+                if (!FRule.Taken(p, a, b))
+                    continue;
+                for (size_t t = Begin; t < Slot.Ends[k]; ++t)
+                    AppendSolution(Solutions, SolutionCount, Slot.Trains[t]);
+                Begin = Slot.Ends[k];
+                if (!ReportProgress(OnProgress, a, b, FRule.N, ProgressFrom, ProgressTo))
+                    return;
             }
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 Slot.Ready = false;
-                FCommitted = p + 1;
+                FCommitted = Chunk + 1;
             }
             FWorkerCv.notify_all();
-            if (!GoOn)
-                return;
         }
     }
 
 private:
+    static constexpr int64_t kChunksPerRow = 4;
+    static constexpr int64_t kWindowPerWorker = 3;
+
+    struct TChunkSlot {
+        std::vector<TCalcParams> Trains; // the chunk's trains, pair after pair
+        std::vector<size_t> Ends;        // end of each pair's trains in Trains
+        bool Ready = false;
+        std::exception_ptr Error; // what the search of pair ErrorAt of the chunk threw
+        size_t ErrorAt = 0;
+    };
+
     void WorkerLoop() {
         std::vector<int32_t> Work(FRule.Counts);
+        std::vector<TCalcParams> Pair;
         for (;;) {
-            const int64_t p = FNext.fetch_add(1, std::memory_order_relaxed);
-            if (p >= FTotal)
+            const int64_t Chunk = FNext.fetch_add(1, std::memory_order_relaxed);
+            if (Chunk >= FChunks)
                 return;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                FWorkerCv.wait(Lock, [&] { return FStop.load(std::memory_order_relaxed) || p < FCommitted + FWindow; });
+                FWorkerCv.wait(Lock,
+                               [&] { return FStop.load(std::memory_order_relaxed) || Chunk < FCommitted + FWindow; });
                 if (FStop.load(std::memory_order_relaxed))
                     return;
             }
-            TPairSlot& Slot = FSlots[static_cast<size_t>(p % FWindow)];
-            bool Failed = false;
+            TChunkSlot& Slot = FSlots[static_cast<size_t>(Chunk % FWindow)];
             Slot.Trains.clear();
-            int32_t a = 0;
-            int32_t b = 0;
-            if (FRule.Taken(p, a, b)) {
-                try {
-                    SearchOnePair(a, b, Work, Slot.Trains, FStop, FSearch);
-                } catch (...) {
-                    // The commit loop rethrows it when it reaches this pair, after the pairs before it.
-                    Slot.Error = std::current_exception();
-                    Failed = true;
+            Slot.Ends.clear();
+            bool Failed = false;
+            const int64_t First = Chunk * FChunk;
+            const int64_t Last = std::min(FTotal, First + FChunk);
+            for (int64_t p = First; p < Last && !Failed; ++p) {
+                int32_t a = 0;
+                int32_t b = 0;
+                if (FRule.Taken(p, a, b) && !FStop.load(std::memory_order_relaxed)) {
+                    try {
+                        SearchOnePair(a, b, Work, Pair, FStop, FSearch);
+                        Slot.Trains.insert(Slot.Trains.end(), Pair.begin(), Pair.end());
+                    } catch (...) {
+                        // The commit loop rethrows it when it reaches this pair, after the pairs before it.
+                        Slot.Error = std::current_exception();
+                        Slot.ErrorAt = static_cast<size_t>(p - First);
+                        Failed = true;
+                    }
                 }
+                Slot.Ends.push_back(Slot.Trains.size());
             }
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
@@ -166,16 +188,18 @@ private:
 
     const TPairRule& FRule;
     const TPairSearch& FSearch;
-    const int64_t FWindow;
-    const int64_t FTotal;
-    std::vector<TPairSlot> FSlots;
+    const int64_t FTotal;  // pairs, taken or not
+    const int64_t FChunk;  // pairs per chunk
+    const int64_t FChunks; // chunks
+    const int64_t FWindow; // chunks in flight at most
+    std::vector<TChunkSlot> FSlots;
     std::vector<std::thread> FThreads;
     std::mutex FMutex;
     std::condition_variable FWorkerCv;
     std::condition_variable FCommitCv;
     std::atomic<int64_t> FNext{0};
     std::atomic<bool> FStop{false};
-    int64_t FCommitted = 0; // pairs before this one are committed; guarded by FMutex
+    int64_t FCommitted = 0; // chunks before this one are committed; guarded by FMutex
 };
 
 int32_t WorkerCount() {

@@ -11,7 +11,7 @@ struct TSearchGears {
     std::vector<int32_t> Teeth;
     std::vector<double> PR;       // TGear::PitchRadiusMm() of each entry, the very same doubles
     std::vector<int32_t> Counts;  // free copies when the search starts
-    bool AllTeethPositive = true; // no entry with 0 (or fewer) teeth
+    std::vector<double> InvTeeth; // 1 / Teeth, for the feed windows (which allow far more than its rounding)
 
     explicit TSearchGears(const TGearset& Gearset);
 };
