@@ -64,9 +64,18 @@ private:
     std::string Mm(double v) const { return FormatFixed(v, 0, 4, FSep) + " mm"; }
     std::string Num(double v) const { return FormatGeneral(v, FSep); }
     std::string Range(double lo, double hi) const { return Num(lo) + " to " + Num(hi); }
+    // Role and teeth; where the role occurs twice, the gear away from the driver axis also says where it stands.
     std::string GearText(int i) const {
-        return RoleName(C.Gears[static_cast<size_t>(i)].Role) + " " +
-               std::to_string(C.Gears[static_cast<size_t>(i)].Teeth);
+        const TTrainGear& g = C.Gears[static_cast<size_t>(i)];
+        std::string text = RoleName(g.Role) + " " + std::to_string(g.Teeth);
+        int same = 0;
+        for (const TTrainGear& other : C.Gears)
+            same += other.Role == g.Role;
+        if (same > 1 && g.Mount == TMount::RaisedStud)
+            text += " on the raised arm";
+        else if (same > 1 && g.Mount == TMount::HorizontalStud)
+            text += " on the horizontal arm";
+        return text;
     }
 
     void Add(const std::string& Name, const std::string& Detail, TTestState State) {

@@ -10,8 +10,29 @@
 #endif
 
 #include "uCli.h"
+#ifdef KR9_CLI_DRAWING
+#include <QGuiApplication>
+
+#include "uCliCheck.h"
+#include "uTrainDiagram.h"
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef KR9_CLI_DRAWING
+    // Only a drawing needs fonts, and so a graphical application; it never shows a window.
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (CliWantsTrainImage(raw)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        SetTrainImageWriter([](const QString& path, const TTrainCheck& check, const TWorkingParams& machine,
+                               QString& error) { return SaveTrainPng(path, check, machine, error); });
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        return RunCli(args, std::cout, std::cerr, isatty(fileno(stderr)) != 0);
+    }
+#endif
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -4,6 +4,7 @@
 
 #include "kr9version.h"
 #include "uCliArgs.h"
+#include "uCliCheck.h"
 #include "uCliHelp.h"
 #include "uCliInfo.h"
 #include "uCliSearch.h"
@@ -35,6 +36,8 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
         return CmdSettings(rest, out, err);
     if (command == QLatin1String("search"))
         return CmdSearch(rest, out, err, errIsTerminal);
+    if (command == QLatin1String("check"))
+        return CmdCheck(rest, out, err);
     return CmdWizard(rest, out, err, errIsTerminal);
 }
 

@@ -11,6 +11,7 @@ QString ProgramHelp() {
                           "  settings   show every setting, marking those at their default\n"
                           "  search     find gear trains for a range of pitch or feed; writes CSV\n"
                           "  wizard     widen a band around one wanted value until a train is found\n"
+                          "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
                           "\n"
                           "Options:\n"
                           "  --help     show this text; COMMAND --help shows the command's options\n"
@@ -77,5 +78,20 @@ QString CommandHelp(const QString& command) {
                               "  --machine-name NAME           a machine of the catalogue, by name\n"
                               "                                (default: the remembered machine)\n"
                               "Each status text goes to standard error; the last line is the wizard's result.\n");
+    if (command == QLatin1String("check"))
+        return QStringLiteral(
+            "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
+            "[OPTIONS]\n"
+            "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
+            "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
+            "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\").\n"
+            "  --setup 1|2|3                 the setup of the train\n"
+            "  --train T1,...,T6             the teeth in the grid's columns, 0 (or N/A) where the setup\n"
+            "                                has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer\n"
+            "  --png FILE                    also draw the train on the quadrant into a PNG file\n"
+            "  --machine FILE.ldf            the machine file to use\n"
+            "  --machine-name NAME           a machine of the catalogue, by name\n"
+            "                                (default: the remembered machine)\n"
+            "The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
     return {};
 }

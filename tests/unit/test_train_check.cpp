@@ -125,9 +125,9 @@ TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
          41.275,
          7.7341,
          1.580444,
-         {{"driven 50 to the leadscrew axis", 19.05},
-          {"driven 25 to driver 35", 6.35},
-          {"driven 25 to leadscrew 45", 36.0221}}},
+         {{"driven 50 on the horizontal arm to the leadscrew axis", 19.05},
+          {"driven 25 on the raised arm to driver 35 on the horizontal arm", 6.35},
+          {"driven 25 on the raised arm to leadscrew 45", 36.0221}}},
     };
     const TWorkingParams machine = DefaultWorkingParams();
     for (const Case& k : cases) {

@@ -1,0 +1,73 @@
+#include "uCliCheck.h"
+
+#include <QDir>
+
+#include "uCliArgs.h"
+#include "uCliShared.h"
+#include "uGlobals.h"
+#include "uNumbers.h"
+
+namespace {
+
+TTrainImageWriter& ImageWriter() {
+    static TTrainImageWriter Writer;
+    return Writer;
+}
+
+} // namespace
+
+void SetTrainImageWriter(TTrainImageWriter Writer) {
+    ImageWriter() = std::move(Writer);
+}
+
+bool CliWantsTrainImage(const QStringList& args) {
+    if (args.isEmpty() || args.first() != QLatin1String("check"))
+        return false;
+    for (const QString& a : args)
+        if (a == QLatin1String("--png") || a.startsWith(QLatin1String("--png=")))
+            return true;
+    return false;
+}
+
+TTrainTeeth ParseTrainOption(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 6)
+        throw ECliUsage(QStringLiteral("--train needs six tooth counts separated by commas "
+                                       "(DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW; 0 where there is no gear), "
+                                       "not '%1'")
+                            .arg(text));
+    TTrainTeeth teeth{};
+    for (int i = 0; i < 6; ++i)
+        if (!ParseTeethText(parts[i].toStdString(), teeth[static_cast<size_t>(i)]))
+            throw ECliUsage(QStringLiteral("--train: '%1' is not a tooth count").arg(parts[i].trimmed()));
+    return teeth;
+}
+
+int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
+    const TCliArgs options(args,
+                           {QStringLiteral("setup"), QStringLiteral("train"), QStringLiteral("machine"),
+                            QStringLiteral("machine-name"), QStringLiteral("png")},
+                           {});
+    const int setup =
+        options.Choice(QStringLiteral("setup"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) + 1;
+    const TTrainTeeth teeth = ParseTrainOption(options.Required(QStringLiteral("train")));
+    const bool drawing = options.Has(QStringLiteral("png"));
+    if (drawing && !ImageWriter())
+        throw ECliFailure(QStringLiteral("this build of the program cannot draw (--png)"));
+    LoadMachine(options, err);
+
+    const std::string sep = LocaleDecimalSeparator().toStdString();
+    const TTrainCheck check = CheckTrain(setup, teeth, WorkingParams, sep);
+    if (!check.Valid)
+        throw ECliUsage(QString::fromStdString(check.Error));
+    for (const std::string& line : TrainReportLines(check, WorkingParams, sep))
+        WriteLine(out, QString::fromStdString(line));
+    if (drawing) {
+        const QString path = options.Value(QStringLiteral("png"));
+        QString error;
+        if (!ImageWriter()(path, check, WorkingParams, error))
+            throw ECliFailure(error);
+        WriteLine(err, QStringLiteral("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
+    }
+    return 0;
+}

@@ -1,0 +1,430 @@
+#include "uTrainDiagram.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+#include "uFormat.h"
+#include "uNumbers.h"
+#include "uPrompter.h"
+
+namespace {
+
+const QColor kPass(0x2e, 0x7d, 0x32);
+const QColor kFail(0xc6, 0x28, 0x28);
+const QColor kInk(0x26, 0x32, 0x38);
+const QColor kArm(0xcf, 0xd8, 0xdc);
+const QColor kSlot(0x90, 0xa4, 0xae);
+// Front and back plane of the quadrant.
+const QColor kPlane[2] = {QColor(0x42, 0x7a, 0xc4), QColor(0xe0, 0x8a, 0x1e)};
+
+bool Finite(const TPoint2& p) {
+    return std::isfinite(p.X) && std::isfinite(p.Y);
+}
+
+QString Fixed(double v, int decimals) {
+    return QString::fromStdString(FormatFixed(v, 0, decimals, LocaleDecimalSeparator().toStdString()));
+}
+
+QString General(double v) {
+    return QString::fromStdString(FormatGeneral(v, LocaleDecimalSeparator().toStdString()));
+}
+
+// Millimetres on the quadrant to pixels: y up, uniform scale.
+struct TView {
+    double K = 1;
+    QPointF Origin;
+    QPointF Map(const TPoint2& p) const { return {Origin.x() + p.X * K, Origin.y() - p.Y * K}; }
+    double Len(double mm) const { return mm * K; }
+};
+
+TPoint2 Along(double s, double angleDeg) {
+    const double a = angleDeg * M_PI / 180;
+    return {-s * std::cos(a), s * std::sin(a)};
+}
+
+struct TBox {
+    double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
+    void Add(const TPoint2& p, double r = 0) {
+        if (!Finite(p) || !std::isfinite(r))
+            return;
+        X0 = std::min(X0, p.X - r);
+        X1 = std::max(X1, p.X + r);
+        Y0 = std::min(Y0, p.Y - r);
+        Y1 = std::max(Y1, p.Y + r);
+    }
+    bool Valid() const { return X1 > X0 && Y1 > Y0 && X1 - X0 < 1e6 && Y1 - Y0 < 1e6; }
+};
+
+void DrawArm(QPainter& p, const TView& v, double angle, double from, double to, double width) {
+    if (!std::isfinite(from) || !std::isfinite(to) || !(to >= from))
+        return;
+    const QPointF o = v.Map({0, 0});
+    const QPointF end = v.Map(Along(to + width, angle));
+    p.setPen(QPen(kArm, std::max(3.0, v.Len(width * 2.2)), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, end);
+    // The slot the stud clamps in: its usable range.
+    p.setPen(QPen(kSlot, std::max(2.0, v.Len(width)), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(v.Map(Along(from, angle)), v.Map(Along(to, angle)));
+}
+
+void DrawAxis(QPainter& p, const QPointF& c, double size, const QColor& colour) {
+    p.setPen(QPen(colour, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, size * 0.45, size * 0.45);
+    p.drawLine(c - QPointF(size, 0), c + QPointF(size, 0));
+    p.drawLine(c - QPointF(0, size), c + QPointF(0, size));
+    p.setBrush(Qt::NoBrush);
+}
+
+// A text with a pale box behind it, centred on a point.
+void Tag(QPainter& p, const QPointF& at, const QStringList& lines, const QColor& colour) {
+    const QFontMetricsF fm(p.font());
+    double w = 0;
+    for (const QString& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l));
+    const double h = fm.height() * lines.size();
+    const QRectF box(at.x() - w / 2 - 2, at.y() - h / 2 - 1, w + 4, h + 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawRoundedRect(box, 2, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(colour);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRectF(box.left(), box.top() + 1 + i * fm.height(), box.width(), fm.height()), Qt::AlignCenter,
+                   lines[i]);
+}
+
+QPointF ClosestOnCircle(const QPointF& centre, double radius, const QPointF& towards) {
+    const QPointF d = towards - centre;
+    const double len = std::hypot(d.x(), d.y());
+    if (len <= 0)
+        return centre;
+    return centre + d * (radius / len);
+}
+
+void DrawClearance(QPainter& p, const TView& v, const TTrainCheck& c, const TTrainClearance& gap) {
+    const TTrainGear& a = c.Gears[static_cast<size_t>(gap.GearA)];
+    const bool toGear = gap.GearB >= 0;
+    const TPoint2 bCentre = toGear ? c.Gears[static_cast<size_t>(gap.GearB)].Centre : gap.AxisB;
+    if (!Finite(a.Centre) || !Finite(bCentre))
+        return;
+    const double ra = v.Len(gap.Tested ? a.PitchRadius : a.OutsideRadius);
+    const double rb = toGear ? v.Len(gap.Tested ? c.Gears[static_cast<size_t>(gap.GearB)].PitchRadius
+                                                : c.Gears[static_cast<size_t>(gap.GearB)].OutsideRadius)
+                             : 0;
+    const QPointF ca = v.Map(a.Centre);
+    const QPointF cb = v.Map(bCentre);
+    const QPointF pa = ClosestOnCircle(ca, ra, cb);
+    const QPointF pb = ClosestOnCircle(cb, rb, ca);
+    const QColor colour = gap.Passed ? kPass : kFail;
+    p.setPen(QPen(colour, 1.6));
+    p.drawLine(pa, pb);
+    for (const QPointF& end : {pa, pb})
+        p.drawEllipse(end, 1.8, 1.8);
+    const QPointF mid = (pa + pb) / 2 + QPointF(0, -p.fontMetrics().height() * 0.6);
+    Tag(p, mid, {Fixed(gap.Value, 1)}, colour);
+}
+
+void DrawQuadrant(QPainter& p, const TView& v, const TTrainCheck& c, const TWorkingParams& m, double slotWidth) {
+    // The swing of the raised arm, at the stud's distance.
+    if (std::isfinite(m.ROTATE_MIN) && std::isfinite(m.ROTATE_MAX) && m.ROTATE_MAX >= m.ROTATE_MIN &&
+        std::isfinite(c.Rho)) {
+        const double r = v.Len(c.Rho);
+        const QPointF o = v.Map({0, 0});
+        const QRectF arc(o.x() - r, o.y() - r, 2 * r, 2 * r);
+        // Qt counts degrees from +X, counter-clockwise; an arm at a degrees above -X stands at 180 - a.
+        const double start = 180 - (30 + m.ROTATE_MAX);
+        p.setPen(QPen(kSlot, 1, Qt::DashLine));
+        p.drawArc(arc, static_cast<int>(start * 16), static_cast<int>((m.ROTATE_MAX - m.ROTATE_MIN) * 16));
+        for (double limit : {m.ROTATE_MIN, m.ROTATE_MAX})
+            p.drawLine(v.Map(Along(c.Rho - slotWidth * 2, 30 + limit)),
+                       v.Map(Along(c.Rho + slotWidth * 2, 30 + limit)));
+    }
+    const bool twistOk = c.TwistFound;
+    DrawArm(p, v, c.Twist, m.ARMA_MIN, m.ARMA_MAX, slotWidth);
+    DrawArm(p, v, 30 + c.Twist, m.ARMB_MIN, m.ARMB_MAX, slotWidth);
+    if (!twistOk && c.TwistMeshes) {
+        // Turned past its swing: the arm is drawn where the train would need it, in the failing colour.
+        p.setPen(QPen(kFail, 1.2, Qt::DashLine));
+        p.drawLine(v.Map({0, 0}), v.Map(Along(m.ARMB_MAX, 30 + c.Twist)));
+    }
+}
+
+void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
+    // Back plane first, so the front gears lie over it.
+    for (int plane : {1, 0})
+        for (const TTrainGear& g : c.Gears) {
+            if (g.Plane != plane || !Finite(g.Centre))
+                continue;
+            const QPointF centre = v.Map(g.Centre);
+            QColor fill = kPlane[plane];
+            fill.setAlpha(g.Role == TGearRole::Spacer ? 30 : 55);
+            p.setBrush(fill);
+            p.setPen(QPen(kPlane[plane].darker(130), 1.2, g.Role == TGearRole::Spacer ? Qt::DotLine : Qt::SolidLine));
+            p.drawEllipse(centre, v.Len(g.OutsideRadius), v.Len(g.OutsideRadius));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kPlane[plane].darker(160), 1, Qt::DashLine));
+            p.drawEllipse(centre, v.Len(g.PitchRadius), v.Len(g.PitchRadius));
+        }
+}
+
+void DrawLabels(QPainter& p, const TView& v, const TTrainCheck& c) {
+    // One label per axis, listing every gear on it.
+    for (TMount mount : {TMount::LeadscrewAxis, TMount::HorizontalStud, TMount::RaisedStud, TMount::DriverAxis}) {
+        QStringList lines;
+        TPoint2 at;
+        double radius = 0;
+        for (const TTrainGear& g : c.Gears)
+            if (g.Mount == mount) {
+                lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
+                at = g.Centre;
+                radius = std::max(radius, g.OutsideRadius);
+            }
+        if (lines.isEmpty() || !Finite(at))
+            continue;
+        // Below the axis cross, inside the gear where it is big enough.
+        const double drop = std::min(v.Len(radius) * 0.45, p.fontMetrics().height() * 1.6);
+        Tag(p, v.Map(at) + QPointF(0, drop), lines, kInk);
+    }
+}
+
+QString TrainLine(const TTrainCheck& c) {
+    QStringList parts;
+    for (const TTrainGear& g : c.Gears)
+        parts << QStringLiteral("%1 %2").arg(QString::fromStdString(RoleName(g.Role))).arg(g.Teeth);
+    return parts.join(QStringLiteral(", "));
+}
+
+void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkingParams& m) {
+    const QFontMetricsF fm(p.font());
+    const double lh = fm.height();
+    double y = r.top();
+    const auto line = [&](const QString& text, const QColor& colour, bool bold = false) {
+        if (y + lh > r.bottom() + 1)
+            return;
+        QFont f = p.font();
+        const bool was = f.bold();
+        f.setBold(bold);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QRectF(r.left(), y, r.width(), lh), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(f).elidedText(text, Qt::ElideRight, r.width()));
+        f.setBold(was);
+        p.setFont(f);
+        y += lh;
+    };
+    const QString verdict = QString::fromStdString(TrainVerdict(c));
+    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), c.Valid && c.Fits ? kPass : kFail, true);
+    if (!c.Valid)
+        return;
+    line(TrainLine(c), kInk);
+    line(QStringLiteral("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
+             .arg(Fixed(c.Feed, 5), Fixed(c.FeedInch, 6), Fixed(c.Tpi, 4), Fixed(c.Reduction, 4)),
+         kInk);
+    QString twist = QStringLiteral("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0)")
+                        .arg(Fixed(c.Twist, 2), General(m.ROTATE_MIN), General(m.ROTATE_MAX));
+    if (!c.TwistFound)
+        twist += c.TwistMeshes ? QStringLiteral(", outside the swing") : QStringLiteral(", the driver cannot reach");
+    line(twist, c.TwistFound ? kInk : kFail);
+    y += lh * 0.3;
+    int failing = 0;
+    for (const TTrainTest& t : c.Tests)
+        if (t.State == TTestState::Fail || t.State == TTestState::NotReached) {
+            line(QStringLiteral("FAIL %1: %2").arg(QString::fromStdString(t.Name), QString::fromStdString(t.Detail)),
+                 kFail);
+            ++failing;
+        }
+    if (failing == 0)
+        line(QStringLiteral("Every test of the search passes."), kPass);
+    line(QStringLiteral("Blue: the gears next to the quadrant; orange: the outer ones. Dashed: pitch circles."), kSlot);
+    y += lh * 0.3;
+    line(QStringLiteral("Clearances, mm:"), kInk, true);
+    for (const TTrainClearance& gap : c.Clearances) {
+        QString text = QStringLiteral("%1  %2").arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text));
+        text += gap.Tested ? QStringLiteral(" (over %1)").arg(General(gap.Limit)) : QStringLiteral(" (not tested)");
+        line(text, gap.Passed ? kInk : kFail);
+    }
+}
+
+} // namespace
+
+void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine) {
+    QPainter& p = Painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(Rect, Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(static_cast<int>(std::clamp(Rect.height() / 34.0, 10.0, 18.0)));
+    p.setFont(font);
+    const double pad = std::max(4.0, Rect.height() * 0.02);
+    const QRectF inner = Rect.adjusted(pad, pad, -pad, -pad);
+
+    TBox box;
+    if (Check.Valid) {
+        box.Add({0, 0});
+        box.Add(Check.DriverAxis);
+        for (const TTrainGear& g : Check.Gears)
+            box.Add(g.Centre, g.OutsideRadius);
+        if (Check.HasHorizontalStud)
+            box.Add(Along(Machine.ARMA_MAX, Check.Twist));
+        box.Add(Along(Machine.ARMB_MAX, 30 + Check.Twist));
+    }
+    double drawWidth = 0;
+    if (box.Valid()) {
+        // Room for the arms' round ends and the labels of the outer gears.
+        const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.05;
+        box.X0 -= margin;
+        box.X1 += margin * 2;
+        box.Y0 -= margin;
+        box.Y1 += margin;
+        const double aspect = (box.X1 - box.X0) / (box.Y1 - box.Y0);
+        // The drawing takes the height; the numbers get the width that is left, at least a third.
+        drawWidth = std::min(inner.height() * aspect, inner.width() * 0.62);
+        const double k = std::min(drawWidth / (box.X1 - box.X0), inner.height() / (box.Y1 - box.Y0));
+        TView v;
+        v.K = k;
+        const double usedW = (box.X1 - box.X0) * k;
+        const double usedH = (box.Y1 - box.Y0) * k;
+        v.Origin = QPointF(inner.left() + (drawWidth - usedW) / 2 - box.X0 * k,
+                           inner.top() + (inner.height() - usedH) / 2 + box.Y1 * k);
+        const double slot = std::max(2.5, 1.6 / k); // mm, at least a line's width on screen
+
+        p.save();
+        p.setClipRect(QRectF(inner.left(), Rect.top(), drawWidth, Rect.height()));
+        DrawQuadrant(p, v, Check, Machine, slot);
+        DrawGears(p, v, Check);
+        const double mark = std::clamp(Rect.height() / 50.0, 3.0, 9.0);
+        DrawAxis(p, v.Map({0, 0}), mark, kInk);
+        if (Check.HasHorizontalStud && Finite(Check.HorizontalStud))
+            DrawAxis(p, v.Map(Check.HorizontalStud), mark, kInk);
+        if (Finite(Check.RaisedStud))
+            DrawAxis(p, v.Map(Check.RaisedStud), mark, kInk);
+        if (Finite(Check.DriverAxis))
+            DrawAxis(p, v.Map(Check.DriverAxis), mark, kInk);
+        DrawLabels(p, v, Check);
+        for (const TTrainClearance& gap : Check.Clearances)
+            if (gap.Tested || !gap.Passed || gap.Value < 5)
+                DrawClearance(p, v, Check, gap);
+        p.restore();
+    }
+    const double gap = drawWidth > 0 ? pad * 2 : 0;
+    DrawPanel(p, QRectF(inner.left() + drawWidth + gap, inner.top(), inner.width() - drawWidth - gap, inner.height()),
+              Check, Machine);
+    p.restore();
+}
+
+bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error,
+                  QSize Size) {
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintTrain(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Check, Machine);
+    }
+    QSaveFile file(Path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error) {
+    QSaveFile file(Path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(150);
+        pdf.setTitle(QStringLiteral("Setup %1 gear train").arg(Check.Setup));
+        QPainter painter(&pdf);
+        const QRect page = painter.viewport();
+        // The same proportions as on screen, as wide as the page.
+        const double h = std::min<double>(page.height(), page.width() * 0.55);
+        PaintTrain(painter, QRectF(0, 0, page.width(), h), Check, Machine);
+    }
+    if (!file.commit()) {
+        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth) {
+    // Columns: No., TPI, inch, mm, Reduction, then the six teeth, Setup, Twist.
+    if (Row.size() < 12)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (!ParseTeethText(Row[5 + i].toStdString(), Teeth[static_cast<size_t>(i)]))
+            return false;
+    bool ok = false;
+    Setup = Row[11].trimmed().toInt(&ok);
+    return ok && Setup >= 1 && Setup <= 3;
+}
+
+TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TrainDiagram"));
+    setMinimumSize(120, 80);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FMachine = DefaultWorkingParams();
+    FFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void TTrainDiagram::SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    FCheck = Check;
+    FMachine = Machine;
+    update();
+}
+
+void TTrainDiagram::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintTrain(painter, rect(), FCheck, FMachine);
+}
+
+void TTrainDiagram::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
+    menu.addAction(QStringLiteral("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
+    menu.exec(event->globalPos());
+}
+
+void TTrainDiagram::SaveAsPng() {
+    SaveAs(false);
+}
+
+void TTrainDiagram::SaveAsPdf() {
+    SaveAs(true);
+}
+
+void TTrainDiagram::SaveAs(bool Pdf) {
+    QString name = QStringLiteral("setup%1").arg(FCheck.Setup);
+    for (int32_t t : FCheck.Teeth)
+        if (t > 0)
+            name += QStringLiteral("-%1").arg(t);
+    name += Pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    const QString path = Prompter().SaveFileName(
+        this, Pdf ? QStringLiteral("Save the drawing as PDF") : QStringLiteral("Save the drawing as PNG"), FFolder,
+        name, Pdf ? QStringLiteral("PDF document (*.pdf)") : QStringLiteral("PNG image (*.png)"),
+        Pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    FFolder = QFileInfo(path).absolutePath();
+    QString error;
+    const bool ok = Pdf ? SaveTrainPdf(path, FCheck, FMachine, error) : SaveTrainPng(path, FCheck, FMachine, error);
+    if (!ok)
+        Prompter().ShowMessage(this, TMessageKind::Error, error);
+}
