@@ -1,0 +1,703 @@
+// The main window driven as a user would: range boxes, units, switches, runs, the progress dialog, sorting, export
+// and the settings kept across a restart.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "fCalc.h"
+#include "fKR9.h"
+#include "uExport.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uHelp.h"
+#include "uNumbers.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+#include "uResultsGrid.h"
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TRegInfo> FReg;
+    TQueuedPrompter FPrompter;
+
+    QString TempPath(const QString& name) const { return FDir->filePath(name); }
+
+    // A fresh window over the fixture inventory, shown and active so that focus moves as it does for a user.
+    std::unique_ptr<TfrmKR9> NewWindow() {
+        auto window = std::make_unique<TfrmKR9>();
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("window did not become active");
+        return window;
+    }
+
+    // Types into a box and leaves it with Tab, as a user does.
+    static void TypeAndLeave(TfrmKR9& w, QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        Q_UNUSED(w);
+    }
+
+    static QString Setting(const TRegInfo& reg, const char* name) {
+        return QString::number(reg.ReadRegFloat(QString::fromLatin1(name), -999), 'g', 17);
+    }
+
+private slots:
+    void init() {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FReg = std::make_unique<TRegInfo>(TempPath(QStringLiteral("kr9.ini")));
+        SetRegInfo(FReg.get());
+
+        QVERIFY(QFile::copy(QStringLiteral(KR9_FIXTURES_DIR "/gui/gears.txt"), TempPath(QStringLiteral("gears.txt"))));
+        Gears.SetFilePath(TempPath(QStringLiteral("gears.txt")));
+        Gears.Load();
+
+        QDir().mkpath(TempPath(QStringLiteral("program")));
+        QDir().mkpath(TempPath(QStringLiteral("user-machines")));
+        QVERIFY(QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"),
+                            TempPath(QStringLiteral("program/corvane_kr9.ldf"))));
+        SetProgramFolder(TempPath(QStringLiteral("program")));
+        SetUserMachinesFolder(TempPath(QStringLiteral("user-machines")));
+
+        FPrompter = TQueuedPrompter();
+        SetPrompter(&FPrompter);
+    }
+
+    void cleanup() {
+        SetPrompter(nullptr);
+        SetRegInfo(nullptr);
+        FReg.reset();
+        FDir.reset();
+    }
+
+    void firstStart() {
+        auto w = NewWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("KR9 Gear Calculator - 1.2"));
+        QCOMPARE(w->StatusText(), QStringLiteral("KR9 Gear Calculator"));
+        QVERIFY(w->rbTPI->isChecked());
+        QCOMPARE(w->edtLow->text(), QStringLiteral("8"));
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("120"));
+        QVERIFY(w->edtLow->isVisible());
+        QVERIFY(!w->edtRed->isVisible());
+        QVERIFY(w->ScrollBox1->isVisible());
+        QVERIFY(!w->cbFilter->isChecked());
+        QVERIFY(w->cbSetup1->isChecked() && w->cbSetup2->isChecked() && w->cbSetup3->isChecked());
+        QCOMPARE(w->comMachine->currentText(), QStringLiteral("Corvane KR9"));
+        QCOMPARE(WorkingParams.STD_FEED, 3.175);
+        QVERIFY(!w->actFileExport->isEnabled());
+        QVERIFY(w->actCalculateWizard->isEnabled());
+        QCOMPARE(w->StringGrid1->rowCount(), 0);
+        QCOMPARE(w->StringGrid1->columnCount(), 13);
+        QCOMPARE(w->StringGrid1->horizontalHeaderItem(2)->text(), QStringLiteral("Feed / rev \""));
+        QCOMPARE(w->Image1->pixmap().size(), QSize(856, 213));
+        QCOMPARE(w->ScrollBox1->height(), 239);
+
+        // Three quarters of the screen, an eighth of it as margins, and the placement written back.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(w->pos(), QPoint(screen.width() / 8, screen.height() / 8));
+        QCOMPARE(w->size(), QSize(screen.width() * 3 / 4, screen.height() * 3 / 4));
+        QCOMPARE(FReg->FormLeft(), screen.width() / 8);
+        QCOMPARE(FReg->FormWidth(), screen.width() * 3 / 4);
+        QCOMPARE(FReg->Units(), QStringLiteral("TPI"));
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void actionsAndHelpKeywords() {
+        auto w = NewWindow();
+        struct {
+            QAction* Action;
+            const char* Name;
+            const char* Caption;
+            QKeySequence Key;
+            const char* Hint;
+        } rows[] = {
+            {w->actFileExport, "actFileExport", "&Export", QKeySequence(Qt::CTRL | Qt::Key_E), ""},
+            {w->actFileExit, "actFileExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), "Exit the application"},
+            {w->actCalculateStd, "actCalculateStd", "&Standard set...", QKeySequence(Qt::Key_F7),
+             "Calculate using the standard KR9 gear set"},
+            {w->actCalculateOnhand, "actCalculateOnhand", "&On hand...", QKeySequence(Qt::Key_F8),
+             "Calculate using the gears on hand"},
+            {w->actCalculateAll, "actCalculateAll", "&All...", QKeySequence(Qt::Key_F9),
+             "Calculate using all permutations"},
+            {w->actCalculateWizard, "actCalculateWizard", "&Wizard...", QKeySequence(Qt::Key_F10), ""},
+            {w->actOptionsGears, "actOptionsGears", "&Gears...", QKeySequence(Qt::CTRL | Qt::Key_G),
+             "Show or amend the list of gears"},
+            {w->actOptionsMachines, "actOptionsMachines", "&Machines...", QKeySequence(Qt::CTRL | Qt::Key_M), ""},
+            {w->actHelpContents, "actHelpContents", "&Contents", QKeySequence(), ""},
+            {w->actHelpFAQ, "actHelpFAQ", "FA&Q", QKeySequence(), ""},
+            {w->actHelpAbout, "actHelpAbout", "&About...", QKeySequence(), "About the application"},
+        };
+        for (const auto& row : rows) {
+            QVERIFY2(row.Action, row.Name);
+            QCOMPARE(w->findChild<QAction*>(QString::fromLatin1(row.Name)), row.Action);
+            QCOMPARE(row.Action->text(), QString::fromLatin1(row.Caption));
+            QCOMPARE(row.Action->shortcut(), row.Key);
+            QCOMPARE(row.Action->statusTip(), QString::fromLatin1(row.Hint));
+        }
+        const std::pair<QWidget*, const char*> keywords[] = {
+            {w.get(), "MyHelp/index.htm"},
+            {w->gbSettings, "MyHelp/screen_range.htm"},
+            {w->edtRed, "MyHelp/screen_range.htm"},
+            {w->edtOver, "MyHelp/screen_range.htm"},
+            {w->gbGeneral, "MyHelp/screen_settings.htm"},
+            {w->gbCalculate, "MyHelp/screen_settings.htm"},
+            {w->Image1, "MyHelp/screen_pictures.htm"},
+            {w->comMachine, "MyHelp/options_machines.htm"},
+            {w->StringGrid1, "MyHelp/screen_solutions.htm"},
+        };
+        for (const auto& [widget, keyword] : keywords)
+            QCOMPARE(widget->property(kHelpKeywordProperty).toString(), QString::fromLatin1(keyword));
+    }
+
+    void rangeBoxes_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");   // the box's text afterwards
+        QTest::addColumn<QString>("setting"); // the setting written
+        QTest::addColumn<double>("value");
+
+        const QString none;
+        QTest::newRow("TPI Lo 10") << "rbTPI"
+                                   << "edtLow"
+                                   << "10" << none << "10"
+                                   << "HighParam" << 2.54;
+        QTest::newRow("TPI Lo 0.05") << "rbTPI"
+                                     << "edtLow"
+                                     << "0.05"
+                                     << "Range error: TPI must be in the range 0.1 to 10000"
+                                     << "8"
+                                     << "HighParam" << 3.175;
+        QTest::newRow("TPI Hi abc") << "rbTPI"
+                                    << "edtHigh"
+                                    << "abc" << none << "120"
+                                    << "LowParam" << 0.21166666666666667;
+        QTest::newRow("mm Lo 0") << "rbMm"
+                                 << "edtLow"
+                                 << "0" << none << "0"
+                                 << "LowParam" << 0.0;
+        QTest::newRow("mm Hi 0") << "rbMm"
+                                 << "edtHigh"
+                                 << "0" << none << "0"
+                                 << "HighParam" << 0.0;
+        QTest::newRow("inch Hi 11") << "rbInch"
+                                    << "edtHigh"
+                                    << "11"
+                                    << "Range error: Feed inch/rev must be in the range 0 to 10"
+                                    << "0.125"
+                                    << "HighParam" << 3.175;
+        QTest::newRow("ratio Hi 5000") << "rbRatio"
+                                       << "edtHigh"
+                                       << "5000" << none << "5000"
+                                       << "LowParam" << static_cast<double>(3.175L / 5000.0L);
+        QTest::newRow("ratio Lo 5000") << "rbRatio"
+                                       << "edtLow"
+                                       << "5000"
+                                       << "Range error: Ratio must be in the range 0.1 to 1000"
+                                       << "1"
+                                       << "HighParam" << 3.175;
+        QTest::newRow("X 0.05") << "rbXoverY"
+                                << "edtRed"
+                                << "0.05"
+                                << "Range error: Reduction must be in the range 0.1 to 10000"
+                                << "20"
+                                << "RedParam" << 20.0;
+        QTest::newRow("Over 0.5") << "rbXoverY"
+                                  << "edtOver"
+                                  << "0.5"
+                                  << "Range error: Over must be in the range 1 to 1000"
+                                  << "32"
+                                  << "OverParam" << 32.0;
+        QTest::newRow("Over 1") << "rbXoverY"
+                                << "edtOver"
+                                << "1" << none << "1"
+                                << "OverParam" << 1.0;
+    }
+
+    void rangeBoxes() {
+        QFETCH(QString, unit);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, setting);
+        QFETCH(double, value);
+
+        auto w = NewWindow();
+        QTest::mouseClick(w->findChild<QRadioButton*>(unit), Qt::LeftButton);
+        auto* edit = w->findChild<QLineEdit*>(box);
+        QVERIFY(edit->isVisible());
+        TypeAndLeave(*w, edit, typed);
+
+        // Leaving the box ran its check exactly once.
+        if (message.isEmpty())
+            QCOMPARE(FPrompter.Messages, QStringList());
+        else
+            QCOMPARE(FPrompter.Messages, QStringList{message});
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(FReg->Contains(setting));
+        QCOMPARE(FReg->ReadRegFloat(setting, -1), value);
+
+        // Leaving it again without a change checks again, and still only once.
+        FPrompter.Messages.clear();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(w->cbFilter, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(FPrompter.Messages.size(), 0);
+    }
+
+    void unitSwitchingKeepsTheRange() {
+        auto w = NewWindow();
+        struct {
+            QRadioButton* Button;
+            const char* Low;
+            const char* High;
+            const char* Units;
+        } rows[] = {
+            {w->rbMm, "0.211666666666667", "3.175", "Mm"},
+            {w->rbInch, "0.00833333333333333", "0.125", "Inch"},
+            {w->rbRatio, "1", "15", "Ratio"},
+            {w->rbTPI, "8", "120", "TPI"},
+        };
+        for (const auto& row : rows) {
+            QTest::mouseClick(row.Button, Qt::LeftButton);
+            QCOMPARE(w->edtLow->text(), QString::fromLatin1(row.Low));
+            QCOMPARE(w->edtHigh->text(), QString::fromLatin1(row.High));
+            QCOMPARE(FReg->Units(), QString::fromLatin1(row.Units));
+            QVERIFY(w->actCalculateWizard->isEnabled());
+        }
+        QTest::mouseClick(w->rbXoverY, Qt::LeftButton);
+        QCOMPARE(FReg->Units(), QStringLiteral("X over Y"));
+        QVERIFY(!w->actCalculateWizard->isEnabled());
+        QVERIFY(w->edtRed->isVisible() && w->edtOver->isVisible());
+        QVERIFY(!w->edtLow->isVisible() && !w->edtHigh->isVisible() && !w->labLow->isVisible());
+        QCOMPARE(w->edtRed->text(), QStringLiteral("20"));
+        QCOMPARE(w->edtOver->text(), QStringLiteral("32"));
+        QCOMPARE(w->Range().LowFeed, 0.21166666666666667);
+        QCOMPARE(w->Range().HighFeed, 3.175);
+    }
+
+    void fullRunFillsTheGrid() {
+        auto w = NewWindow();
+        // A narrow band keeps the rows few: the model tester checks the whole model at every change.
+        TypeAndLeave(*w, w->edtLow, QStringLiteral("10"));
+        TypeAndLeave(*w, w->edtHigh, QStringLiteral("11"));
+        QAbstractItemModelTester tester(w->StringGrid1->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        w->actCalculateOnhand->trigger();
+
+        const TSearchResult& result = w->LastResult();
+        QVERIFY(result.SolutionCount > 0);
+        QVERIFY(result.SolutionCount <= WorkingParams.MAX_SOLUTIONS);
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(result.SolutionCount));
+        QCOMPARE(result.StatusTexts,
+                 (std::vector<std::string>{"Calculating...",
+                                           "Done: " + std::to_string(result.SolutionCount) + " solutions found"}));
+        QCOMPARE(w->StringGrid1->rowCount(), result.SolutionCount);
+        QVERIFY(w->actFileExport->isEnabled());
+
+        // The grid holds what the run core makes of the same search, row for row.
+        TGearset set;
+        Gears.BuildGearset(gskOnHand, set);
+        TRunConfig config;
+        config.LowFeed = static_cast<double>(25.4L / 11.0L);
+        config.HighFeed = 2.54;
+        const TSearchResult direct = RunSearch(set, config, WorkingParams, false);
+        const std::vector<TSolutionRow> expected = ResultRows(direct, 3.175, ".");
+        QCOMPARE(w->StringGrid1->Rows(), expected);
+
+        // Setup 1's trains come first, numbered from 1; each row's cells are not editable.
+        QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(w->StringGrid1->item(0, 11)->text(), QStringLiteral("1"));
+        QVERIFY(w->StringGrid1->item(0, 6)->text().startsWith(QStringLiteral("idler ")));
+        QVERIFY(!(w->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable));
+        // Columns are as wide as their widest text plus 16 pixels.
+        const QFontMetrics metrics(w->StringGrid1->font());
+        int widest = QFontMetrics(w->StringGrid1->horizontalHeader()->font()).horizontalAdvance(QStringLiteral("TPI"));
+        for (int r = 0; r < w->StringGrid1->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->item(r, 1)->text()));
+        QCOMPARE(w->StringGrid1->columnWidth(1), widest + 16);
+    }
+
+    void runWithoutSolutionsOrSetups() {
+        auto w = NewWindow();
+        TypeAndLeave(*w, w->edtLow, QStringLiteral("9999"));
+        TypeAndLeave(*w, w->edtHigh, QStringLiteral("10000"));
+        QTest::mouseClick(w->cbFilter, Qt::LeftButton);
+        w->actCalculateStd->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        QCOMPARE(w->StringGrid1->rowCount(), 0);
+        QVERIFY(!w->actFileExport->isEnabled());
+        // The filter has nothing to do on an empty list, so it says nothing.
+        QCOMPARE(w->LastResult().StatusTexts.size(), size_t{2});
+
+        TypeAndLeave(*w, w->edtLow, QStringLiteral("8"));
+        TypeAndLeave(*w, w->edtHigh, QStringLiteral("120"));
+        for (QCheckBox* box : {w->cbSetup1, w->cbSetup2, w->cbSetup3})
+            QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!FReg->Setup1() && !FReg->Setup2() && !FReg->Setup3());
+        w->actCalculateOnhand->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        QCOMPARE(w->LastResult().LastPosition, 0);
+    }
+
+    void filterKeepsOneTrainPerFeed() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->cbFilter, Qt::LeftButton);
+        QVERIFY(FReg->Filter());
+        w->actCalculateOnhand->trigger();
+        const TSearchResult& result = w->LastResult();
+        QVERIFY(result.SolutionCount > 1);
+        QCOMPARE(result.StatusTexts.at(1), std::string("Filtering: please wait..."));
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(result.SolutionCount));
+        // Ascending feed, no feed twice; the grid shows them in that order.
+        for (int i = 1; i < result.SolutionCount; ++i)
+            QVERIFY2(result.Solutions[i - 1].Feed < result.Solutions[i].Feed, qPrintable(QString::number(i)));
+        for (int r = 1; r < w->StringGrid1->rowCount(); ++r) {
+            double before = 0, after = 0;
+            QVERIFY(TryStrToFloat(w->StringGrid1->item(r - 1, 3)->text(), before));
+            QVERIFY(TryStrToFloat(w->StringGrid1->item(r, 3)->text(), after));
+            QVERIFY2(before <= after, qPrintable(QStringLiteral("row %1").arg(r)));
+        }
+    }
+
+    void displayCap() {
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        const int found = w->LastResult().SolutionCount;
+        QVERIFY(found > 3);
+
+        // Exactly the cap: all shown, the ordinary text.
+        WorkingParams.MAX_SOLUTIONS = found;
+        w->actCalculateOnhand->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(found));
+        QCOMPARE(w->StringGrid1->rowCount(), found);
+
+        WorkingParams.MAX_SOLUTIONS = 3;
+        w->actCalculateOnhand->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: Only the first 3 will be displayed.  Use range settings and "
+                                                 "filtering to reduce range of TPI/feed"));
+        QCOMPARE(w->StringGrid1->rowCount(), 3);
+        QCOMPARE(w->LastResult().SolutionCount, found);
+        QVERIFY(w->actFileExport->isEnabled());
+
+        // The search limit stops it early; what was found before the stop stays.
+        WorkingParams.MAX_SOLUTIONS = 1000;
+        WorkingParams.MAX_CALCS = 2;
+        w->actCalculateOnhand->trigger();
+        QVERIFY(w->LastResult().Stopped);
+        QVERIFY(w->LastResult().SolutionCount > 2);
+        QVERIFY(w->LastResult().SolutionCount < found);
+        QCOMPARE(w->StringGrid1->rowCount(), w->LastResult().SolutionCount);
+        WorkingParams.MAX_CALCS = 50000;
+    }
+
+    void cancelKeepsWhatWasFound() {
+        auto w = NewWindow();
+        QString caption;
+        QString button;
+        w->OnProgressDialog = [&](QDialog* dialog) {
+            auto* calc = static_cast<TfrmCalc*>(dialog);
+            caption = calc->windowTitle();
+            button = calc->btnCancel->text();
+            QCOMPARE(calc->ProgressBar1->maximum(), 1000);
+            QCOMPARE(calc->Timer1->interval(), 250);
+            // Pressed before the search has reached its first progress call.
+            QTest::mouseClick(calc->btnCancel, Qt::LeftButton);
+            QVERIFY(calc->Finished());
+            QVERIFY(!calc->SearchEnded() || calc->Result().Cancelled);
+        };
+        w->actCalculateAll->trigger();
+        QCOMPARE(caption, QStringLiteral("Calculating..."));
+        QCOMPARE(button, QStringLiteral("Cancel"));
+        const TSearchResult& result = w->LastResult();
+        QVERIFY(result.Cancelled);
+        QVERIFY(result.Stopped);
+        QCOMPARE(w->StatusText(), QString::fromStdString(result.DoneText()));
+        QCOMPARE(w->StringGrid1->rowCount(), result.Shown);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void sortingIsNumeric() {
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        TResultsGrid* grid = w->StringGrid1;
+        QVERIFY(grid->rowCount() > 5);
+
+        const auto column = [grid](int c) {
+            std::vector<double> values;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                QString text = grid->item(r, c)->text();
+                text = text.mid(text.lastIndexOf(u' ') + 1);
+                double v = 0;
+                TryStrToFloat(text, v);
+                values.push_back(v);
+            }
+            return values;
+        };
+        // A click on a title sorts ascending, a second one descending; the arrow follows.
+        for (int c : {0, 1, 5, 6, 12}) {
+            grid->horizontalHeader()->sectionClicked(c);
+            std::vector<double> values = column(c);
+            QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(QString::number(c)));
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), c);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+            grid->horizontalHeader()->sectionClicked(c);
+            values = column(c);
+            QVERIFY(std::is_sorted(values.rbegin(), values.rend()));
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        }
+        // The rows stay whole: each keeps its own number.
+        grid->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(grid->Rows(), ResultRows(w->LastResult(), 3.175, "."));
+
+        // What the user sees is what is exported.
+        grid->horizontalHeader()->sectionClicked(12);
+        FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("sorted.csv")));
+        w->actFileExport->trigger();
+        QFile file(TempPath(QStringLiteral("sorted.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CsvBytes(grid->Rows()));
+    }
+
+    void compareCellTexts_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("9 < 10") << "9"
+                                << "10" << -1;
+        QTest::newRow("100 > 20") << "100"
+                                  << "20" << 1;
+        QTest::newRow("padded") << "   8.000000"
+                                << "  10.000000" << -1;
+        QTest::newRow("negative") << "-3.14"
+                                  << "2.30" << -1;
+        QTest::newRow("equal numbers") << "20"
+                                       << "20" << 0;
+        QTest::newRow("idler by number") << "idler 30"
+                                         << "idler 100" << -1;
+        QTest::newRow("idler against plain") << "idler 30"
+                                             << "45" << -1;
+        QTest::newRow("plain against spacer") << "25"
+                                              << "spacer 20" << 1;
+        QTest::newRow("number before text") << "20"
+                                            << "N/A" << -1;
+        QTest::newRow("texts") << "N/A"
+                               << "n/a" << 0;
+        QTest::newRow("exponent-looking text") << "1e5x"
+                                               << "2" << 1;
+    }
+
+    void compareCellTexts() {
+        // Runs under the C locale in CI; the comparison is our own, not the collator's.
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const int cmp = CompareCellTexts(a, b);
+        QCOMPARE((cmp > 0) - (cmp < 0), sign);
+        const int back = CompareCellTexts(b, a);
+        QCOMPARE((back > 0) - (back < 0), -sign);
+    }
+
+    void exportWritesTheGridAndRemembersTheFile() {
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        QVERIFY(w->actFileExport->isEnabled());
+
+        // Cancelled: nothing written, no setting changed.
+        FPrompter.FileAnswers.push_back(QString());
+        w->actFileExport->trigger();
+        QVERIFY(!FReg->Contains(QStringLiteral("ExportFile")));
+        QCOMPARE(FPrompter.FileRequests.size(), size_t{1});
+        QCOMPARE(FPrompter.FileRequests[0].Filter, QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"));
+        QCOMPARE(FPrompter.FileRequests[0].DefaultSuffix, QStringLiteral("csv"));
+
+        const QString path = TempPath(QStringLiteral("out/first.csv"));
+        QDir().mkpath(TempPath(QStringLiteral("out")));
+        FPrompter.FileAnswers.push_back(path);
+        w->actFileExport->trigger();
+        QCOMPARE(FReg->ExportFile(), path);
+        QCOMPARE(FReg->ExportPath(), TempPath(QStringLiteral("out/")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("No.,TPI,\"Feed / rev \"\"\",\"Feed / rev mm\",Reduction,Driver,\"Driven 1\",\"Driver "
+                                 "1\",\"Driven 2\",\"Driver 2\",Leadscrew,Setup,Twist\r\n"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), w->StringGrid1->rowCount() + 1);
+        QCOMPARE(bytes, CsvBytes(w->StringGrid1->Rows()));
+
+        // The second export opens on the first one's name and folder.
+        FPrompter.FileAnswers.push_back(QString());
+        w->actFileExport->trigger();
+        QCOMPARE(FPrompter.FileRequests.back().FileName, path);
+        QCOMPARE(FPrompter.FileRequests.back().Folder, TempPath(QStringLiteral("out/")));
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void failedExportIsReportedAndLeavesTheOldFile() {
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+
+        // A folder where the file should be: it cannot be replaced, and is left as it was.
+        const QString blocked = TempPath(QStringLiteral("blocked.csv"));
+        QVERIFY(QDir().mkpath(blocked));
+        FPrompter.FileAnswers.push_back(blocked);
+        w->actFileExport->trigger();
+        QCOMPARE(FPrompter.Messages.size(), 1);
+        QVERIFY(FPrompter.Messages[0].contains(QStringLiteral("blocked.csv")));
+        QVERIFY(QFileInfo(blocked).isDir());
+        QCOMPARE(FReg->ExportFile(), blocked); // remembered before the write, as for any export
+
+        // A folder that does not exist.
+        FPrompter.Messages.clear();
+        FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("missing/x.csv")));
+        w->actFileExport->trigger();
+        QCOMPARE(FPrompter.Messages.size(), 1);
+        QVERIFY(!QFile::exists(TempPath(QStringLiteral("missing/x.csv"))));
+
+        // An earlier export stays whole when a later one into the same place cannot be finished.
+        const QString earlier = TempPath(QStringLiteral("earlier.csv"));
+        QString error;
+        QVERIFY(WriteCsvFile(earlier, w->StringGrid1->Rows(), error));
+        const QByteArray before = [&] {
+            QFile f(earlier);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QVERIFY(WriteCsvFile(earlier, {SolutionTitles()}, error)); // replaced whole, never appended
+        QFile f(earlier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), CsvBytes({SolutionTitles()}));
+        QVERIFY(before.size() > f.size());
+    }
+
+    void settingsSurviveARestart() {
+        {
+            auto w = NewWindow();
+            QTest::mouseClick(w->rbMm, Qt::LeftButton);
+            TypeAndLeave(*w, w->edtLow, QStringLiteral("0.5"));
+            TypeAndLeave(*w, w->edtHigh, QStringLiteral("1.25"));
+            QTest::mouseClick(w->cbFilter, Qt::LeftButton);
+            QTest::mouseClick(w->cbPictures, Qt::LeftButton);
+            QVERIFY(!w->ScrollBox1->isVisible());
+            QTest::mouseClick(w->cbSetup2, Qt::LeftButton);
+            w->move(40, 30);
+            w->resize(640, 560);
+            w->close();
+        }
+        QCOMPARE(FReg->FormLeft(), 40);
+        QCOMPARE(FReg->FormWidth(), 640);
+        QCOMPARE(FReg->WindowState(), 0);
+
+        auto w = NewWindow();
+        QVERIFY(w->rbMm->isChecked());
+        QCOMPARE(w->edtLow->text(), QStringLiteral("0.5"));
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("1.25"));
+        QVERIFY(w->cbFilter->isChecked());
+        QVERIFY(!w->cbPictures->isChecked());
+        QVERIFY(!w->ScrollBox1->isVisible());
+        QVERIFY(w->cbSetup1->isChecked() && !w->cbSetup2->isChecked() && w->cbSetup3->isChecked());
+        QCOMPARE(w->pos(), QPoint(40, 30));
+        QCOMPARE(w->size(), QSize(640, 560));
+    }
+
+    void placementRules_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("shownState");
+        // The offscreen screen is 800 x 600; the window cannot be smaller than its controls need.
+        QTest::newRow("normal") << 10 << 20 << 620 << 560 << 0 << true << 0;
+        QTest::newRow("minimised comes back normal") << 10 << 20 << 620 << 560 << 1 << true << 0;
+        QTest::newRow("maximised") << 10 << 20 << 620 << 560 << 2 << true << 2;
+        QTest::newRow("negative left") << -5 << 20 << 620 << 560 << 0 << false << 0;
+        QTest::newRow("too wide") << 10 << 20 << 100000 << 560 << 0 << false << 0;
+        QTest::newRow("too low") << 10 << 2000000000 << 620 << 2000000000 << 0 << false << 0;
+    }
+
+    void placementRules() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, state);
+        QFETCH(bool, fits);
+        QFETCH(int, shownState);
+        FReg->SetFormLeft(left);
+        FReg->SetFormTop(top);
+        FReg->SetFormWidth(width);
+        FReg->SetFormHeight(height);
+        FReg->SetWindowState(state);
+
+        auto w = NewWindow();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QRect expected =
+            fits ? QRect(left, top, width, height)
+                 : QRect(screen.width() / 8, screen.height() / 8, screen.width() * 3 / 4, screen.height() * 3 / 4);
+        QCOMPARE(w->isMaximized(), shownState == 2);
+        QVERIFY(!w->isMinimized());
+        QCOMPARE(FReg->WindowState(), shownState);
+        QCOMPARE(FReg->FormLeft(), expected.left());
+        QCOMPARE(FReg->FormHeight(), expected.height());
+        if (shownState == 0)
+            QCOMPARE(QRect(w->pos(), w->size()), expected);
+
+        // Another window taking the focus and giving it back does not move the window.
+        if (shownState == 0)
+            w->move(expected.left() + 1, expected.top() + 1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        w->activateWindow();
+        QApplication::processEvents();
+        if (shownState == 0)
+            QCOMPARE(w->pos(), QPoint(expected.left() + 1, expected.top() + 1));
+
+        // Closed maximised: it comes back maximised, with the normal bounds kept.
+        w->close();
+        QCOMPARE(FReg->WindowState(), shownState);
+        if (shownState == 2) {
+            QCOMPARE(FReg->FormLeft(), expected.left());
+            QCOMPARE(FReg->FormWidth(), expected.width());
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
