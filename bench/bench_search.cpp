@@ -1,5 +1,6 @@
-// The straight exhaustive search of each setup on three fixed cases: the shipped inventory over a threads-per-inch
-// band, 61 gears over a narrow mm/rev band, and 61 gears over an X / Y value that no train gives.
+// The straight exhaustive search of each setup, kept as the reference beside the fast one (bench_fast compares the
+// two), on three fixed cases: the shipped inventory over a threads-per-inch band, 61 gears over a narrow mm/rev
+// band, and 61 gears over an X / Y value that no train gives.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -7,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
+#include "uCalcRef1.h"
+#include "uCalcRef2.h"
+#include "uCalcRef3.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ BenchSet Range61Set() {
 
 const TCalc& SetupByNumber(int64_t n) {
     if (n == 1)
-        return Calc1;
+        return Calc1Ref;
     if (n == 2)
-        return Calc2;
-    return Calc3;
+        return Calc2Ref;
+    return Calc3Ref;
 }
 
 void RunCase(benchmark::State& state, BenchSet& b, double minFeed, double maxFeed) {
