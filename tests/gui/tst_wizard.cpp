@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "fWizard.h"
 #include "uPrompter.h"
@@ -32,12 +33,14 @@ private slots:
 private:
     QTemporaryDir FDir;
     TQueuedPrompter FPrompter;
+    std::unique_ptr<TRegInfo> FReg;
 };
 
 void TestWizard::init() {
     QVERIFY(FDir.isValid());
     QFile::remove(FDir.filePath(QStringLiteral("kr9.ini")));
-    SetRegInfo(new TRegInfo(FDir.filePath(QStringLiteral("kr9.ini"))));
+    FReg = std::make_unique<TRegInfo>(FDir.filePath(QStringLiteral("kr9.ini")));
+    SetRegInfo(FReg.get());
     FPrompter = TQueuedPrompter();
     SetPrompter(&FPrompter);
     QLocale::setDefault(QLocale::c());
@@ -45,6 +48,8 @@ void TestWizard::init() {
 
 void TestWizard::cleanup() {
     SetPrompter(nullptr);
+    SetRegInfo(nullptr);
+    FReg.reset();
     QLocale::setDefault(QLocale::c());
 }
 

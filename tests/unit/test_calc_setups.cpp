@@ -147,7 +147,8 @@ TEST_P(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
     // Widen the window just enough and the same train comes through, with its spacer and feed.
     TWorkingParams wider = def;
     wider.ROTATE_MAX = 15.1;
-    const TCalcParams* found = Find(RunSetup(SetupByNumber(1), s.Set, wider).Solutions, train);
+    const auto widerRun = RunSetup(SetupByNumber(1), s.Set, wider); // kept: found points into it
+    const TCalcParams* found = Find(widerRun.Solutions, train);
     ASSERT_NE(found, nullptr);
     EXPECT_NEAR(found->Feed, 3.242553, 5e-7);
 }
