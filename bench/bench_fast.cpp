@@ -162,6 +162,7 @@ void CaseBand(const char* Case, const TOptions& Opt, TBenchSet& b, double MinFee
 // exit checks, then a whole run of all three setups on the All set.
 struct TWizardOutcome {
     double Seconds = 0;
+    double CpuSeconds = 0;
     int Iteration = 0;
     std::vector<TOutcome> Runs;
 };
@@ -182,30 +183,35 @@ TWizardOutcome RunWizardCase(const TSetups& Impl, TGearset& Set) {
         w.Runs.push_back(RunSetups(Impl, 7u, Set, Range.LowFeed, Range.HighFeed, Machine));
         return ShownCount(w.Runs.back().Count, Machine.MAX_SOLUTIONS);
     };
+    const std::clock_t CpuStart = std::clock();
     const auto Start = TClock::now();
     w.Iteration = RunWizard(2.5, TUnit::Mm, gskAll, Callbacks);
     w.Seconds = std::chrono::duration<double>(TClock::now() - Start).count();
+    w.CpuSeconds = static_cast<double>(std::clock() - CpuStart) / CLOCKS_PER_SEC;
     return w;
 }
 
 void CaseWizard(const TOptions& Opt) {
     TBenchSet b = Range61Set();
     TWizardOutcome Fast = RunWizardCase(kFast, b.Set);
-    for (int k = 1; k < Opt.Repeat; ++k)
-        Fast.Seconds = std::min(Fast.Seconds, RunWizardCase(kFast, b.Set).Seconds);
+    for (int k = 1; k < Opt.Repeat; ++k) {
+        const TWizardOutcome Again = RunWizardCase(kFast, b.Set);
+        Fast.Seconds = std::min(Fast.Seconds, Again.Seconds);
+        Fast.CpuSeconds = std::min(Fast.CpuSeconds, Again.CpuSeconds);
+    }
     const std::string What = "wizard, " + std::to_string(Fast.Iteration) + " iterations";
     const int32_t Found = Fast.Runs.empty() ? 0 : Fast.Runs.back().Count;
     if (Opt.FastOnly) {
-        std::printf("%-3s %-24s %12s %12.4f %9s %12s %10s %9d %s\n", "d", What.c_str(), "-", Fast.Seconds, "-", "-",
-                    "-", Found, "-");
+        std::printf("%-3s %-24s %12s %12.4f %9s %12s %10.4f %9d %s\n", "d", What.c_str(), "-", Fast.Seconds, "-", "-",
+                    Fast.CpuSeconds, Found, "-");
         return;
     }
     const TWizardOutcome Ref = RunWizardCase(kReference, b.Set);
     bool Same = Ref.Iteration == Fast.Iteration && Ref.Runs.size() == Fast.Runs.size();
     for (size_t k = 0; Same && k < Ref.Runs.size(); ++k)
         Same = Fast.Runs[k].SameAs(Ref.Runs[k]);
-    std::printf("%-3s %-24s %12.3f %12.4f %8.1fx %12s %10s %9d %s\n", "d", What.c_str(), Ref.Seconds, Fast.Seconds,
-                Ref.Seconds / Fast.Seconds, "-", "-", Found, Same ? "same" : "DIFFERENT");
+    std::printf("%-3s %-24s %12.3f %12.4f %8.1fx %12.3f %10.4f %9d %s\n", "d", What.c_str(), Ref.Seconds, Fast.Seconds,
+                Ref.Seconds / Fast.Seconds, Ref.CpuSeconds, Fast.CpuSeconds, Found, Same ? "same" : "DIFFERENT");
 }
 
 } // namespace
