@@ -11,6 +11,8 @@
 // the other belongs.
 #include "uRegInfo.h"
 
+#include "uChart.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QtEndian>
@@ -259,6 +261,35 @@ double TRegInfo::WizardValue() const {
 }
 void TRegInfo::SetWizardValue(double v) {
     WriteRegFloat(QStringLiteral("WizardValue"), v);
+}
+
+QString TRegInfo::ChartInchPitches() const {
+    if (!Contains(QStringLiteral("ChartInchPitches")))
+        return QString::fromStdString(FormatPitchList(DefaultInchPitches(), "."));
+    return ReadRegString(QStringLiteral("ChartInchPitches"));
+}
+void TRegInfo::SetChartInchPitches(const QString& v) {
+    WriteRegString(QStringLiteral("ChartInchPitches"), v);
+}
+QString TRegInfo::ChartMetricPitches() const {
+    if (!Contains(QStringLiteral("ChartMetricPitches")))
+        return QString::fromStdString(FormatPitchList(DefaultMetricPitches(), "."));
+    return ReadRegString(QStringLiteral("ChartMetricPitches"));
+}
+void TRegInfo::SetChartMetricPitches(const QString& v) {
+    WriteRegString(QStringLiteral("ChartMetricPitches"), v);
+}
+double TRegInfo::ChartTolerance() const {
+    return ReadRegFloat(QStringLiteral("ChartTolerance"), DefaultChartTolerance);
+}
+void TRegInfo::SetChartTolerance(double v) {
+    WriteRegFloat(QStringLiteral("ChartTolerance"), v);
+}
+int32_t TRegInfo::ChartGearset() const {
+    return ReadRegInteger(QStringLiteral("ChartGearset"), 1);
+}
+void TRegInfo::SetChartGearset(int32_t v) {
+    WriteRegInteger(QStringLiteral("ChartGearset"), v);
 }
 
 namespace {

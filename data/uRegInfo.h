@@ -49,6 +49,16 @@ public:
     void SetWizardCalc(int32_t v);
     double WizardValue() const;
     void SetWizardValue(double v);
+    // The threading chart's pitch lists ("4; 4.5; 5", full stop as decimal point; a missing value reads as the
+    // default list, an empty one as no pitches), its tolerance in per cent and its gear-set kind.
+    QString ChartInchPitches() const;
+    void SetChartInchPitches(const QString& v);
+    QString ChartMetricPitches() const;
+    void SetChartMetricPitches(const QString& v);
+    double ChartTolerance() const;
+    void SetChartTolerance(double v);
+    int32_t ChartGearset() const;
+    void SetChartGearset(int32_t v);
 
     bool ReadRegBool(const QString& name, bool def) const;
     int32_t ReadRegInteger(const QString& name, int32_t def) const;

@@ -21,6 +21,7 @@
 
 #include "fAbout.h"
 #include "fCalc.h"
+#include "fChart.h"
 #include "fGears.h"
 #include "fMachines.h"
 #include "fWizard.h"
@@ -104,6 +105,8 @@ void TfrmKR9::CreateActions() {
     actCalculateAll = make("actCalculateAll", QStringLiteral("&All..."), QKeySequence(Qt::Key_F9),
                            QStringLiteral("Calculate using all permutations"));
     actCalculateWizard = make("actCalculateWizard", QStringLiteral("&Wizard..."), QKeySequence(Qt::Key_F10), {});
+    actCalculateChart = make("actCalculateChart", QStringLiteral("C&hart..."), {},
+                             QStringLiteral("A threading chart of the common pitches, to print and pin beside the lathe"));
     actOptionsGears = make("actOptionsGears", QStringLiteral("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
                            QStringLiteral("Show or amend the list of gears"));
     actOptionsMachines =
@@ -118,6 +121,7 @@ void TfrmKR9::CreateActions() {
     connect(actCalculateOnhand, &QAction::triggered, this, [this] { RunCalculation(gskOnHand); });
     connect(actCalculateAll, &QAction::triggered, this, [this] { RunCalculation(gskAll); });
     connect(actCalculateWizard, &QAction::triggered, this, &TfrmKR9::actCalculateWizardExecute);
+    connect(actCalculateChart, &QAction::triggered, this, &TfrmKR9::actCalculateChartExecute);
     connect(actOptionsGears, &QAction::triggered, this, &TfrmKR9::actOptionsGearsExecute);
     connect(actOptionsMachines, &QAction::triggered, this, &TfrmKR9::actOptionsMachinesExecute);
     connect(actHelpContents, &QAction::triggered, this, &TfrmKR9::actHelpContentsExecute);
@@ -140,6 +144,7 @@ void TfrmKR9::CreateMenus() {
     calculate->addAction(actCalculateAll);
     calculate->addSeparator();
     calculate->addAction(actCalculateWizard);
+    calculate->addAction(actCalculateChart);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(actOptionsGears);
@@ -662,6 +667,13 @@ void TfrmKR9::actCalculateWizardExecute() {
             return ShownRows();
         };
         ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
+    });
+}
+
+void TfrmKR9::actCalculateChartExecute() {
+    Guarded([this] {
+        TfrmChart dialog(cbSetup1->isChecked(), cbSetup2->isChecked(), cbSetup3->isChecked(), this);
+        dialog.exec();
     });
 }
 

@@ -98,6 +98,7 @@ public:
     QAction* actCalculateOnhand = nullptr;
     QAction* actCalculateAll = nullptr;
     QAction* actCalculateWizard = nullptr;
+    QAction* actCalculateChart = nullptr;
     QAction* actOptionsGears = nullptr;
     QAction* actOptionsMachines = nullptr;
     QAction* actHelpContents = nullptr;
@@ -111,6 +112,7 @@ public:
 public slots:
     void actFileExportExecute();
     void actCalculateWizardExecute();
+    void actCalculateChartExecute();
     void actOptionsGearsExecute();
     void actOptionsMachinesExecute();
     void actHelpAboutExecute();

@@ -1,0 +1,382 @@
+#include "fChart.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "uExport.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+
+namespace {
+
+const char* const kGearsetNames[] = {"Standard set", "On hand", "All"};
+
+template <class T> T* Named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+std::string Dec() {
+    return LocaleDecimalSeparator().toStdString();
+}
+
+// The lists are kept with a full stop, whatever the locale, and shown with the locale's separator.
+QString StoredToShown(const QString& Stored) {
+    std::vector<double> Values;
+    std::string Error;
+    if (!ParsePitchList(Stored.toStdString(), ".", Values, Error))
+        return Stored;
+    return QString::fromStdString(FormatPitchList(Values, Dec()));
+}
+
+} // namespace
+
+TfrmChart::TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent)
+    : QDialog(parent), FSetup1(Setup1), FSetup2(Setup2), FSetup3(Setup3) {
+    setObjectName(QStringLiteral("frmChart"));
+    setWindowTitle(QStringLiteral("Threading chart"));
+    auto* Layout = new QVBoxLayout(this);
+
+    auto* Inputs = Named(new QGroupBox(QStringLiteral("Pitches"), this), "gbPitches");
+    auto* Form = new QFormLayout(Inputs);
+    edtInchPitches = Named(new QLineEdit(Inputs), "edtInchPitches");
+    edtMetricPitches = Named(new QLineEdit(Inputs), "edtMetricPitches");
+    edtInchPitches->setToolTip(QStringLiteral("Threads per inch, separated by spaces or semicolons"));
+    edtMetricPitches->setToolTip(QStringLiteral("Pitches in mm, separated by spaces or semicolons"));
+    Form->addRow(Named(new QLabel(QStringLiteral("Inch (TPI)"), Inputs), "labInchPitches"), edtInchPitches);
+    Form->addRow(Named(new QLabel(QStringLiteral("Metric (mm)"), Inputs), "labMetricPitches"), edtMetricPitches);
+    auto* Row = new QHBoxLayout;
+    edtTolerance = Named(new QDoubleSpinBox(Inputs), "edtTolerance");
+    edtTolerance->setRange(0, MaxChartTolerance);
+    edtTolerance->setDecimals(3);
+    edtTolerance->setSingleStep(0.1);
+    edtTolerance->setSuffix(QStringLiteral(" %"));
+    comGearset = Named(new QComboBox(Inputs), "comGearset");
+    for (const char* Name : kGearsetNames)
+        comGearset->addItem(QString::fromLatin1(Name));
+    btnDefaults = Named(new QPushButton(QStringLiteral("&Default lists"), Inputs), "btnDefaults");
+    Row->addWidget(edtTolerance);
+    Row->addSpacing(16);
+    Row->addWidget(Named(new QLabel(QStringLiteral("Gear set"), Inputs), "labGearset"));
+    Row->addWidget(comGearset);
+    Row->addStretch(1);
+    Row->addWidget(btnDefaults);
+    Form->addRow(Named(new QLabel(QStringLiteral("Tolerance"), Inputs), "labTolerance"), Row);
+    Layout->addWidget(Inputs);
+
+    labNote = Named(new QLabel(this), "labNote");
+    labNote->setWordWrap(true);
+    Layout->addWidget(labNote);
+
+    auto* RunRow = new QHBoxLayout;
+    btnCalculate = Named(new QPushButton(QStringLiteral("&Calculate"), this), "btnCalculate");
+    btnCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    pbChart = Named(new QProgressBar(this), "pbChart");
+    pbChart->setRange(0, 1000);
+    pbChart->setValue(0);
+    pbChart->setTextVisible(false);
+    RunRow->addWidget(btnCalculate);
+    RunRow->addWidget(pbChart, 1);
+    RunRow->addWidget(btnCancel);
+    Layout->addLayout(RunRow);
+
+    auto* Split = new QSplitter(Qt::Vertical, this);
+    tblChart = Named(new QTableWidget(Split), "tblChart");
+    auto* BuyBox = new QWidget(Split);
+    auto* BuyLayout = new QVBoxLayout(BuyBox);
+    BuyLayout->setContentsMargins(0, 4, 0, 0);
+    labBuy = Named(new QLabel(BuyBox), "labBuy");
+    labBuy->setWordWrap(true);
+    tblBuy = Named(new QTableWidget(BuyBox), "tblBuy");
+    BuyLayout->addWidget(labBuy);
+    BuyLayout->addWidget(tblBuy, 1);
+    for (QTableWidget* t : {tblChart, tblBuy}) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setAlternatingRowColors(true);
+        t->verticalHeader()->setVisible(false);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    Split->setStretchFactor(0, 4);
+    Split->setStretchFactor(1, 1);
+    Layout->addWidget(Split, 1);
+
+    auto* Buttons = new QHBoxLayout;
+    btnExportCsv = Named(new QPushButton(QStringLiteral("&Export CSV..."), this), "btnExportCsv");
+    btnPrint = Named(new QPushButton(QStringLiteral("&Print..."), this), "btnPrint");
+    btnSavePdf = Named(new QPushButton(QStringLiteral("Save P&DF..."), this), "btnSavePdf");
+    btnClose = Named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
+    Buttons->addWidget(btnExportCsv);
+    Buttons->addWidget(btnPrint);
+    Buttons->addWidget(btnSavePdf);
+    Buttons->addStretch(1);
+    Buttons->addWidget(btnClose);
+    Layout->addLayout(Buttons);
+
+    FTimer = new QTimer(this);
+    FTimer->setInterval(100);
+    connect(FTimer, &QTimer::timeout, this, [this] { pbChart->setValue(FProgress.load()); });
+    connect(&FWatcher, &QFutureWatcher<TChartResult>::finished, this, [this] {
+        FTimer->stop();
+        FRunning = false;
+        FResult = FWatcher.result();
+        FHasResult = true;
+        pbChart->setValue(FResult.Cancelled ? pbChart->value() : 1000);
+        ShowResult();
+        UpdateButtons();
+        emit ChartDone();
+    });
+    connect(btnCalculate, &QPushButton::clicked, this, &TfrmChart::btnCalculateClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmChart::btnCancelClick);
+    connect(btnDefaults, &QPushButton::clicked, this, &TfrmChart::btnDefaultsClick);
+    connect(btnExportCsv, &QPushButton::clicked, this, &TfrmChart::btnExportCsvClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TfrmChart::btnPrintClick);
+    connect(btnSavePdf, &QPushButton::clicked, this, &TfrmChart::btnSavePdfClick);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmChart::reject);
+    btnCalculate->setDefault(true);
+
+    QStringList Setups;
+    if (FSetup1)
+        Setups << QStringLiteral("1");
+    if (FSetup2)
+        Setups << QStringLiteral("2");
+    if (FSetup3)
+        Setups << QStringLiteral("3");
+    FInfo.SetupsText = Setups.isEmpty() ? QStringLiteral("none") : Setups.join(QStringLiteral(", "));
+    labNote->setText(
+        QStringLiteral("Machine: %1.  Setups %2, as switched on in the main window.  For each pitch the chart keeps "
+                       "the train with the smallest error, then the lowest setup, then the smallest twist.  "
+                       "MAX_CALCS does not apply: the chart is not a grid and is never cut short.")
+            .arg(QString::fromStdString(WorkingParams.NAME), FInfo.SetupsText));
+    LoadSettings();
+    ShowResult();
+    UpdateButtons();
+    resize(980, 760);
+}
+
+TfrmChart::~TfrmChart() {
+    FCancel = true;
+    FWatcher.waitForFinished();
+}
+
+void TfrmChart::LoadSettings() {
+    TRegInfo& Reg = RegInfo();
+    edtInchPitches->setText(StoredToShown(Reg.ChartInchPitches()));
+    edtMetricPitches->setText(StoredToShown(Reg.ChartMetricPitches()));
+    const double Tolerance = Reg.ChartTolerance();
+    edtTolerance->setValue(std::isfinite(Tolerance) ? std::clamp(Tolerance, 0.0, MaxChartTolerance)
+                                                    : DefaultChartTolerance);
+    const int32_t Kind = Reg.ChartGearset();
+    comGearset->setCurrentIndex(Kind >= 0 && Kind <= 2 ? Kind : 1);
+}
+
+bool TfrmChart::TakeInputs(TChartConfig& Config) {
+    std::string Error;
+    if (!ParsePitchList(edtInchPitches->text().toStdString(), Dec(), Config.InchPitches, Error)) {
+        ShowError(QStringLiteral("Inch pitches: ") + QString::fromStdString(Error));
+        edtInchPitches->setFocus();
+        return false;
+    }
+    if (!ParsePitchList(edtMetricPitches->text().toStdString(), Dec(), Config.MetricPitches, Error)) {
+        ShowError(QStringLiteral("Metric pitches: ") + QString::fromStdString(Error));
+        edtMetricPitches->setFocus();
+        return false;
+    }
+    Config.TolerancePercent = edtTolerance->value();
+    Config.Setup1 = FSetup1;
+    Config.Setup2 = FSetup2;
+    Config.Setup3 = FSetup3;
+    // Kept as the user left them, with a full stop, once they are known to be good.
+    TRegInfo& Reg = RegInfo();
+    Reg.SetChartInchPitches(QString::fromStdString(FormatPitchList(Config.InchPitches, ".")));
+    Reg.SetChartMetricPitches(QString::fromStdString(FormatPitchList(Config.MetricPitches, ".")));
+    Reg.SetChartTolerance(Config.TolerancePercent);
+    Reg.SetChartGearset(comGearset->currentIndex());
+    return true;
+}
+
+void TfrmChart::btnCalculateClick() {
+    if (FRunning)
+        return;
+    TChartConfig Config;
+    if (!TakeInputs(Config))
+        return;
+    const int Kind = comGearset->currentIndex();
+    TGearset Set;
+    Gears.BuildGearset(static_cast<uint8_t>(Kind), Set);
+    Gears.SetAllDP(WorkingParams.DP);
+    const TWorkingParams Machine = WorkingParams;
+
+    FInfo.MachineName = QString::fromStdString(Machine.NAME);
+    FInfo.GearsetName = QString::fromLatin1(kGearsetNames[Kind]);
+    FInfo.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    FInfo.StdFeed = Machine.STD_FEED;
+    FInfo.DecimalSeparator = LocaleDecimalSeparator();
+
+    FCancel = false;
+    FProgress = 0;
+    FRunning = true;
+    pbChart->setValue(0);
+    UpdateButtons();
+    FTimer->start();
+    FWatcher.setFuture(QtConcurrent::run([this, Set, Machine, Config] {
+        return BuildChart(Set, Machine, Config, &FCancel, [this](int32_t Permille) { FProgress = Permille; });
+    }));
+}
+
+void TfrmChart::btnCancelClick() {
+    FCancel = true;
+}
+
+void TfrmChart::btnDefaultsClick() {
+    edtInchPitches->setText(QString::fromStdString(FormatPitchList(DefaultInchPitches(), Dec())));
+    edtMetricPitches->setText(QString::fromStdString(FormatPitchList(DefaultMetricPitches(), Dec())));
+    edtTolerance->setValue(DefaultChartTolerance);
+}
+
+TChartPageInfo TfrmChart::PageInfo() const {
+    return FInfo;
+}
+
+QString TfrmChart::StartFolder() const {
+    return FLastFolder.isEmpty() ? RegInfo().ExportPath() : FLastFolder;
+}
+
+void TfrmChart::btnExportCsvClick() {
+    if (!FHasResult || FRunning)
+        return;
+    const QString Path = Prompter().SaveFileName(
+        this, QStringLiteral("Export chart"), StartFolder(), QStringLiteral("threading-chart.csv"),
+        QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"), QStringLiteral("csv"));
+    if (Path.isEmpty())
+        return;
+    FLastFolder = FolderOf(Path);
+    std::ostringstream Out(std::ios::out | std::ios::binary);
+    WriteChartCsv(Out, FResult, FInfo.StdFeed, FInfo.DecimalSeparator.toStdString());
+    const std::string Bytes = Out.str();
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) ||
+        File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) != static_cast<qint64>(Bytes.size()) ||
+        !File.commit())
+        ShowError(QStringLiteral("Cannot write %1: %2").arg(Path, File.errorString()));
+}
+
+void TfrmChart::btnPrintClick() {
+    if (!FHasResult || FRunning)
+        return;
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setPageSize(QPageSize(DefaultChartPageSize()));
+    Printer.setDocName(QStringLiteral("Threading chart"));
+    QPrintDialog Dialog(&Printer, this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintChart(Printer, FResult, FInfo))
+        ShowError(QStringLiteral("The chart could not be printed."));
+}
+
+void TfrmChart::btnSavePdfClick() {
+    if (!FHasResult || FRunning)
+        return;
+    const QString Path = Prompter().SaveFileName(this, QStringLiteral("Save chart as PDF"), StartFolder(),
+                                                 QStringLiteral("threading-chart.pdf"), QStringLiteral("PDF (*.pdf)"),
+                                                 QStringLiteral("pdf"));
+    if (Path.isEmpty())
+        return;
+    FLastFolder = FolderOf(Path);
+    QString Error;
+    if (!SaveChartPdf(Path, FResult, FInfo, DefaultChartPageSize(), Error))
+        ShowError(Error);
+}
+
+void TfrmChart::reject() {
+    if (FRunning) {
+        FCancel = true;
+        FWatcher.waitForFinished();
+    }
+    QDialog::reject();
+}
+
+void TfrmChart::Fill(QTableWidget* Table, const std::vector<std::vector<std::string>>& Rows) {
+    Table->clear();
+    if (Rows.empty()) {
+        Table->setRowCount(0);
+        Table->setColumnCount(0);
+        return;
+    }
+    Table->setColumnCount(static_cast<int>(Rows[0].size()));
+    QStringList Titles;
+    for (const std::string& t : Rows[0])
+        Titles << QString::fromStdString(t);
+    Table->setHorizontalHeaderLabels(Titles);
+    Table->setRowCount(static_cast<int>(Rows.size()) - 1);
+    for (size_t r = 1; r < Rows.size(); ++r)
+        for (size_t c = 0; c < Rows[r].size(); ++c) {
+            auto* Item = new QTableWidgetItem(QString::fromStdString(Rows[r][c]).trimmed());
+            Item->setTextAlignment(c < 2 || c + 1 == Rows[r].size() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                    : Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(static_cast<int>(r) - 1, static_cast<int>(c), Item);
+        }
+    Table->resizeColumnsToContents();
+}
+
+void TfrmChart::ShowResult() {
+    if (!FHasResult) {
+        Fill(tblChart, ChartTableRows(TChartResult{}, 0, Dec()));
+        Fill(tblBuy, {});
+        labBuy->setText(QStringLiteral("Gear to buy: press Calculate to work out the chart."));
+        tblBuy->setVisible(false);
+        return;
+    }
+    const std::string D = FInfo.DecimalSeparator.toStdString();
+    Fill(tblChart, ChartTableRows(FResult, FInfo.StdFeed, D));
+    const bool Gaps = FResult.Gaps > 0 && !FResult.Cancelled;
+    tblBuy->setVisible(Gaps);
+    if (Gaps)
+        Fill(tblBuy, ChartBuyRows(FResult, FInfo.StdFeed, D));
+    QString Text;
+    if (FResult.Cancelled)
+        Text = QStringLiteral("Cancelled: the chart is not complete.");
+    else
+        Text = QStringLiteral("Gear to buy: ") + QString::fromStdString(ChartBestBuyText(FResult, D));
+    labBuy->setText(Text);
+}
+
+void TfrmChart::UpdateButtons() {
+    const bool Ready = FHasResult && !FRunning && !FResult.Cancelled;
+    btnExportCsv->setEnabled(Ready);
+    btnPrint->setEnabled(Ready);
+    btnSavePdf->setEnabled(Ready);
+    btnCalculate->setEnabled(!FRunning);
+    btnCancel->setEnabled(FRunning);
+    for (QWidget* w :
+         {static_cast<QWidget*>(edtInchPitches), static_cast<QWidget*>(edtMetricPitches),
+          static_cast<QWidget*>(edtTolerance), static_cast<QWidget*>(comGearset), static_cast<QWidget*>(btnDefaults)})
+        w->setEnabled(!FRunning);
+}
+
+void TfrmChart::ShowError(const QString& Text) {
+    Prompter().ShowMessage(this, TMessageKind::Error, Text);
+}
