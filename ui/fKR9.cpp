@@ -105,8 +105,9 @@ void TfrmKR9::CreateActions() {
     actCalculateAll = make("actCalculateAll", QStringLiteral("&All..."), QKeySequence(Qt::Key_F9),
                            QStringLiteral("Calculate using all permutations"));
     actCalculateWizard = make("actCalculateWizard", QStringLiteral("&Wizard..."), QKeySequence(Qt::Key_F10), {});
-    actCalculateChart = make("actCalculateChart", QStringLiteral("C&hart..."), {},
-                             QStringLiteral("A threading chart of the common pitches, to print and pin beside the lathe"));
+    actCalculateChart =
+        make("actCalculateChart", QStringLiteral("C&hart..."), {},
+             QStringLiteral("A threading chart of the common pitches, to print and pin beside the lathe"));
     actOptionsGears = make("actOptionsGears", QStringLiteral("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
                            QStringLiteral("Show or amend the list of gears"));
     actOptionsMachines =
