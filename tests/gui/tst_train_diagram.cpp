@@ -1,0 +1,258 @@
+// The train drawing: painting any check, saving it, the grid row it comes from, the strip that shows the selected
+// row, and the check-train dialog.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+#include "fCheckTrain.h"
+#include "uCalcRun.h"
+#include "uGlobals.h"
+#include "uPrompter.h"
+#include "uResultsGrid.h"
+#include "uTrainDiagram.h"
+#include "uTrainStrip.h"
+
+namespace {
+
+// The worked trains of the three setups, as the search records them.
+std::vector<TCalcParams> WorkedTrains() {
+    std::vector<TCalcParams> trains(3);
+    trains[0] = {25, 70, 30, 0, 0, 20, 1, 3.96875, 3.973};
+    trains[1] = {35, 30, 25, 60, 0, 20, 2, 4.630208, 4.2688};
+    trains[2] = {40, 25, 20, 50, 35, 45, 3, 1.580444, 7.7341};
+    return trains;
+}
+
+// How much of an image is not white.
+int InkedPixels(const QImage& image) {
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    return inked;
+}
+
+QImage Paint(const TTrainCheck& check, const TWorkingParams& machine, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue); // the painter must cover every pixel itself
+    QPainter painter(&image);
+    PaintTrain(painter, QRectF(QPointF(0, 0), QSizeF(size)), check, machine);
+    return image;
+}
+
+} // namespace
+
+class TestTrainDiagram : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    TQueuedPrompter FPrompter;
+
+private slots:
+    void init() {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        WorkingParams = DefaultWorkingParams();
+        FPrompter = TQueuedPrompter();
+        SetPrompter(&FPrompter);
+    }
+
+    void cleanup() {
+        SetPrompter(nullptr);
+        FDir.reset();
+    }
+
+    void paintsEveryKindOfCheck() {
+        const TWorkingParams machine = DefaultWorkingParams();
+        TWorkingParams broken = machine;
+        broken.XOFFSET = broken.DRIVER_TO_LEADSCREW = broken.ARMB_MAX = std::numeric_limits<double>::quiet_NaN();
+        struct {
+            const char* Name;
+            TTrainCheck Check;
+            const TWorkingParams* Machine;
+        } rows[] = {
+            {"setup 1", CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine), &machine},
+            {"setup 2", CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine), &machine},
+            {"setup 3", CheckTrain(3, {40, 25, 20, 50, 35, 45}, machine), &machine},
+            {"out of swing", CheckTrain(3, {20, 25, 20, 45, 20, 80}, machine), &machine},
+            {"no stud place", CheckTrain(2, {20, 20, 20, 20, 0, 65}, machine), &machine},
+            {"huge gear", CheckTrain(1, {25, 70, 30, 0, 0, 999999}, machine), &machine},
+            {"invalid", CheckTrain(5, {1, 2, 3, 4, 5, 6}, machine), &machine},
+            {"broken machine", CheckTrain(2, {35, 30, 25, 60, 0, 20}, broken), &broken},
+        };
+        for (const auto& row : rows)
+            for (const QSize size : {QSize(1100, 237), QSize(300, 120), QSize(1, 1)}) {
+                const QImage image = Paint(row.Check, *row.Machine, size);
+                const QString what = QStringLiteral("%1 at %2x%3").arg(row.Name).arg(size.width()).arg(size.height());
+                // Even a tiny size paints without failing; a usable one is covered in white and drawn on.
+                if (size.width() > 100) {
+                    QVERIFY2(image.pixel(0, 0) == qRgb(255, 255, 255), qPrintable(what));
+                    QVERIFY2(InkedPixels(image) > 50, qPrintable(what));
+                }
+            }
+    }
+
+    void savesPngAndPdfAtomically() {
+        const TWorkingParams machine = DefaultWorkingParams();
+        const TTrainCheck check = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
+        QString error;
+        const QString png = FDir->filePath(QStringLiteral("train.png"));
+        QVERIFY(SaveTrainPng(png, check, machine, error));
+        const QImage image(png);
+        QCOMPARE(image.size(), TrainImageSize);
+        QVERIFY(InkedPixels(image) > 1000);
+
+        const QString pdf = FDir->filePath(QStringLiteral("train.pdf"));
+        QVERIFY(SaveTrainPdf(pdf, check, machine, error));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+
+        // A folder that does not exist: refused with a reason, nothing left behind.
+        const QString nowhere = FDir->filePath(QStringLiteral("missing/train.png"));
+        QVERIFY(!SaveTrainPng(nowhere, check, machine, error));
+        QVERIFY(error.contains(QStringLiteral("missing/train.png")));
+        QVERIFY(!SaveTrainPdf(FDir->filePath(QStringLiteral("missing/train.pdf")), check, machine, error));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
+    void contextMenuSavesThroughThePrompter() {
+        TTrainDiagram diagram;
+        diagram.SetTrain(CheckTrain(1, {25, 70, 30, 0, 0, 20}, WorkingParams), WorkingParams);
+        const QString png = FDir->filePath(QStringLiteral("strip.png"));
+        const QString pdf = FDir->filePath(QStringLiteral("strip.pdf"));
+        FPrompter.FileAnswers = {png, pdf, QString()};
+        diagram.SaveAsPng();
+        diagram.SaveAsPdf();
+        diagram.SaveAsPng(); // cancelled: nothing more is written
+        QVERIFY(QFile::exists(png));
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(FPrompter.FileRequests.size(), size_t(3));
+        QCOMPARE(FPrompter.FileRequests[0].FileName, QStringLiteral("setup1-25-70-30-20.png"));
+        QCOMPARE(FPrompter.FileRequests[1].DefaultSuffix, QStringLiteral("pdf"));
+        // The next dialog opens where the last file went.
+        QCOMPARE(FPrompter.FileRequests[2].Folder, FDir->path());
+        QVERIFY(FPrompter.Messages.isEmpty());
+
+        FPrompter.FileAnswers = {FDir->filePath(QStringLiteral("missing/x.png"))};
+        diagram.SaveAsPng();
+        QCOMPARE(FPrompter.Messages.size(), 1);
+    }
+
+    void gridRowsGiveBackTheirTrain() {
+        for (const TCalcParams& s : WorkedTrains())
+            for (const char* sep : {".", ","}) {
+                QStringList row;
+                for (const std::string& text : FormatSolutionRow(s, 1, 3.175, sep))
+                    row << QString::fromStdString(text);
+                int32_t setup = 0;
+                TTrainTeeth teeth{};
+                QVERIFY(TrainFromRowTexts(row, setup, teeth));
+                QCOMPARE(setup, s.Setup);
+                const TTrainTeeth expected = {s.Driver, s.Driven1, s.Driver1, s.Driven2, s.Driver2, s.Leadscrew};
+                QVERIFY(teeth == expected);
+            }
+        int32_t setup = 0;
+        TTrainTeeth teeth{};
+        QVERIFY(!TrainFromRowTexts({QStringLiteral("1"), QStringLiteral("2")}, setup, teeth));
+        QStringList bad;
+        for (const std::string& text : FormatSolutionRow(WorkedTrains()[0], 1, 3.175, "."))
+            bad << QString::fromStdString(text);
+        bad[11] = QStringLiteral("7");
+        QVERIFY(!TrainFromRowTexts(bad, setup, teeth));
+    }
+
+    void stripShowsTheSelectedRow() {
+        QWidget window;
+        auto* box = new QScrollArea(&window);
+        box->setFixedSize(1000, 239);
+        auto* picture = new QLabel(QStringLiteral("three setups"));
+        picture->setFixedSize(856, 213);
+        box->setWidget(picture);
+        auto* grid = new TResultsGrid(&window);
+        auto* strip = new TTrainStrip(box, picture, grid);
+        std::vector<TSolutionRow> rows = {SolutionTitles()};
+        int n = 1;
+        for (const TCalcParams& s : WorkedTrains())
+            rows.push_back(FormatSolutionRow(s, n++, 3.175, "."));
+        grid->ShowSolutions(rows);
+        window.show();
+
+        QVERIFY(!strip->ShowsTrain());
+        for (int row = 0; row < 3; ++row) {
+            grid->selectRow(row);
+            QVERIFY(strip->ShowsTrain());
+            QCOMPARE(box->widget(), static_cast<QWidget*>(strip->Diagram()));
+            QCOMPARE(strip->Diagram()->Check().Setup, row + 1);
+            QVERIFY(strip->Diagram()->Check().Fits);
+            // It fills the strip rather than scrolling.
+            QVERIFY(strip->Diagram()->height() >= 200);
+            QVERIFY(strip->Diagram()->width() >= 900);
+        }
+        grid->clearSelection();
+        QVERIFY(!strip->ShowsTrain());
+        QCOMPARE(box->widget(), static_cast<QWidget*>(picture));
+        QCOMPARE(picture->size(), QSize(856, 213));
+
+        // Another machine: the same row drawn again on it.
+        grid->selectRow(1);
+        WorkingParams.ARMA_MAX = 40;
+        strip->Refresh();
+        QCOMPARE(QString::fromStdString(strip->Diagram()->Check().FirstFailure), QStringLiteral("horizontal arm"));
+
+        // A new run empties the grid, and the picture comes back.
+        grid->ShowSolutions({SolutionTitles()});
+        QVERIFY(!strip->ShowsTrain());
+        // A hidden strip stays hidden whatever is selected.
+        box->hide();
+        grid->ShowSolutions(rows);
+        grid->selectRow(0);
+        QVERIFY(!box->isVisible());
+    }
+
+    void checkTrainDialog() {
+        TfrmCheckTrain dialog;
+        dialog.SetTrain(2, {35, 30, 25, 60, 0, 20});
+        QVERIFY(dialog.LastCheck().Fits);
+        QCOMPARE(dialog.labVerdict->text(), QStringLiteral("fits"));
+        QVERIFY(dialog.memReport->toPlainText().endsWith(QStringLiteral("Verdict: fits")));
+        QVERIFY(!dialog.edtTeeth[tsDriver2]->isEnabled());
+        QCOMPARE(dialog.labTeeth[tsDriven2]->text(), QStringLiteral("Driven 2 (idler)"));
+
+        // Typing another idler checks again at once.
+        dialog.edtTeeth[tsDriven2]->setValue(20);
+        QCOMPARE(dialog.labVerdict->text(), QStringLiteral("does not fit: horizontal arm"));
+        QCOMPARE(dialog.imgTrain->Check().Teeth[tsDriven2], 20);
+
+        // Setup 1 has no gears on the horizontal arm: those boxes go to N/A.
+        dialog.comSetup->setCurrentIndex(0);
+        QVERIFY(!dialog.edtTeeth[tsDriven2]->isEnabled());
+        QCOMPARE(dialog.edtTeeth[tsDriven2]->text(), QStringLiteral("N/A"));
+        QCOMPARE(dialog.labTeeth[tsDriver1]->text(), QStringLiteral("Driver 1 (spacer)"));
+        QVERIFY(dialog.LastCheck().Valid);
+
+        dialog.SetTrain(3, {40, 25, 20, 50, 35, 45});
+        QCOMPARE(dialog.labVerdict->text(), QStringLiteral("fits"));
+        QCOMPARE(dialog.comSetup->currentIndex(), 2);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestTrainDiagram test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_train_diagram.moc"

@@ -1,0 +1,156 @@
+#include "fCheckTrain.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uTrainDiagram.h"
+
+namespace {
+
+const char* const SlotNames[6] = {"edtDriver", "edtDriven1", "edtDriver1", "edtDriven2", "edtDriver2", "edtLeadscrew"};
+
+// The grid's column titles, with what the column holds in the setup chosen.
+QString SlotCaption(int setup, int slot) {
+    static const char* const Titles[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
+    QString caption = QString::fromLatin1(Titles[slot]);
+    if (setup == 1 && slot == tsDriven1)
+        caption += QStringLiteral(" (idler)");
+    else if (setup == 1 && slot == tsDriver1)
+        caption += QStringLiteral(" (spacer)");
+    else if (setup == 2 && slot == tsDriven2)
+        caption += QStringLiteral(" (idler)");
+    return caption;
+}
+
+bool SlotUsed(int setup, int slot) {
+    if (slot == tsDriven2)
+        return setup >= 2;
+    if (slot == tsDriver2)
+        return setup == 3;
+    return true;
+}
+
+} // namespace
+
+TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCheckTrain"));
+    setWindowTitle(QStringLiteral("Check train"));
+
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(8);
+    auto* labSetup = new QLabel(QStringLiteral("&Setup"), this);
+    comSetup = new QComboBox(this);
+    comSetup->setObjectName(QStringLiteral("comSetup"));
+    comSetup->addItems({QStringLiteral("Setup 1"), QStringLiteral("Setup 2"), QStringLiteral("Setup 3")});
+    labSetup->setBuddy(comSetup);
+    inputs->addWidget(labSetup, 0, 0);
+    inputs->addWidget(comSetup, 1, 0);
+    for (int i = 0; i < 6; ++i) {
+        labTeeth[static_cast<size_t>(i)] = new QLabel(this);
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QString::fromLatin1(SlotNames[i]));
+        box->setRange(0, 999);
+        box->setSpecialValueText(QStringLiteral("N/A"));
+        labTeeth[static_cast<size_t>(i)]->setBuddy(box);
+        edtTeeth[static_cast<size_t>(i)] = box;
+        inputs->addWidget(labTeeth[static_cast<size_t>(i)], 0, i + 1);
+        inputs->addWidget(box, 1, i + 1);
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!FFilling)
+                CheckNow();
+        });
+    }
+    connect(comSetup, &QComboBox::currentIndexChanged, this, &TfrmCheckTrain::comSetupChange);
+
+    labVerdict = new QLabel(this);
+    labVerdict->setObjectName(QStringLiteral("labVerdict"));
+    QFont bold = labVerdict->font();
+    bold.setBold(true);
+    labVerdict->setFont(bold);
+
+    imgTrain = new TTrainDiagram(this);
+    imgTrain->setObjectName(QStringLiteral("imgTrain"));
+    imgTrain->setMinimumSize(640, 300);
+    memReport = new QPlainTextEdit(this);
+    memReport->setObjectName(QStringLiteral("memReport"));
+    memReport->setReadOnly(true);
+    memReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(imgTrain);
+    split->addWidget(memReport);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(labVerdict);
+    layout->addWidget(split, 1);
+    layout->addWidget(buttons);
+    resize(980, 720);
+
+    SetTrain(1, {25, 70, 30, 0, 0, 20});
+}
+
+void TfrmCheckTrain::SetTrain(int32_t Setup, const TTrainTeeth& Teeth) {
+    FFilling = true;
+    {
+        const QSignalBlocker block(comSetup);
+        comSetup->setCurrentIndex(std::clamp(Setup, 1, 3) - 1);
+    }
+    for (int i = 0; i < 6; ++i)
+        edtTeeth[static_cast<size_t>(i)]->setValue(Teeth[static_cast<size_t>(i)]);
+    FFilling = false;
+    comSetupChange();
+}
+
+void TfrmCheckTrain::comSetupChange() {
+    const int setup = comSetup->currentIndex() + 1;
+    FFilling = true;
+    for (int i = 0; i < 6; ++i) {
+        QSpinBox* box = edtTeeth[static_cast<size_t>(i)];
+        const bool used = SlotUsed(setup, i);
+        labTeeth[static_cast<size_t>(i)]->setText(SlotCaption(setup, i));
+        box->setEnabled(used);
+        // A column the setup has no gear for holds 0, shown as N/A as in the grid; a used one needs a tooth count.
+        box->setMinimum(used ? 1 : 0);
+        if (!used)
+            box->setValue(0);
+    }
+    FFilling = false;
+    CheckNow();
+}
+
+void TfrmCheckTrain::CheckNow() {
+    TTrainTeeth teeth{};
+    for (int i = 0; i < 6; ++i)
+        teeth[static_cast<size_t>(i)] =
+            edtTeeth[static_cast<size_t>(i)]->isEnabled() ? edtTeeth[static_cast<size_t>(i)]->value() : 0;
+    const std::string sep = LocaleDecimalSeparator().toStdString();
+    FCheck = CheckTrain(comSetup->currentIndex() + 1, teeth, WorkingParams, sep);
+    QStringList lines;
+    for (const std::string& line : TrainReportLines(FCheck, WorkingParams, sep))
+        lines << QString::fromStdString(line);
+    memReport->setPlainText(lines.join(u'\n'));
+    labVerdict->setText(QString::fromStdString(TrainVerdict(FCheck)));
+    QPalette palette = labVerdict->palette();
+    palette.setColor(QPalette::WindowText,
+                     FCheck.Valid && FCheck.Fits ? QColor(0x2e, 0x7d, 0x32) : QColor(0xc6, 0x28, 0x28));
+    labVerdict->setPalette(palette);
+    imgTrain->SetTrain(FCheck, WorkingParams);
+}

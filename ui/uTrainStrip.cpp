@@ -1,0 +1,70 @@
+#include "uTrainStrip.h"
+
+#include <QItemSelectionModel>
+#include <QScrollArea>
+
+#include "uGlobals.h"
+#include "uNumbers.h"
+#include "uResultsGrid.h"
+#include "uTrainDiagram.h"
+
+TTrainStrip::TTrainStrip(QScrollArea* Box, QWidget* Picture, TResultsGrid* Grid)
+    : QObject(Box), FBox(Box), FPicture(Picture), FGrid(Grid) {
+    setObjectName(QStringLiteral("TrainStrip"));
+    FDiagram = new TTrainDiagram;
+    FDiagram->setObjectName(QStringLiteral("imgTrain"));
+    FDiagram->hide();
+    // The box owns whichever widget it shows; the other one is kept alive by its parent here.
+    FDiagram->setParent(Box);
+    connect(Grid, &QTableWidget::itemSelectionChanged, this, &TTrainStrip::Refresh);
+}
+
+bool TTrainStrip::ShowsTrain() const {
+    return FBox->widget() == FDiagram;
+}
+
+void TTrainStrip::Refresh() {
+    const QModelIndexList rows = FGrid->selectionModel() ? FGrid->selectionModel()->selectedRows() : QModelIndexList();
+    int row = FGrid->currentRow();
+    if (rows.isEmpty()) {
+        ShowPicture();
+        return;
+    }
+    // Several rows selected: the current one if it is among them, else the first.
+    bool currentSelected = false;
+    for (const QModelIndex& index : rows)
+        currentSelected = currentSelected || index.row() == row;
+    if (!currentSelected)
+        row = rows.first().row();
+    int32_t setup = 0;
+    TTrainTeeth teeth{};
+    if (!TrainFromRowTexts(FGrid->RowTexts(row), setup, teeth)) {
+        ShowPicture();
+        return;
+    }
+    FDiagram->SetTrain(CheckTrain(setup, teeth, WorkingParams, LocaleDecimalSeparator().toStdString()), WorkingParams);
+    ShowTrain();
+}
+
+void TTrainStrip::ShowPicture() {
+    if (FBox->widget() == FPicture)
+        return;
+    FBox->takeWidget();
+    FDiagram->hide();
+    FDiagram->setParent(FBox);
+    FBox->setWidgetResizable(false);
+    FBox->setWidget(FPicture);
+    FPicture->show();
+}
+
+void TTrainStrip::ShowTrain() {
+    if (FBox->widget() == FDiagram)
+        return;
+    FBox->takeWidget();
+    FPicture->hide();
+    FPicture->setParent(FBox);
+    // The drawing scales with the strip instead of scrolling.
+    FBox->setWidgetResizable(true);
+    FBox->setWidget(FDiagram);
+    FDiagram->show();
+}
