@@ -13,6 +13,8 @@
 #ifdef KR9_CLI_DRAWING
 #include <QGuiApplication>
 
+#include "uChartPage.h"
+#include "uCliChart.h"
 #include "uCliCheck.h"
 #include "uTrainDiagram.h"
 #endif
@@ -23,9 +25,15 @@ int main(int argc, char* argv[]) {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    if (CliWantsTrainImage(raw)) {
+    if (CliWantsTrainImage(raw) || CliWantsChartPdf(raw)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        SetChartPdfWriter(
+            [](const QString& path, const TChartResult& result, const TCliChartPage& page, QString& error) {
+                const TChartPageInfo info{page.MachineName, page.GearsetName, page.SetupsText,
+                                          page.DateText,    page.StdFeed,     page.DecimalSeparator};
+                return SaveChartPdf(path, result, info, DefaultChartPageSize(), error);
+            });
         SetTrainImageWriter([](const QString& path, const TTrainCheck& check, const TWorkingParams& machine,
                                QString& error) { return SaveTrainPng(path, check, machine, error); });
         QStringList args = QCoreApplication::arguments();

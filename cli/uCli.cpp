@@ -4,6 +4,7 @@
 
 #include "kr9version.h"
 #include "uCliArgs.h"
+#include "uCliChart.h"
 #include "uCliCheck.h"
 #include "uCliHelp.h"
 #include "uCliInfo.h"
@@ -38,6 +39,8 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
         return CmdSearch(rest, out, err, errIsTerminal);
     if (command == QLatin1String("check"))
         return CmdCheck(rest, out, err);
+    if (command == QLatin1String("chart"))
+        return CmdChart(rest, out, err);
     return CmdWizard(rest, out, err, errIsTerminal);
 }
 

@@ -12,6 +12,7 @@ QString ProgramHelp() {
                           "  search     find gear trains for a range of pitch or feed; writes CSV\n"
                           "  wizard     widen a band around one wanted value until a train is found\n"
                           "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
+                          "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
                           "\n"
                           "Options:\n"
                           "  --help     show this text; COMMAND --help shows the command's options\n"
@@ -93,5 +94,24 @@ QString CommandHelp(const QString& command) {
             "  --machine-name NAME           a machine of the catalogue, by name\n"
             "                                (default: the remembered machine)\n"
             "The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
+    if (command == QLatin1String("chart"))
+        return QStringLiteral(
+            "Usage: kr9gear-cli chart --set standard|onhand|all [OPTIONS]\n"
+            "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
+            "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
+            "(15 to 127 teeth) to buy. Writes CSV, or a one-page PDF to print with --pdf.\n"
+            "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
+            "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
+            "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
+            "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
+            "                                settings by the window's chart)\n"
+            "  --no-buy                      do not look for the gear to buy\n"
+            "  --pdf FILE                    write the chart as a PDF page (A4, or Letter in the US)\n"
+            "  --output FILE                 write the CSV to FILE instead of standard output\n"
+            "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
+            "  --machine FILE.ldf            the machine file to use\n"
+            "  --machine-name NAME           a machine of the catalogue, by name\n"
+            "                                (default: the remembered machine)\n"
+            "MAX_CALCS does not apply: the chart keeps one train per pitch.\n");
     return {};
 }

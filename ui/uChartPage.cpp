@@ -214,11 +214,15 @@ private:
         TitleRow(y, {QStringLiteral("Pitch"), QStringLiteral("Buy")}, w);
         y += Line * 1.1;
         int Index = 0;
+        std::vector<bool> Exact;
+        for (const TChartRow& r : R.Rows)
+            if (!r.Best.Found)
+                Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
         for (size_t i = 1; i < Buy.size(); ++i) {
             const auto& Cells = Buy[i];
             Band(y, Index++);
             const QString Pitch = Q(Cells[0]) + (Cells[1] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
-            DataRow(y, {Pitch, Q(Cells[2])}, Cells, 3, w, false,
+            DataRow(y, {Pitch, Q(Cells[2])}, Cells, 3, w, i - 1 < Exact.size() && Exact[i - 1],
                     QStringLiteral("no single gear of %1 to %2 teeth gives a train within %3 %")
                         .arg(BuyTeethFrom)
                         .arg(BuyTeethTo)
