@@ -22,6 +22,7 @@
 #include "fAbout.h"
 #include "fCalc.h"
 #include "fChart.h"
+#include "fCheckTrain.h"
 #include "fGears.h"
 #include "fMachines.h"
 #include "fWizard.h"
@@ -35,6 +36,8 @@
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
 #include "uSetupsPicture.h"
+#include "uTrainDiagram.h"
+#include "uTrainStrip.h"
 
 namespace {
 
@@ -108,6 +111,8 @@ void TfrmKR9::CreateActions() {
     actCalculateChart =
         make("actCalculateChart", QStringLiteral("C&hart..."), {},
              QStringLiteral("A threading chart of the common pitches, to print and pin beside the lathe"));
+    actCalculateCheck = make("actCalculateCheck", QStringLiteral("&Check train..."), {},
+                             QStringLiteral("Test one gear train on this machine's quadrant and draw it"));
     actOptionsGears = make("actOptionsGears", QStringLiteral("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
                            QStringLiteral("Show or amend the list of gears"));
     actOptionsMachines =
@@ -123,6 +128,7 @@ void TfrmKR9::CreateActions() {
     connect(actCalculateAll, &QAction::triggered, this, [this] { RunCalculation(gskAll); });
     connect(actCalculateWizard, &QAction::triggered, this, &TfrmKR9::actCalculateWizardExecute);
     connect(actCalculateChart, &QAction::triggered, this, &TfrmKR9::actCalculateChartExecute);
+    connect(actCalculateCheck, &QAction::triggered, this, &TfrmKR9::actCalculateCheckExecute);
     connect(actOptionsGears, &QAction::triggered, this, &TfrmKR9::actOptionsGearsExecute);
     connect(actOptionsMachines, &QAction::triggered, this, &TfrmKR9::actOptionsMachinesExecute);
     connect(actHelpContents, &QAction::triggered, this, &TfrmKR9::actHelpContentsExecute);
@@ -146,6 +152,7 @@ void TfrmKR9::CreateMenus() {
     calculate->addSeparator();
     calculate->addAction(actCalculateWizard);
     calculate->addAction(actCalculateChart);
+    calculate->addAction(actCalculateCheck);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(actOptionsGears);
@@ -296,6 +303,8 @@ void TfrmKR9::CreateControls() {
     Image1->setFocusPolicy(Qt::ClickFocus); // so the help key can find the picture's page
     ScrollBox1->setWidget(Image1);
     right->addWidget(ScrollBox1);
+    TrainStrip = new TTrainStrip(ScrollBox1, Image1, StringGrid1);
+    connect(comMachine, &QComboBox::activated, TrainStrip, &TTrainStrip::Refresh);
 
     outer->addLayout(right, 1);
     setCentralWidget(central);
@@ -674,6 +683,20 @@ void TfrmKR9::actCalculateWizardExecute() {
 void TfrmKR9::actCalculateChartExecute() {
     Guarded([this] {
         TfrmChart dialog(cbSetup1->isChecked(), cbSetup2->isChecked(), cbSetup3->isChecked(), this);
+        dialog.exec();
+    });
+}
+
+void TfrmKR9::actCalculateCheckExecute() {
+    Guarded([this] {
+        TfrmCheckTrain dialog(this);
+        // Starts from the selected row, so a train of the results can be looked at and changed.
+        int32_t setup = 0;
+        TTrainTeeth teeth{};
+        const int row = StringGrid1->currentRow();
+        if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row) &&
+            TrainFromRowTexts(StringGrid1->RowTexts(row), setup, teeth))
+            dialog.SetTrain(setup, teeth);
         dialog.exec();
     });
 }

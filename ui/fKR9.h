@@ -19,6 +19,7 @@ class QMenu;
 class QRadioButton;
 class QScrollArea;
 class TResultsGrid;
+class TTrainStrip;
 class TfrmAbout;
 class TfrmGears;
 class TfrmWizard;
@@ -90,7 +91,8 @@ public:
     TResultsGrid* StringGrid1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* Image1 = nullptr;
-    QLabel* StatusBar1 = nullptr; // the status bar's one text
+    QLabel* StatusBar1 = nullptr;      // the status bar's one text
+    TTrainStrip* TrainStrip = nullptr; // draws the selected row's train in ScrollBox1
 
     QAction* actFileExport = nullptr;
     QAction* actFileExit = nullptr;
@@ -99,6 +101,7 @@ public:
     QAction* actCalculateAll = nullptr;
     QAction* actCalculateWizard = nullptr;
     QAction* actCalculateChart = nullptr;
+    QAction* actCalculateCheck = nullptr;
     QAction* actOptionsGears = nullptr;
     QAction* actOptionsMachines = nullptr;
     QAction* actHelpContents = nullptr;
@@ -113,6 +116,7 @@ public slots:
     void actFileExportExecute();
     void actCalculateWizardExecute();
     void actCalculateChartExecute();
+    void actCalculateCheckExecute();
     void actOptionsGearsExecute();
     void actOptionsMachinesExecute();
     void actHelpAboutExecute();

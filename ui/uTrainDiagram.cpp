@@ -208,19 +208,23 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
     const QFontMetricsF fm(p.font());
     const double lh = fm.height();
     double y = r.top();
+    // Long lines wrap rather than lose their end; what does not fit below is left out.
     const auto line = [&](const QString& text, const QColor& colour, bool bold = false) {
-        if (y + lh > r.bottom() + 1)
-            return;
         QFont f = p.font();
         const bool was = f.bold();
         f.setBold(bold);
         p.setFont(f);
-        p.setPen(colour);
-        p.drawText(QRectF(r.left(), y, r.width(), lh), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(f).elidedText(text, Qt::ElideRight, r.width()));
+        const QRectF need =
+            QFontMetricsF(f).boundingRect(QRectF(r.left(), y, r.width(), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
+        if (y + need.height() <= r.bottom() + 1) {
+            p.setPen(colour);
+            p.drawText(QRectF(r.left(), y, r.width(), need.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+            y += need.height();
+        } else {
+            y = r.bottom() + 1;
+        }
         f.setBold(was);
         p.setFont(f);
-        y += lh;
     };
     const QString verdict = QString::fromStdString(TrainVerdict(c));
     line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), c.Valid && c.Fits ? kPass : kFail, true);
