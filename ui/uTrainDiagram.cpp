@@ -177,23 +177,45 @@ void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
         }
 }
 
+QStringList LabelLines(const TTrainCheck& c, TMount mount) {
+    QStringList lines;
+    for (const TTrainGear& g : c.Gears)
+        if (g.Mount == mount)
+            lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
+    return lines;
+}
+
+double LabelWidth(const QFontMetricsF& fm, const QStringList& lines) {
+    double w = 0;
+    for (const QString& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l));
+    return w + 4;
+}
+
 void DrawLabels(QPainter& p, const TView& v, const TTrainCheck& c) {
-    // One label per axis, listing every gear on it.
+    // One label per axis, listing every gear on it, beside the outermost gear where the drawing leaves room: the
+    // raised-arm stud's to the left, the driver's to the right, the others below.
+    const QFontMetricsF fm(p.font());
     for (TMount mount : {TMount::LeadscrewAxis, TMount::HorizontalStud, TMount::RaisedStud, TMount::DriverAxis}) {
-        QStringList lines;
+        const QStringList lines = LabelLines(c, mount);
         TPoint2 at;
         double radius = 0;
         for (const TTrainGear& g : c.Gears)
             if (g.Mount == mount) {
-                lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
                 at = g.Centre;
                 radius = std::max(radius, g.OutsideRadius);
             }
         if (lines.isEmpty() || !Finite(at))
             continue;
-        // Below the axis cross, inside the gear where it is big enough.
-        const double drop = std::min(v.Len(radius) * 0.45, p.fontMetrics().height() * 1.6);
-        Tag(p, v.Map(at) + QPointF(0, drop), lines, kInk);
+        const double w = LabelWidth(fm, lines);
+        const double h = fm.height() * lines.size();
+        const double r = v.Len(radius);
+        QPointF offset(0, r + h / 2 + 2);
+        if (mount == TMount::RaisedStud)
+            offset = QPointF(-(r + w / 2 + 3), 0);
+        else if (mount == TMount::DriverAxis)
+            offset = QPointF(r + w / 2 + 3, 0);
+        Tag(p, v.Map(at) + offset, lines, kInk);
     }
 }
 
@@ -205,6 +227,10 @@ QString TrainLine(const TTrainCheck& c) {
 }
 
 void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkingParams& m) {
+    // The notes may be a little larger than the drawing's labels: they have the width.
+    QFont font = p.font();
+    font.setPixelSize(static_cast<int>(std::clamp(r.height() / 19.0, 11.0, 18.0)));
+    p.setFont(font);
     const QFontMetricsF fm(p.font());
     const double lh = fm.height();
     double y = r.top();
@@ -249,7 +275,7 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
         }
     if (failing == 0)
         line(QStringLiteral("Every test of the search passes."), kPass);
-    line(QStringLiteral("Blue: the gears next to the quadrant; orange: the outer ones. Dashed: pitch circles."), kSlot);
+    line(QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot);
     y += lh * 0.3;
     line(QStringLiteral("Clearances, mm:"), kInk, true);
     for (const TTrainClearance& gap : c.Clearances) {
@@ -268,7 +294,7 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.fillRect(Rect, Qt::white);
     QFont font = p.font();
-    font.setPixelSize(static_cast<int>(std::clamp(Rect.height() / 34.0, 10.0, 18.0)));
+    font.setPixelSize(static_cast<int>(std::clamp(Rect.height() / 30.0, 10.0, 18.0)));
     p.setFont(font);
     const double pad = std::max(4.0, Rect.height() * 0.02);
     const QRectF inner = Rect.adjusted(pad, pad, -pad, -pad);
@@ -285,22 +311,27 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
     }
     double drawWidth = 0;
     if (box.Valid()) {
-        // Room for the arms' round ends and the labels of the outer gears.
-        const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.05;
+        // Room for the arms' round ends, and beside the drawing for the labels of the outer gears.
+        const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.02;
         box.X0 -= margin;
-        box.X1 += margin * 2;
+        box.X1 += margin;
         box.Y0 -= margin;
         box.Y1 += margin;
+        const QFontMetricsF fm(p.font());
+        const double left = LabelWidth(fm, LabelLines(Check, TMount::RaisedStud)) + 4;
+        const double right = LabelWidth(fm, LabelLines(Check, TMount::DriverAxis)) + 4;
+        const double bottom = fm.height() * 2.2;
         const double aspect = (box.X1 - box.X0) / (box.Y1 - box.Y0);
         // The drawing takes the height; the numbers get the width that is left, at least a third.
-        drawWidth = std::min(inner.height() * aspect, inner.width() * 0.62);
-        const double k = std::min(drawWidth / (box.X1 - box.X0), inner.height() / (box.Y1 - box.Y0));
+        drawWidth = std::min((inner.height() - bottom) * aspect + left + right, inner.width() * 0.62);
+        const double k = std::max(1e-9, std::min((drawWidth - left - right) / (box.X1 - box.X0),
+                                                 (inner.height() - bottom) / (box.Y1 - box.Y0)));
         TView v;
         v.K = k;
         const double usedW = (box.X1 - box.X0) * k;
         const double usedH = (box.Y1 - box.Y0) * k;
-        v.Origin = QPointF(inner.left() + (drawWidth - usedW) / 2 - box.X0 * k,
-                           inner.top() + (inner.height() - usedH) / 2 + box.Y1 * k);
+        v.Origin = QPointF(inner.left() + left + (drawWidth - left - right - usedW) / 2 - box.X0 * k,
+                           inner.top() + (inner.height() - bottom - usedH) / 2 + box.Y1 * k);
         const double slot = std::max(2.5, 1.6 / k); // mm, at least a line's width on screen
 
         p.save();
