@@ -31,6 +31,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Change-gear train calculator for a small centre lathe\n Finds the change-gear trains that cut a wanted thread pitch or give a wanted feed,\n keeps those that fit on the quadrant, and lists them in a sortable grid.")
 include(CPack)

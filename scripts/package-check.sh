@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the dev build, unpacks it into a scratch root and runs the unpacked
+# command-line program on the files the package ships, as a fresh user would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=build/dev
+(cd "$BUILD" && cpack -G DEB >/dev/null)
+DEB=$(ls -t "$BUILD"/kr9gear_*.deb | head -1)
+echo "Package: $DEB"
+dpkg-deb --info "$DEB" | sed -n '/Package:/,/Description:/p'
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+dpkg-deb -x "$DEB" "$SCRATCH/root"
+ROOT="$SCRATCH/root"
+for f in usr/bin/kr9gear usr/bin/kr9gear-cli usr/share/kr9gear/gears.txt usr/share/kr9gear/corvane_kr9.ldf \
+         usr/share/kr9gear/help/html/index.htm usr/share/applications/org.kr9gear.KR9Gear.desktop \
+         usr/share/metainfo/org.kr9gear.KR9Gear.metainfo.xml usr/share/man/man1/kr9gear-cli.1 \
+         usr/share/icons/hicolor/128x128/apps/org.kr9gear.KR9Gear.png; do
+  [ -e "$ROOT/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
+done
+# A fresh user: no settings, no gears.txt yet (the program installs the shipped one).
+export HOME="$SCRATCH/home" XDG_CONFIG_HOME="$SCRATCH/home/.config" XDG_DATA_HOME="$SCRATCH/home/.local/share"
+mkdir -p "$HOME"
+"$ROOT/usr/bin/kr9gear-cli" --version
+"$ROOT/usr/bin/kr9gear-cli" machines
+"$ROOT/usr/bin/kr9gear-cli" search --set standard --unit tpi --low 8 --high 120 --filter > "$SCRATCH/out.csv"
+[ -f "$XDG_DATA_HOME/kr9gear_win32/gears.txt" ] || { echo "gears.txt was not installed for the user" >&2; exit 1; }
+ROWS=$(($(wc -l < "$SCRATCH/out.csv") - 1))
+echo "Unpacked kr9gear-cli search: $ROWS trains"
+[ "$ROWS" -gt 0 ] || { echo "the unpacked search found nothing" >&2; exit 1; }
