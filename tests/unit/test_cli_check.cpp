@@ -1,0 +1,103 @@
+// The check command: the report of one train, its usage errors, and --png where nothing can draw.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <sstream>
+#include <string>
+
+#include "TestSupport.h"
+#include "uCli.h"
+
+namespace {
+
+struct TOutcome {
+    int Code = 0;
+    std::string Out, Err;
+};
+
+TOutcome Check(QStringList args) {
+    args.prepend(QStringLiteral("check"));
+    args << QStringLiteral("--machine") << ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"));
+    std::ostringstream out, err;
+    TOutcome o;
+    o.Code = RunCli(args, out, err);
+    o.Out = out.str();
+    o.Err = err.str();
+    return o;
+}
+
+std::string LastLine(const std::string& text) {
+    std::string t = text;
+    if (!t.empty() && t.back() == '\n')
+        t.pop_back();
+    return t.substr(t.find_last_of('\n') + 1);
+}
+
+} // namespace
+
+TEST(CliCheck, ReportsFeedTestsAndVerdict) {
+    struct Case {
+        const char* Setup;
+        const char* Train;
+        const char* Verdict;
+    };
+    const Case cases[] = {
+        {"1", "25,idler 70,spacer 30,N/A,N/A,20", "Verdict: fits"},
+        {"2", "35,30,25,60,0,20", "Verdict: fits"},
+        {"3", "40,25,20,50,35,45", "Verdict: fits"},
+        {"1", "48,75,20,0,0,47", "Verdict: does not fit: rotation pre-test"},
+        {"2", "20,20,20,20,0,65", "Verdict: does not fit: raised-arm stud placing"},
+        {"3", "20,25,20,45,20,80", "Verdict: does not fit: twist"},
+    };
+    for (const Case& k : cases) {
+        const TOutcome o = Check({QStringLiteral("--setup"), QString::fromLatin1(k.Setup), QStringLiteral("--train"),
+                                  QString::fromLatin1(k.Train)});
+        EXPECT_EQ(o.Code, 0) << o.Err;
+        EXPECT_EQ(LastLine(o.Out), k.Verdict) << k.Train;
+    }
+    const TOutcome o = Check({QStringLiteral("--setup"), QStringLiteral("2"), QStringLiteral("--train"),
+                              QStringLiteral("35,30,25,60,0,20")});
+    EXPECT_EQ(o.Out.substr(0, o.Out.find('\n')),
+              "Setup 2 on Corvane KR9 (DP 20): driver 35, driven 30, driver 25, idler 60, leadscrew 20");
+    EXPECT_NE(o.Out.find("\nFeed: 4.6302083 mm/rev, 0.18229167 inch/rev, 5.485714 TPI, reduction 0.685714\n"),
+              std::string::npos);
+    EXPECT_NE(o.Out.find("\n  PASS  twist: 4.2688 deg, -20 to 15\n"), std::string::npos);
+}
+
+TEST(CliCheck, BadUsageExitsWithTwo) {
+    const struct {
+        QStringList Args;
+        const char* Says;
+    } cases[] = {
+        {{QStringLiteral("--train"), QStringLiteral("35,30,25,60,0,20")}, "--setup"},
+        {{QStringLiteral("--setup"), QStringLiteral("4"), QStringLiteral("--train"),
+          QStringLiteral("35,30,25,60,0,20")},
+         "--setup must be one of 1|2|3"},
+        {{QStringLiteral("--setup"), QStringLiteral("2"), QStringLiteral("--train"), QStringLiteral("35,30,25")},
+         "six tooth counts"},
+        {{QStringLiteral("--setup"), QStringLiteral("2"), QStringLiteral("--train"), QStringLiteral("35,30,x,60,0,20")},
+         "'x' is not a tooth count"},
+        {{QStringLiteral("--setup"), QStringLiteral("1"), QStringLiteral("--train"),
+          QStringLiteral("25,70,30,60,0,20")},
+         "Driven 2 has no gear in Setup 1"},
+        {{QStringLiteral("--setup"), QStringLiteral("3"), QStringLiteral("--train"),
+          QStringLiteral("40,25,20,50,0,45")},
+         "Driver 2 needs a gear"},
+    };
+    for (const auto& k : cases) {
+        const TOutcome o = Check(k.Args);
+        EXPECT_EQ(o.Code, 2) << k.Says;
+        EXPECT_NE(o.Err.find(k.Says), std::string::npos) << o.Err;
+        EXPECT_TRUE(o.Out.empty());
+    }
+}
+
+TEST(CliCheck, DrawingNeedsTheProgramThatCanDraw) {
+    // The library alone has no painter registered: a clear failure, and no report half written.
+    const TOutcome o = Check({QStringLiteral("--setup"), QStringLiteral("2"), QStringLiteral("--train"),
+                              QStringLiteral("35,30,25,60,0,20"), QStringLiteral("--png"), QStringLiteral("x.png")});
+    EXPECT_EQ(o.Code, 1);
+    EXPECT_NE(o.Err.find("cannot draw"), std::string::npos);
+    EXPECT_TRUE(o.Out.empty());
+}
