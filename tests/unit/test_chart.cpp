@@ -1,0 +1,299 @@
+// The threading chart: its search against the straight search's trains ranked by hand, the ranking rule, exact
+// pitches, the tolerance edge, a gap with its gear to buy, the pitch lists and the CSV bytes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "uCalcRef1.h"
+#include "uCalcRef2.h"
+#include "uCalcRef3.h"
+#include "uChart.h"
+
+namespace {
+
+struct TSet {
+    std::deque<TGear> Gears;
+    TGearset Set;
+
+    TSet(const std::vector<int32_t>& Teeth, int32_t Count) {
+        for (const int32_t t : Teeth) {
+            Gears.emplace_back(t, 0, 0);
+            Gears.back().SetDP(20);
+            Set.push_back({&Gears.back(), Count});
+        }
+    }
+};
+
+// The lathe's standard set.
+const std::vector<int32_t> kStandard{20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
+
+std::vector<int32_t> Range(int32_t From, int32_t To, int32_t Step) {
+    std::vector<int32_t> v;
+    for (int32_t t = From; t <= To; t += Step)
+        v.push_back(t);
+    return v;
+}
+
+// The best train of a target, worked out from every train the straight search lists for the target's band: ranked by
+// error, setup and |twist|, the first in list order winning a tie.
+TChartCandidate Reference(TGearset& Set, const TWorkingParams& Machine, const TChartTarget& Target) {
+    const double Low = Target.Feed - Target.Window;
+    const double High = Target.Feed + Target.Window;
+    TACalcParams List;
+    int32_t Count = 0;
+    // The straight loops, so the check does not lean on the fast search it could share a fault with.
+    Calc1Ref.Calculate(List, Count, Set, Low, High, 0, 333, {}, Machine);
+    Calc2Ref.Calculate(List, Count, Set, Low, High, 333, 666, {}, Machine);
+    Calc3Ref.Calculate(List, Count, Set, Low, High, 666, 1000, {}, Machine);
+    TChartCandidate Best;
+    for (int32_t i = 0; i < Count; ++i) {
+        TChartCandidate c;
+        c.Found = true;
+        c.Train = List[static_cast<size_t>(i)];
+        c.ErrorKey = ChartErrorKey(c.Train.Feed, Target.Feed);
+        if (c.ErrorKey > std::max<long double>(Target.Window, 1e-10L))
+            continue;
+        c.Order = {0, 0, 0, 0, 0, 0, i};
+        if (ChartBetter(c, Best))
+            Best = c;
+    }
+    return Best;
+}
+
+std::string Teeth(const TCalcParams& t) {
+    std::ostringstream s;
+    s << t.Driver << ' ' << t.Driven1 << ' ' << t.Driver1 << ' ' << t.Driven2 << ' ' << t.Driver2 << ' ' << t.Leadscrew
+      << " s" << t.Setup;
+    return s.str();
+}
+
+TChartConfig Config(std::vector<double> Inch, std::vector<double> Metric, double Tolerance) {
+    TChartConfig c;
+    c.InchPitches = std::move(Inch);
+    c.MetricPitches = std::move(Metric);
+    c.TolerancePercent = Tolerance;
+    return c;
+}
+
+} // namespace
+
+TEST(ChartSearch, GivesTheTrainTheStraightSearchRanksFirst) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    struct TCase {
+        std::vector<int32_t> Teeth;
+        int32_t Count;
+        double Relative; // window as a share of the feed
+    };
+    const TCase Cases[] = {
+        {kStandard, 1, 0.0},         {kStandard, 1, 0.005},      {Range(20, 60, 4), 2, 0.003},
+        {Range(20, 80, 5), 1, 1e-3}, {Range(18, 75, 3), 1, 0.0}, {{20, 20, 30, 40, 40, 60}, 3, 0.02},
+    };
+    const double Feeds[] = {0.5, 1.0, 1.5, 25.4 / 11.5, 2.5, 25.4 / 19, 25.4 / 27, 3.175, 4.0};
+    for (const TCase& Case : Cases) {
+        TSet s(Case.Teeth, Case.Count);
+        std::vector<TChartTarget> Targets;
+        for (const double f : Feeds)
+            Targets.push_back({f, f * Case.Relative});
+        std::vector<TChartCandidate> Best;
+        TChartSearchOptions Options;
+        Options.Threads = 2;
+        ASSERT_TRUE(ChartSearch(s.Set, Machine, Targets, Options, Best));
+        for (size_t p = 0; p < Targets.size(); ++p) {
+            const TChartCandidate Ref = Reference(s.Set, Machine, Targets[p]);
+            SCOPED_TRACE("feed " + std::to_string(Targets[p].Feed) + ", window " + std::to_string(Case.Relative) +
+                         ", " + std::to_string(Case.Teeth.size()) + " gears");
+            ASSERT_EQ(Best[p].Found, Ref.Found);
+            if (!Ref.Found)
+                continue;
+            EXPECT_EQ(Teeth(Best[p].Train), Teeth(Ref.Train));
+            EXPECT_EQ(Best[p].Train.Feed, Ref.Train.Feed);
+            EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
+        }
+    }
+}
+
+TEST(ChartSearch, RankingRule) {
+    const auto Make = [](long double Error, int32_t Setup, double Twist, int32_t Order) {
+        TChartCandidate c;
+        c.Found = true;
+        c.ErrorKey = Error;
+        c.Train.Setup = Setup;
+        c.Train.Twist = Twist;
+        c.Order = {Setup, Order, 0, 0, 0, 0, 0};
+        return c;
+    };
+    struct TCase {
+        const char* Name;
+        TChartCandidate Better;
+        TChartCandidate Worse;
+    };
+    const TCase Cases[] = {
+        {"smaller error beats lower setup", Make(1e-6L, 3, 0.1, 0), Make(2e-6L, 1, 0.1, 0)},
+        {"exact beats anything", Make(0, 3, 19, 9), Make(1e-9L, 1, 0, 0)},
+        {"lower setup beats smaller twist", Make(0, 1, -12, 5), Make(0, 2, 0.01, 0)},
+        {"smaller |twist| of either sign", Make(0, 2, -1.5, 7), Make(0, 2, 2.0, 0)},
+        {"first in search order", Make(0, 3, 1.5, 2), Make(0, 3, -1.5, 3)},
+        {"found beats not found", Make(5, 3, 19, 9), TChartCandidate{}},
+    };
+    for (const TCase& c : Cases) {
+        EXPECT_TRUE(ChartBetter(c.Better, c.Worse)) << c.Name;
+        EXPECT_FALSE(ChartBetter(c.Worse, c.Better)) << c.Name;
+    }
+    EXPECT_EQ(ChartErrorKey(3.175, 3.175 + 0.9e-10), 0.0L);
+    EXPECT_GT(ChartErrorKey(3.175, 3.175 + 1.1e-10), 0.0L);
+}
+
+TEST(Chart, ExactPitchesAreFoundExactly) {
+    TSet s(kStandard, 1);
+    const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), Config({8, 10, 20, 40}, {}, 0.5));
+    ASSERT_EQ(r.Rows.size(), 4u);
+    for (const TChartRow& Row : r.Rows) {
+        SCOPED_TRACE(Row.Pitch.Value);
+        ASSERT_TRUE(Row.Best.Found);
+        EXPECT_TRUE(Row.Best.Exact);
+        EXPECT_EQ(Row.Best.ErrorPercent, 0);
+        EXPECT_EQ(Row.Best.ErrorPer25Mm, 0);
+        EXPECT_NEAR(Row.Best.CutPitch, Row.Pitch.Value, 1e-9);
+        EXPECT_NEAR(Row.Best.Train.Feed, 25.4 / Row.Pitch.Value, 1e-10);
+    }
+    EXPECT_EQ(r.Gaps, 0);
+    EXPECT_EQ(ChartBestBuyText(r), "Every pitch has a train within 0.5 %.");
+}
+
+TEST(Chart, ToleranceEdge) {
+    // The best train of 1.5 mm on the standard set is off by some e; a tolerance just above e keeps it, one just
+    // below leaves the pitch without a train.
+    TSet s(kStandard, 1);
+    const TWorkingParams Machine = DefaultWorkingParams();
+    const TChartResult Wide = BuildChart(s.Set, Machine, Config({}, {1.5}, 5));
+    ASSERT_TRUE(Wide.Rows[0].Best.Found);
+    ASSERT_FALSE(Wide.Rows[0].Best.Exact);
+    const double e = std::fabs(Wide.Rows[0].Best.ErrorPercent);
+    ASSERT_GT(e, 0.0);
+    TChartConfig Above = Config({}, {1.5}, e * (1 + 1e-9));
+    Above.GearToBuy = false;
+    const TChartResult In = BuildChart(s.Set, Machine, Above);
+    ASSERT_TRUE(In.Rows[0].Best.Found);
+    EXPECT_EQ(Teeth(In.Rows[0].Best.Train), Teeth(Wide.Rows[0].Best.Train));
+    TChartConfig Below = Config({}, {1.5}, e * (1 - 1e-6));
+    Below.GearToBuy = false;
+    const TChartResult Out = BuildChart(s.Set, Machine, Below);
+    EXPECT_FALSE(Out.Rows[0].Best.Found);
+    EXPECT_EQ(Out.Gaps, 1);
+}
+
+TEST(Chart, GapAndTheGearToBuy) {
+    // 1 mm on a 1/8 inch leadscrew needs 127 teeth (5 x 25.4) to come out exact.
+    TSet s(kStandard, 1);
+    const TWorkingParams Machine = DefaultWorkingParams();
+    const TChartResult r = BuildChart(s.Set, Machine, Config({8}, {1}, 0.001));
+    ASSERT_EQ(r.Rows.size(), 2u);
+    EXPECT_TRUE(r.Rows[0].Best.Found);
+    const TChartRow& Gap = r.Rows[1];
+    ASSERT_FALSE(Gap.Best.Found);
+    EXPECT_EQ(r.Gaps, 1);
+    ASSERT_TRUE(r.GearToBuyDone);
+    EXPECT_EQ(Gap.BuyTeeth, 127);
+    ASSERT_TRUE(Gap.Buy.Found);
+    EXPECT_TRUE(Gap.Buy.Exact);
+    EXPECT_EQ(r.BestBuyTeeth, 127);
+    EXPECT_EQ(r.BestBuyFills, 1);
+    EXPECT_EQ(r.Fills[127 - BuyTeethFrom], 1);
+    EXPECT_EQ(ChartBestBuyText(r), "A 127-tooth gear fills 1 of the 1 gap.");
+
+    // The train to buy is one the straight search finds once the gear is added, and it uses the gear.
+    TSet Bought(kStandard, 1);
+    Bought.Gears.emplace_back(127, 0, 0);
+    Bought.Gears.back().SetDP(20);
+    Bought.Set.push_back({&Bought.Gears.back(), 1});
+    const TChartCandidate Ref = Reference(Bought.Set, Machine, {1.0, 1e-10});
+    ASSERT_TRUE(Ref.Found);
+    EXPECT_EQ(Teeth(Gap.Buy.Train), Teeth(Ref.Train));
+    const TCalcParams& t = Gap.Buy.Train;
+    EXPECT_TRUE(t.Driver == 127 || t.Driven1 == 127 || t.Driver1 == 127 || t.Driven2 == 127 || t.Driver2 == 127 ||
+                t.Leadscrew == 127);
+}
+
+TEST(Chart, Cancelled) {
+    TSet s(Range(20, 80, 1), 1);
+    std::atomic<bool> Cancel{true};
+    const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), Config({8}, {1}, 0.5), &Cancel);
+    EXPECT_TRUE(r.Cancelled);
+    EXPECT_FALSE(r.GearToBuyDone);
+}
+
+TEST(Chart, PitchLists) {
+    struct TCase {
+        const char* Text;
+        const char* Dec;
+        bool Ok;
+        std::vector<double> Values;
+    };
+    const TCase Cases[] = {
+        {"4; 4.5 5,6", ".", true, {4, 4.5, 5, 6}},
+        {"  0,75; 1,25 ", ",", true, {0.75, 1.25}},
+        {"", ".", true, {}},
+        {"8;;10", ".", true, {8, 10}},
+        {"8 ten", ".", false, {}},
+        {"0", ".", false, {}},
+        {"-1", ".", false, {}},
+        {"1e400", ".", false, {}},
+        {"1.5.2", ".", false, {}},
+    };
+    for (const TCase& c : Cases) {
+        std::vector<double> v;
+        std::string Error;
+        EXPECT_EQ(ParsePitchList(c.Text, c.Dec, v, Error), c.Ok) << c.Text;
+        if (c.Ok)
+            EXPECT_EQ(v, c.Values) << c.Text;
+        else
+            EXPECT_FALSE(Error.empty()) << c.Text;
+    }
+    EXPECT_EQ(FormatPitchList({4, 11.5, 0.75}, ","), "4; 11,5; 0,75");
+    std::vector<double> Back;
+    std::string Error;
+    ASSERT_TRUE(ParsePitchList(FormatPitchList(DefaultMetricPitches(), "."), ".", Back, Error));
+    EXPECT_EQ(Back, DefaultMetricPitches());
+}
+
+TEST(Chart, CsvBytes) {
+    TChartResult r;
+    r.TolerancePercent = 0.5;
+    TChartRow Exact;
+    Exact.Pitch = {8, TPitchUnit::Tpi};
+    Exact.Best.Found = true;
+    Exact.Best.Exact = true;
+    Exact.Best.Train = {50, 25, 20, 60, 0, 40, 2, 3.175, -0.0213};
+    Exact.Best.CutPitch = 8;
+    TChartRow Gap;
+    Gap.Pitch = {0.75, TPitchUnit::Mm};
+    Gap.BuyTeeth = 127;
+    Gap.Buy.Found = true;
+    Gap.Buy.Train = {20, 60, 25, 0, 0, 127, 1, 0.7504, 1.5};
+    Gap.Buy.CutPitch = 0.7504;
+    Gap.Buy.ErrorPercent = 0.0533333;
+    Gap.Buy.ErrorPer25Mm = 0.0133333;
+    r.Rows = {Exact, Gap};
+    r.Gaps = 1;
+    r.GearToBuyDone = true;
+    r.BestBuyTeeth = 127;
+    r.BestBuyFills = 1;
+    std::ostringstream Out(std::ios::out | std::ios::binary);
+    WriteChartCsv(Out, r, 3.175, ",");
+    const std::string Expected =
+        "Pitch,Unit,Driver,\"Driven 1\",\"Driver 1\",\"Driven 2\",\"Driver 2\",Leadscrew,Setup,Twist,Cuts,"
+        "\"Error %\",\"Error mm / 25 mm\",Note\r\n"
+        "8,TPI,50,25,20,\"idler 60\",N/A,40,2,\"-0,02\",\"8,00000\",0,0,exact\r\n"
+        "\"0,75\",mm,,,,,,,,,,,,\"no train within 0,5 %\"\r\n"
+        "\r\n"
+        "Pitch,Unit,\"Gear to buy\",Driver,\"Driven 1\",\"Driver 1\",\"Driven 2\",\"Driver 2\",Leadscrew,Setup,Twist,"
+        "Cuts,\"Error %\",\"Error mm / 25 mm\"\r\n"
+        "\"0,75\",mm,127,20,\"idler 60\",\"spacer 25\",N/A,N/A,127,1,\"1,50\",\"0,75040\",\"+0,0533\",\"+0,0133\"\r\n"
+        "\"A 127-tooth gear fills 1 of the 1 gap.\"\r\n";
+    EXPECT_EQ(Out.str(), Expected);
+}
