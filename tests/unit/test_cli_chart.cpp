@@ -1,0 +1,85 @@
+// The chart command: the same CSV bytes as the window's export, the pitch lists from the settings or the options,
+// usage errors, and a PDF asked for where no page painter is registered.
+#include <sstream>
+
+#include "test_cli_env.h"
+#include "uChart.h"
+#include "uCliChart.h"
+#include "uGears.h"
+
+namespace {
+
+QStringList ChartArgs(const QStringList& more) {
+    return QStringList{QStringLiteral("chart"), QStringLiteral("--machine"),
+                       ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"))} +
+           more;
+}
+
+// The chart the command should write, worked out directly over the shipped standard set.
+std::string ExpectedCsv(const TChartConfig& Config) {
+    TGears Gears;
+    Gears.SetFilePath(ResourcePath(QStringLiteral("gears.txt")));
+    Gears.Load();
+    TGearset Set;
+    Gears.BuildGearset(gskStandard, Set);
+    Gears.SetAllDP(20);
+    const TChartResult r = BuildChart(Set, DefaultWorkingParams(), Config);
+    std::ostringstream Out(std::ios::out | std::ios::binary);
+    WriteChartCsv(Out, r, 3.175, ".");
+    return Out.str();
+}
+
+} // namespace
+
+TEST_F(CliTest, ChartWritesTheChartCsv) {
+    TChartConfig Config;
+    Config.InchPitches = DefaultInchPitches();
+    Config.MetricPitches = DefaultMetricPitches();
+    Config.TolerancePercent = 0.01;
+    const QString Gears = ResourcePath(QStringLiteral("gears.txt"));
+    const TCliOutcome r = Run(ChartArgs({"--gears", Gears, "--set", "standard", "--tolerance", "0.01"}));
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out, ExpectedCsv(Config));
+    EXPECT_NE(r.Err.find("Chart: 55 pitches"), std::string::npos) << r.Err;
+
+    // Lists kept in the settings are used; options override them.
+    RegInfo().SetChartInchPitches(QStringLiteral("8; 11.5"));
+    RegInfo().SetChartMetricPitches(QString());
+    Config.InchPitches = {8, 11.5};
+    Config.MetricPitches = {};
+    Config.TolerancePercent = 0.5;
+    const TCliOutcome Stored = Run(ChartArgs({"--gears", Gears, "--set", "standard"}));
+    ASSERT_EQ(Stored.Code, 0) << Stored.Err;
+    EXPECT_EQ(Stored.Out, ExpectedCsv(Config));
+    Config.InchPitches = {10};
+    Config.MetricPitches = {1.25};
+    const TCliOutcome Given =
+        Run(ChartArgs({"--gears", Gears, "--set", "standard", "--inch", "10", "--metric", "1.25"}));
+    ASSERT_EQ(Given.Code, 0) << Given.Err;
+    EXPECT_EQ(Given.Out, ExpectedCsv(Config));
+}
+
+TEST_F(CliTest, ChartUsageErrors) {
+    const QString Gears = ResourcePath(QStringLiteral("gears.txt"));
+    const QStringList Bad[] = {
+        {"--gears", Gears},
+        {"--gears", Gears, "--set", "some"},
+        {"--gears", Gears, "--set", "all", "--tolerance", "11"},
+        {"--gears", Gears, "--set", "all", "--tolerance", "-1"},
+        {"--gears", Gears, "--set", "all", "--tolerance", "x"},
+        {"--gears", Gears, "--set", "all", "--inch", "8;zero"},
+        {"--gears", Gears, "--set", "all", "--setups", "4"},
+    };
+    for (const QStringList& Args : Bad) {
+        const TCliOutcome r = Run(ChartArgs(Args));
+        EXPECT_EQ(r.Code, 2) << Args.join(u' ').toStdString() << "\n" << r.Err;
+        EXPECT_TRUE(r.Out.empty());
+    }
+    // Without a painter registered (no graphical application) a PDF cannot be made: a failure, not a crash.
+    SetChartPdfWriter({});
+    const TCliOutcome Pdf = Run(ChartArgs({"--gears", Gears, "--set", "standard", "--pdf", TempFile("c.pdf")}));
+    EXPECT_EQ(Pdf.Code, 1);
+    EXPECT_FALSE(QFile::exists(TempFile("c.pdf")));
+    EXPECT_TRUE(CliWantsChartPdf({"chart", "--pdf=x.pdf"}));
+    EXPECT_FALSE(CliWantsChartPdf({"search", "--pdf", "x.pdf"}));
+}
