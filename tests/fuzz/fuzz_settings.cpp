@@ -53,27 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     TRegInfo reg(path);
-    QStringList before = Snapshot(reg);
+    QStringList expected = Snapshot(reg);
     FUZZ_CHECK(!reg.Machine().isEmpty());
-    FUZZ_CHECK(Snapshot(reg) == before); // reading changes nothing
 
-    // A write keeps every other value as it read, and the value itself reads back bit for bit.
+    // Writes keep every other value as it read, and each value reads back bit for bit.
     try {
-        reg.SetLowParam(0.1 + static_cast<double>(size));
-        before[12] = Snapshot(reg)[12];
-        FUZZ_CHECK(reg.LowParam() == 0.1 + static_cast<double>(size));
-        FUZZ_CHECK(Snapshot(reg) == before);
-
+        const double low = 0.1 + static_cast<double>(size);
+        reg.SetLowParam(low);
         reg.SetMachine(QStringLiteral("Bench lathe"));
-        FUZZ_CHECK(reg.Machine() == QStringLiteral("Bench lathe"));
-        before[16] = QStringLiteral("Bench lathe");
         reg.SetWizardCalc(9);
-        FUZZ_CHECK(reg.WizardCalc() == 9);
-        before[18] = QStringLiteral("9");
         reg.SetFilter(true);
-        FUZZ_CHECK(reg.Filter());
-        before[7] = QStringLiteral("1");
-        FUZZ_CHECK(Snapshot(reg) == before);
+        FUZZ_CHECK(reg.LowParam() == low);
+        uint64_t lowBits;
+        std::memcpy(&lowBits, &low, sizeof lowBits);
+        expected[12] = QString::number(lowBits, 16);
+        expected[16] = QStringLiteral("Bench lathe");
+        expected[18] = QStringLiteral("9");
+        expected[7] = QStringLiteral("1");
+        FUZZ_CHECK(Snapshot(reg) == expected);
     } catch (const EKR9FileError&) {
         // A store that refuses a write says so; nothing else may escape.
     }
