@@ -1,0 +1,212 @@
+// The threading chart dialog: the lists and tolerance it keeps, a chart worked out on the worker thread and shown,
+// Cancel, its CSV export and PDF page through queued file names, and the page itself.
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sstream>
+
+#include "fChart.h"
+#include "uGears.h"
+#include "uGlobals.h"
+#include "uPrompter.h"
+#include "uRegInfo.h"
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keepsTheListsAndTolerance();
+    void refusesABadList();
+    void calculatesAndExports();
+    void cancelStopsTheRun();
+    void pageHoldsEveryPitch();
+
+private:
+    void WaitDone(TfrmChart& Dialog);
+
+    QTemporaryDir FDir;
+    TQueuedPrompter FPrompter;
+    std::unique_ptr<TRegInfo> FReg;
+};
+
+void TestChart::init() {
+    QVERIFY(FDir.isValid());
+    QFile::remove(FDir.filePath(QStringLiteral("kr9.ini")));
+    FReg = std::make_unique<TRegInfo>(FDir.filePath(QStringLiteral("kr9.ini")));
+    SetRegInfo(FReg.get());
+    FPrompter = TQueuedPrompter();
+    SetPrompter(&FPrompter);
+    QLocale::setDefault(QLocale::c());
+    Gears.Clear();
+    for (const int t : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75})
+        Gears.Append(t, 1, 1);
+    WorkingParams = DefaultWorkingParams();
+    WorkingParams.NAME = "Test lathe";
+}
+
+void TestChart::cleanup() {
+    SetPrompter(nullptr);
+    SetRegInfo(nullptr);
+    FReg.reset();
+    Gears.Clear();
+}
+
+void TestChart::WaitDone(TfrmChart& Dialog) {
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog.Running(), 60000);
+}
+
+void TestChart::keepsTheListsAndTolerance() {
+    {
+        TfrmChart Dialog(true, true, true);
+        // First use: the default lists and tolerance.
+        QCOMPARE(Dialog.edtInchPitches->text().left(12), QStringLiteral("4; 4.5; 5; 6"));
+        QCOMPARE(Dialog.edtMetricPitches->text().left(10), QStringLiteral("0.2; 0.25;"));
+        QCOMPARE(Dialog.edtTolerance->value(), 0.5);
+        QVERIFY(Dialog.labNote->text().contains(QStringLiteral("MAX_CALCS does not apply")));
+        Dialog.edtInchPitches->setText(QStringLiteral("8 10;12"));
+        Dialog.edtMetricPitches->setText(QStringLiteral("1.5"));
+        Dialog.edtTolerance->setValue(0.25);
+        Dialog.comGearset->setCurrentIndex(0);
+        Dialog.btnCalculateClick();
+        WaitDone(Dialog);
+    }
+    QCOMPARE(RegInfo().ChartInchPitches(), QStringLiteral("8; 10; 12"));
+    QCOMPARE(RegInfo().ChartMetricPitches(), QStringLiteral("1.5"));
+    QCOMPARE(RegInfo().ChartTolerance(), 0.25);
+    QCOMPARE(RegInfo().ChartGearset(), 0);
+    // Shown again with the locale's separator.
+    QLocale::setDefault(QLocale(QLocale::German));
+    TfrmChart Again(true, true, true);
+    QCOMPARE(Again.edtMetricPitches->text(), QStringLiteral("1,5"));
+    QCOMPARE(Again.comGearset->currentIndex(), 0);
+    Again.btnDefaultsClick();
+    QVERIFY(Again.edtMetricPitches->text().startsWith(QStringLiteral("0,2; 0,25")));
+}
+
+void TestChart::refusesABadList() {
+    TfrmChart Dialog(true, true, true);
+    Dialog.edtInchPitches->setText(QStringLiteral("8; eight"));
+    Dialog.btnCalculateClick();
+    QVERIFY(!Dialog.Running());
+    QCOMPARE(FPrompter.Messages.size(), 1);
+    QVERIFY(FPrompter.Messages[0].contains(QStringLiteral("eight")));
+    QVERIFY(!Dialog.HasResult());
+    QVERIFY(!FReg->Contains(QStringLiteral("ChartInchPitches")));
+}
+
+void TestChart::calculatesAndExports() {
+    TfrmChart Dialog(true, true, true);
+    Dialog.edtInchPitches->setText(QStringLiteral("8; 11.5"));
+    Dialog.edtMetricPitches->setText(QStringLiteral("1; 1.5"));
+    Dialog.edtTolerance->setValue(0.01);
+    Dialog.comGearset->setCurrentIndex(0);
+    QVERIFY(!Dialog.btnExportCsv->isEnabled());
+    Dialog.btnCalculateClick();
+    QVERIFY(Dialog.Running());
+    QVERIFY(!Dialog.btnCalculate->isEnabled());
+    QVERIFY(Dialog.btnCancel->isEnabled());
+    WaitDone(Dialog);
+    QVERIFY(Dialog.HasResult());
+    QCOMPARE(Dialog.tblChart->rowCount(), 4);
+    QCOMPARE(Dialog.tblChart->item(0, 13)->text(), QStringLiteral("exact"));
+    QVERIFY(Dialog.btnExportCsv->isEnabled() && Dialog.btnSavePdf->isEnabled() && Dialog.btnPrint->isEnabled());
+    // 1 mm needs a 127-tooth gear on this set.
+    QVERIFY(Dialog.tblBuy->isVisibleTo(&Dialog));
+    QVERIFY(Dialog.labBuy->text().contains(QStringLiteral("127")));
+
+    const QString Csv = FDir.filePath(QStringLiteral("chart.csv"));
+    FPrompter.FileAnswers.push_back(Csv);
+    Dialog.btnExportCsvClick();
+    QFile File(Csv);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    std::ostringstream Expected(std::ios::out | std::ios::binary);
+    WriteChartCsv(Expected, Dialog.Result(), 3.175, ".");
+    QCOMPARE(File.readAll().toStdString(), Expected.str());
+
+    const QString Pdf = FDir.filePath(QStringLiteral("chart.pdf"));
+    FPrompter.FileAnswers.push_back(Pdf);
+    Dialog.btnSavePdfClick();
+    QFile PdfFile(Pdf);
+    QVERIFY(PdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(PdfFile.readAll().startsWith("%PDF"));
+    QCOMPARE(FPrompter.FileRequests.back().DefaultSuffix, QStringLiteral("pdf"));
+
+    // A PDF that cannot be written is reported and nothing is left behind.
+    FPrompter.FileAnswers.push_back(FDir.filePath(QStringLiteral("no/such/folder/c.pdf")));
+    Dialog.btnSavePdfClick();
+    QCOMPARE(FPrompter.Messages.size(), 1);
+    // Cancelled file dialogs write nothing.
+    FPrompter.FileAnswers.push_back(QString());
+    Dialog.btnExportCsvClick();
+    QCOMPARE(FPrompter.Messages.size(), 1);
+}
+
+void TestChart::cancelStopsTheRun() {
+    Gears.Clear();
+    for (int t = 20; t <= 80; ++t)
+        Gears.Append(t, 1, 1);
+    TfrmChart Dialog(true, true, true);
+    Dialog.comGearset->setCurrentIndex(2);
+    Dialog.btnCalculateClick();
+    QVERIFY(Dialog.Running());
+    Dialog.btnCancel->click();
+    WaitDone(Dialog);
+    QVERIFY(Dialog.Result().Cancelled);
+    QVERIFY(Dialog.labBuy->text().startsWith(QStringLiteral("Cancelled")));
+    QVERIFY(!Dialog.btnExportCsv->isEnabled());
+    QVERIFY(Dialog.btnCalculate->isEnabled());
+}
+
+void TestChart::pageHoldsEveryPitch() {
+    TGearset Set;
+    Gears.BuildGearset(gskStandard, Set);
+    Gears.SetAllDP(20);
+    TChartConfig Config;
+    Config.InchPitches = DefaultInchPitches();
+    Config.MetricPitches = DefaultMetricPitches();
+    Config.TolerancePercent = 0.01;
+    const TChartResult r = BuildChart(Set, WorkingParams, Config);
+    QVERIFY(r.Gaps > 0);
+    TChartPageInfo Info{QStringLiteral("Test lathe"),
+                        QStringLiteral("Standard set"),
+                        QStringLiteral("1, 2, 3"),
+                        QStringLiteral("1 May 2025"),
+                        3.175,
+                        QStringLiteral(".")};
+    for (const QPageSize::PageSizeId Size : {QPageSize::A4, QPageSize::Letter}) {
+        const QImage Page = RenderChartPage(r, Info, Size, 60);
+        QCOMPARE(Page.size(), QPageSize(Size).sizePixels(60));
+        // Something is drawn near the top and near the bottom margin (the footer): the page is filled, not cut.
+        const auto Inked = [&](int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < Page.width(); ++x)
+                    if (qGray(Page.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(Inked(0, Page.height() / 10));
+        QVERIFY(Inked(Page.height() * 9 / 10, Page.height() - Page.height() / 40));
+        QVERIFY(!Inked(Page.height() - Page.height() / 60, Page.height()));
+    }
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestChart t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_chart.moc"
