@@ -1,6 +1,7 @@
 // Time of a whole threading chart: the 31 inch and 24 metric pitches of the default lists, over 61 gears of 20 to
 // 80 teeth (one each) and over the shipped gears.txt, with all three setups, at the default tolerance and at a
-// tight one that leaves gaps, so the gear to buy is searched too. A plain timing program: bench_chart [--repeat N].
+// tight one that leaves gaps, so the gear to buy is searched too (and over the wide set with Setups 1 and 2 only). A
+// plain timing program: bench_chart [--repeat N].
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -53,11 +54,12 @@ TBenchSet ShippedStandard() {
     return b;
 }
 
-void RunCase(const char* Name, TBenchSet& b, double Tolerance, int Repeat) {
+void RunCase(const char* Name, TBenchSet& b, double Tolerance, int Repeat, bool Setup3 = true) {
     TChartConfig Config;
     Config.InchPitches = DefaultInchPitches();
     Config.MetricPitches = DefaultMetricPitches();
     Config.TolerancePercent = Tolerance;
+    Config.Setup3 = Setup3;
     const TWorkingParams Machine = DefaultWorkingParams();
     double BestSeconds = 1e300;
     TChartResult Result;
@@ -87,5 +89,7 @@ int main(int argc, char** argv) {
     RunCase("61 gears 20-80, one each (All)", Wide, 0.0001, Repeat);
     RunCase("shipped standard set", Standard, 0.5, Repeat);
     RunCase("shipped standard set", Standard, 0.01, Repeat);
+    // Without Setup 3 the wide set leaves gaps, so the gear to buy is searched over 62 gears.
+    RunCase("61 gears, Setups 1 and 2 only", Wide, 0.02, Repeat, false);
     return 0;
 }
