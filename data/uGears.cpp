@@ -74,7 +74,10 @@ std::vector<TGearRecord> ParseGearsText(const QByteArray& content) {
             continue;
         QByteArray fields = line;
         fields.replace(',', '|');
-        const QList<QByteArray> parts = fields.split('|');
+        QList<QByteArray> parts = fields.split('|');
+        // Each separator is a line break, and a break at the very end starts no further field.
+        if (parts.size() > 1 && parts.constLast().isEmpty())
+            parts.removeLast();
         if (parts.size() != 3)
             continue;
         int32_t v[3];

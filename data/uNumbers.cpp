@@ -131,3 +131,13 @@ QString FloatToStrGeneral(double value) {
         s.replace(u'.', sep);
     return s;
 }
+
+QString ExtendedToStrGeneral(long double value) {
+    char buf[96];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, res.ptr - buf);
+    const QString sep = LocaleDecimalSeparator();
+    if (sep != QLatin1String("."))
+        s.replace(u'.', sep);
+    return s;
+}

@@ -15,3 +15,6 @@ bool TryStrToInt(const QString& text, int32_t& value);
 
 // Shortest general form with up to 15 significant digits, with the locale's decimal separator.
 QString FloatToStrGeneral(double value);
+
+// The same for a value worked out in long double and shown without first rounding it to a double.
+QString ExtendedToStrGeneral(long double value);

@@ -70,8 +70,9 @@ bool RuleFor(TRangeEdit edit, TUnit unit, TRangeRule& rule) {
     return false;
 }
 
+// A quotient shown in a box is formatted as worked out, not first rounded to a double.
 QString GeneralText(long double value) {
-    return FloatToStrGeneral(static_cast<double>(value));
+    return ExtendedToStrGeneral(value);
 }
 
 } // namespace

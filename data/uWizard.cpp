@@ -69,6 +69,8 @@ int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callb
         int shown = 0;
         if (kind >= 0 && kind <= 2 && callbacks.Run)
             shown = callbacks.Run(kind);
+        if (callbacks.ShownRows)
+            shown = callbacks.ShownRows();
         if (shown > 0) {
             if (callbacks.Status)
                 callbacks.Status(WizardFoundText(k));

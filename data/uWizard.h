@@ -16,6 +16,9 @@ struct TWizardCallbacks {
     std::function<void(const QString& lowText, const QString& highText)> ApplyBand;
     // Runs the calculation with gear-set kind 0, 1 or 2 and returns how many rows it shows.
     std::function<int(int kind)> Run;
+    // How many rows the results grid shows now, also after an iteration that ran nothing (a gear-set choice other
+    // than 0, 1 or 2 leaves the previous rows). Without it, the rows of the iteration's own run count.
+    std::function<int()> ShownRows;
 };
 
 // The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit

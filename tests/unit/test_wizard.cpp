@@ -83,6 +83,24 @@ TEST_F(TWizardTest, AKindOutsideTheThreeSetsRunsNothing) {
     }
 }
 
+TEST_F(TWizardTest, RowsLeftInTheGridByAnEarlierRunEndTheWizardEvenWhenNothingRan) {
+    TRecorder rec;
+    TWizardCallbacks cb = rec.Callbacks();
+    cb.ShownRows = [] { return 5; };
+    EXPECT_EQ(RunWizard(8, TUnit::TPI, 9, cb), 1);
+    EXPECT_TRUE(rec.RunKinds.empty());
+    EXPECT_EQ(rec.Statuses.last(), "Finished on iteration #1");
+}
+
+TEST_F(TWizardTest, TheGridsRowsDecideOverTheRunsOwnCount) {
+    TRecorder rec;
+    rec.FoundFrom = 1; // the run says it found rows, but the grid shows none
+    TWizardCallbacks cb = rec.Callbacks();
+    cb.ShownRows = [] { return 0; };
+    EXPECT_EQ(RunWizard(8, TUnit::TPI, 1, cb), 0);
+    EXPECT_EQ(rec.RunKinds.size(), 20u);
+}
+
 TEST_F(TWizardTest, BandsAreClampedToWhatTheBoxesAccept) {
     struct TCase {
         double Answer;
