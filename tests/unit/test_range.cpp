@@ -183,6 +183,16 @@ TEST(Range, TypicalEntries) {
               QStringLiteral("Range error: Ratio must be in the range 0.1 to 1000"));
 }
 
+TEST(Range, QuotientsAreShownAsWorkedOutNotRoundedToADoubleFirst) {
+    TRange range = DefaultRange(TUnit::TPI);
+    range.HighText = QStringLiteral("180");
+    ASSERT_TRUE(range.Exit(TRangeEdit::High, KR9Feed).Accepted);
+    range.Unit = TUnit::Inch;
+    range.UpdateRangeDisplay(KR9Feed);
+    // 25.4 / 180 held as a double, divided by 25.4 in long double: ...5556 to 15 digits (a double gives ...5555).
+    EXPECT_EQ(range.LowText, QStringLiteral("0.00555555555555556"));
+}
+
 TEST(Range, BoxesOfAnotherUnitAreReadButNotStored) {
     TRange range = DefaultRange(TUnit::TPI);
     range.RedText = QStringLiteral("0.001"); // out of the X range, but X / Y is not the unit
