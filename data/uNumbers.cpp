@@ -121,18 +121,9 @@ bool TryStrToInt(const QString& text, int32_t& value) {
     return true;
 }
 
-QString FloatToStrGeneral(double value) {
-    char buf[64];
-    // Same text as printf's "%.15g", but never touched by the process's C locale.
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    QString s = QString::fromLatin1(buf, res.ptr - buf);
-    const QString sep = LocaleDecimalSeparator();
-    if (sep != QLatin1String("."))
-        s.replace(u'.', sep);
-    return s;
-}
-
-QString ExtendedToStrGeneral(long double value) {
+namespace {
+// Same text as printf's "%.15g", but never touched by the process's C locale.
+template <typename T> QString GeneralText15(T value) {
     char buf[96];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     QString s = QString::fromLatin1(buf, res.ptr - buf);
@@ -140,4 +131,13 @@ QString ExtendedToStrGeneral(long double value) {
     if (sep != QLatin1String("."))
         s.replace(u'.', sep);
     return s;
+}
+} // namespace
+
+QString FloatToStrGeneral(double value) {
+    return GeneralText15(value);
+}
+
+QString ExtendedToStrGeneral(long double value) {
+    return GeneralText15(value);
 }
