@@ -1,30 +1,22 @@
 #include "uCalc2.h"
 
 #include "uDrivenDriverSearch.h"
-#include "uPairRunner.h"
+#include "uFastSetup.h"
 
 const TCalc2 Calc2;
 
 namespace {
 
-// Everything one run of Setup 2 reads; shared read-only by the workers.
-struct TSetup2Run {
-    const TSearchGears& G;
+// Setup 2's run, with the index of (F, E) pairs by their share of the feed.
+struct TSetup2Run : TSetupRun {
     const TFeedPairIndex& Index;
-    const TWorkingParams& Machine;
-    double MinFeed;
-    double MaxFeed;
-    double DriverAngle;
-
-    int32_t T(int32_t i) const { return G.Teeth[static_cast<size_t>(i)]; }
-    double PR(int32_t i) const { return G.PR[static_cast<size_t>(i)]; }
 
     // One pair: L = a, the idler B = b, both taken in Counts.
     void Pair(int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const std::atomic<bool>& Stop) const {
         const int32_t N = G.N;
-        const double s1 = static_cast<double>(static_cast<long double>(PR(b)) + PR(a));
-        if (!(Machine.ARMA_MIN <= s1 && s1 <= Machine.ARMA_MAX))
+        double s1 = 0;
+        if (!PlaceHorizontalStud(PR(a), PR(b), Machine, s1))
             return;
         std::vector<int64_t> Keys;
         // The feed is T(E) / T(F) * T(C) times the rest, which is known from here on.
@@ -54,29 +46,17 @@ struct TSetup2Run {
         double y = 0;
         if (!PlaceRaisedStud(s1, s2, Machine, y))
             return;
-        const auto DrivenFits = [&](int32_t d) {
-            // F must clear the horizontal-arm stud's axis and the leadscrew gear.
-            const long double ClearStud = (static_cast<long double>(PR(b)) + PR(c)) - PR(d);
-            if (!(ClearStud > Machine.CLEARANCE))
-                return false;
-            const long double ClearLead = (static_cast<long double>(y) - PR(d)) - PR(a);
-            return ClearLead > Machine.CLEARANCE_G;
-        };
-        const auto FeedOf = [&](int32_t e, int32_t d) {
-            return static_cast<double>(static_cast<long double>(T(e)) * Machine.STD_FEED / T(d) * T(c) / T(a));
-        };
+        const auto DrivenFits = [&](int32_t d) { return Setup2DrivenFits(y, PR(a), PR(b), PR(c), PR(d), Machine); };
+        const auto FeedOf = [&](int32_t e, int32_t d) { return Setup2Feed(T(e), T(d), T(c), T(a), Machine); };
         const auto Record = [&](int32_t e, int32_t d, double Feed, double Twist) {
-            TCalcParams s;
-            s.Driver = T(e);
-            s.Driven1 = T(d);
-            s.Driver1 = T(c);
-            s.Driven2 = T(b);
-            s.Driver2 = 0;
-            s.Leadscrew = T(a);
-            s.Setup = 2;
-            s.Feed = Feed;
-            s.Twist = Twist;
-            Out.push_back(s);
+            Out.push_back({.Driver = T(e),
+                           .Driven1 = T(d),
+                           .Driver1 = T(c),
+                           .Driven2 = T(b),
+                           .Leadscrew = T(a),
+                           .Setup = 2,
+                           .Feed = Feed,
+                           .Twist = Twist});
         };
         SearchDrivenAndDriver(G, Index, Window, T(c), y, MinFeed, MaxFeed, Machine, DriverAngle, Counts, Keys,
                               DrivenFits, FeedOf, Record);
@@ -90,8 +70,6 @@ void TCalc2::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset
                        const TWorkingParams& Machine) const {
     const TSearchGears G(Gearset);
     const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
-    const TSetup2Run Run{G, Index, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)};
-    SearchPairsInOrder(Solutions, SolutionCount, G.Counts, ProgressFrom, ProgressTo, OnProgress, {},
-                       [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
-                              const std::atomic<bool>& Stop) { Run.Pair(a, b, Counts, Out, Stop); });
+    const TSetup2Run Run{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Index};
+    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {});
 }

@@ -1,31 +1,23 @@
 #include "uCalc3.h"
 
 #include "uDrivenDriverSearch.h"
-#include "uPairRunner.h"
+#include "uFastSetup.h"
 
 const TCalc3 Calc3;
 
 namespace {
 
-// Everything one run of Setup 3 reads; shared read-only by the workers.
-struct TSetup3Run {
-    const TSearchGears& G;
+// Setup 3's run, with the index of (F, E) pairs by their share of the feed.
+struct TSetup3Run : TSetupRun {
     const TFeedPairIndex& Index;
-    const TWorkingParams& Machine;
-    double MinFeed;
-    double MaxFeed;
-    double DriverAngle;
-
-    int32_t T(int32_t i) const { return G.Teeth[static_cast<size_t>(i)]; }
-    double PR(int32_t i) const { return G.PR[static_cast<size_t>(i)]; }
 
     // One pair: L = a, B = b, both taken in Counts.
     void Pair(int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const std::atomic<bool>& Stop) const {
         const int32_t N = G.N;
-        const double s1 = static_cast<double>(static_cast<long double>(PR(b)) + PR(a));
+        double s1 = 0;
         // The horizontal-arm test depends on L and B only: when it fails, no K can lead anywhere.
-        if (!(Machine.ARMA_MIN <= s1 && s1 <= Machine.ARMA_MAX))
+        if (!PlaceHorizontalStud(PR(a), PR(b), Machine, s1))
             return;
         std::vector<int64_t> Keys;
         for (int32_t c = 0; c < N; ++c) { // K, turns with B
@@ -66,29 +58,21 @@ struct TSetup3Run {
         if (!PlaceRaisedStud(s1, s2, Machine, y))
             return;
         const auto DrivenFits = [&](int32_t e) {
-            // F must clear B on the other stud and the leadscrew gear.
-            const long double ClearB = ((static_cast<long double>(PR(c)) + PR(d)) - PR(e)) - PR(b);
-            if (!(ClearB > Machine.CLEARANCE_G))
-                return false;
-            const long double ClearLead = (static_cast<long double>(y) - PR(e)) - PR(a);
-            return ClearLead > Machine.CLEARANCE_G;
+            return Setup3DrivenFits(y, PR(a), PR(b), PR(c), PR(d), PR(e), Machine);
         };
         const auto FeedOf = [&](int32_t f, int32_t e) {
-            return static_cast<double>(static_cast<long double>(T(f)) * Machine.STD_FEED / T(e) * T(d) / T(c) * T(b) /
-                                       T(a));
+            return Setup3Feed(T(f), T(e), T(d), T(c), T(b), T(a), Machine);
         };
         const auto Record = [&](int32_t f, int32_t e, double Feed, double Twist) {
-            TCalcParams s;
-            s.Driver = T(f);
-            s.Driven1 = T(e);
-            s.Driver1 = T(d);
-            s.Driven2 = T(c);
-            s.Driver2 = T(b);
-            s.Leadscrew = T(a);
-            s.Setup = 3;
-            s.Feed = Feed;
-            s.Twist = Twist;
-            Out.push_back(s);
+            Out.push_back({.Driver = T(f),
+                           .Driven1 = T(e),
+                           .Driver1 = T(d),
+                           .Driven2 = T(c),
+                           .Driver2 = T(b),
+                           .Leadscrew = T(a),
+                           .Setup = 3,
+                           .Feed = Feed,
+                           .Twist = Twist});
         };
         SearchDrivenAndDriver(G, Index, Window, T(d), y, MinFeed, MaxFeed, Machine, DriverAngle, Counts, Keys,
                               DrivenFits, FeedOf, Record);
@@ -102,8 +86,6 @@ void TCalc3::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset
                        const TWorkingParams& Machine) const {
     const TSearchGears G(Gearset);
     const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
-    const TSetup3Run Run{G, Index, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)};
-    SearchPairsInOrder(Solutions, SolutionCount, G.Counts, ProgressFrom, ProgressTo, OnProgress, {},
-                       [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
-                              const std::atomic<bool>& Stop) { Run.Pair(a, b, Counts, Out, Stop); });
+    const TSetup3Run Run{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Index};
+    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {});
 }
