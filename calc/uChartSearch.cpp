@@ -7,11 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#include "uFastSetup.h"
 #include "uSearchGears.h"
 
 namespace {
 
-constexpr long double kCos30 = 0.8660254037844386L;
 constexpr long double kExact = 1e-10L;
 
 // (driven F, driver E) pairs of the gear set, and one entry per pair and target, sorted by the feed the rest of
@@ -124,9 +124,7 @@ private:
     void Setup1(int32_t i, int32_t j) {
         if (!(R.T(j) > 0 && R.T(j) <= R.M.MAX_DRIVER) || R.T(i) <= 0)
             return;
-        const double q = static_cast<double>(static_cast<long double>(R.T(j)) / static_cast<long double>(R.T(i)));
-        const double ratio = static_cast<double>(1.0L / q);
-        const double feed = static_cast<double>(static_cast<long double>(R.M.STD_FEED) / ratio);
+        const double feed = Setup1Feed(R.T(j), R.T(i), R.M);
         Matched.clear();
         for (size_t p = 0; p < R.Targets.size(); ++p) {
             long double Key = 0;
@@ -135,24 +133,13 @@ private:
         }
         if (Matched.empty())
             return;
-        const long double dx0 = R.M.XOFFSET;
-        const long double dy0 = R.M.YOFFSET;
         const int32_t N = R.G.N;
         for (int32_t k = 0; k < N; ++k) {
             if (Counts[Idx(k)] < 1)
                 continue;
-            const double r = static_cast<double>(static_cast<long double>(R.PR(k)) + R.PR(i));
-            if (!(R.M.ARMB_MIN <= r && r <= R.M.ARMB_MAX))
-                continue;
-            const double x = static_cast<double>(-kCos30 * r);
-            const double y = static_cast<double>(0.5L * r);
-            const long double dx = dx0 - x;
-            const long double dy = dy0 - y;
-            const double dist = static_cast<double>(std::sqrt(dx * dx + dy * dy));
-            const double m = static_cast<double>(static_cast<long double>(R.PR(j)) + R.PR(k));
-            const long double hi = dist + R.M.ROTATE_MAX * kCos30 * 2.0L;
-            const long double lo = dist + R.M.ROTATE_MIN * kCos30 * 2.0L;
-            if (!(m <= hi && m >= lo))
+            double r = 0;
+            double m = 0;
+            if (!PlaceSetup1Idler(R.PR(i), R.PR(k), R.PR(j), R.M, r, m))
                 continue;
             int32_t Spacer = -1;
             --Counts[Idx(k)];
@@ -167,14 +154,13 @@ private:
             double Twist = 0;
             if (!TwistTest(r, m, R.M, R.DriverAngle, Twist))
                 continue;
-            TCalcParams s;
-            s.Driver = R.T(j);
-            s.Driven1 = R.T(k);
-            s.Driver1 = R.T(Spacer);
-            s.Leadscrew = R.T(i);
-            s.Setup = 1;
-            s.Feed = feed;
-            s.Twist = Twist;
+            const TCalcParams s{.Driver = R.T(j),
+                                .Driven1 = R.T(k),
+                                .Driver1 = R.T(Spacer),
+                                .Leadscrew = R.T(i),
+                                .Setup = 1,
+                                .Feed = feed,
+                                .Twist = Twist};
             for (const size_t p : Matched) {
                 long double Key = 0;
                 Within(p, feed, Key);
@@ -196,10 +182,26 @@ private:
         }
     }
 
+    // The end of a Setup 2 or 3 node's look at (F, E) for target p, once F fits and E is free: the feed near the
+    // target and able to beat its best so far, and the twist. Train holds the node's gears, Order its search place.
+    void OfferDriverPair(size_t p, int32_t F, int32_t E, double y, double Feed, TCalcParams Train,
+                         const std::array<int32_t, 7>& Order) {
+        long double Key = 0;
+        if (!Within(p, Feed, Key) || !MayBeat(p, Key))
+            return;
+        const double m = static_cast<double>(static_cast<long double>(R.PR(E)) + R.PR(F));
+        double Twist = 0;
+        if (!TwistTest(y, m, R.M, R.DriverAngle, Twist))
+            return;
+        Train.Feed = Feed;
+        Train.Twist = Twist;
+        Offer(p, Key, Train, Order);
+    }
+
     // L = a and the idler B = b taken.
     void Setup2(int32_t a, int32_t b) {
-        const double s1 = static_cast<double>(static_cast<long double>(R.PR(b)) + R.PR(a));
-        if (!(R.M.ARMA_MIN <= s1 && s1 <= R.M.ARMA_MAX) || R.T(a) <= 0)
+        double s1 = 0;
+        if (!PlaceHorizontalStud(R.PR(a), R.PR(b), R.M, s1) || R.T(a) <= 0)
             return;
         for (int32_t c = 0; c < R.G.N; ++c) {
             if (Counts[Idx(c)] < 1 || R.T(c) <= 0)
@@ -212,35 +214,19 @@ private:
             const long double Scale = static_cast<long double>(R.M.STD_FEED) * R.T(c) / R.T(a);
             const bool Uses = a == R.MustUse || b == R.MustUse || c == R.MustUse;
             ScanPairs(Scale, Uses, [&](size_t p, int32_t F, int32_t E) {
-                if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(c))
-                    return;
-                const long double ClearStud = (static_cast<long double>(R.PR(b)) + R.PR(c)) - R.PR(F);
-                if (!(ClearStud > R.M.CLEARANCE))
-                    return;
-                const long double ClearLead = (static_cast<long double>(y) - R.PR(F)) - R.PR(a);
-                if (!(ClearLead > R.M.CLEARANCE_G))
+                if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(c) ||
+                    !Setup2DrivenFits(y, R.PR(a), R.PR(b), R.PR(c), R.PR(F), R.M))
                     return;
                 if (Counts[Idx(E)] - (E == F ? 1 : 0) < 1)
                     return;
-                const double Feed =
-                    static_cast<double>(static_cast<long double>(R.T(E)) * R.M.STD_FEED / R.T(F) * R.T(c) / R.T(a));
-                long double Key = 0;
-                if (!Within(p, Feed, Key) || !MayBeat(p, Key))
-                    return;
-                const double m = static_cast<double>(static_cast<long double>(R.PR(E)) + R.PR(F));
-                double Twist = 0;
-                if (!TwistTest(y, m, R.M, R.DriverAngle, Twist))
-                    return;
-                TCalcParams s;
-                s.Driver = R.T(E);
-                s.Driven1 = R.T(F);
-                s.Driver1 = R.T(c);
-                s.Driven2 = R.T(b);
-                s.Leadscrew = R.T(a);
-                s.Setup = 2;
-                s.Feed = Feed;
-                s.Twist = Twist;
-                Offer(p, Key, s, {2, a, b, c, F, E, 0});
+                OfferDriverPair(p, F, E, y, Setup2Feed(R.T(E), R.T(F), R.T(c), R.T(a), R.M),
+                                {.Driver = R.T(E),
+                                 .Driven1 = R.T(F),
+                                 .Driver1 = R.T(c),
+                                 .Driven2 = R.T(b),
+                                 .Leadscrew = R.T(a),
+                                 .Setup = 2},
+                                {2, a, b, c, F, E, 0});
             });
             ++Counts[Idx(c)];
         }
@@ -248,8 +234,8 @@ private:
 
     // L = a and B = b taken.
     void Setup3(int32_t a, int32_t b) {
-        const double s1 = static_cast<double>(static_cast<long double>(R.PR(b)) + R.PR(a));
-        if (!(R.M.ARMA_MIN <= s1 && s1 <= R.M.ARMA_MAX) || R.T(a) <= 0 || R.T(b) <= 0)
+        double s1 = 0;
+        if (!PlaceHorizontalStud(R.PR(a), R.PR(b), R.M, s1) || R.T(a) <= 0 || R.T(b) <= 0)
             return;
         const int32_t N = R.G.N;
         for (int32_t c = 0; c < N; ++c) { // K
@@ -269,36 +255,20 @@ private:
                 const long double Scale = static_cast<long double>(R.M.STD_FEED) * R.T(d) / R.T(c) * R.T(b) / R.T(a);
                 const bool Uses = a == R.MustUse || b == R.MustUse || c == R.MustUse || d == R.MustUse;
                 ScanPairs(Scale, Uses, [&](size_t p, int32_t F, int32_t E) {
-                    if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(d))
-                        return;
-                    const long double ClearB = ((static_cast<long double>(R.PR(c)) + R.PR(d)) - R.PR(F)) - R.PR(b);
-                    if (!(ClearB > R.M.CLEARANCE_G))
-                        return;
-                    const long double ClearLead = (static_cast<long double>(y) - R.PR(F)) - R.PR(a);
-                    if (!(ClearLead > R.M.CLEARANCE_G))
+                    if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(d) ||
+                        !Setup3DrivenFits(y, R.PR(a), R.PR(b), R.PR(c), R.PR(d), R.PR(F), R.M))
                         return;
                     if (Counts[Idx(E)] - (E == F ? 1 : 0) < 1)
                         return;
-                    const double Feed = static_cast<double>(static_cast<long double>(R.T(E)) * R.M.STD_FEED / R.T(F) *
-                                                            R.T(d) / R.T(c) * R.T(b) / R.T(a));
-                    long double Key = 0;
-                    if (!Within(p, Feed, Key) || !MayBeat(p, Key))
-                        return;
-                    const double m = static_cast<double>(static_cast<long double>(R.PR(E)) + R.PR(F));
-                    double Twist = 0;
-                    if (!TwistTest(y, m, R.M, R.DriverAngle, Twist))
-                        return;
-                    TCalcParams s;
-                    s.Driver = R.T(E);
-                    s.Driven1 = R.T(F);
-                    s.Driver1 = R.T(d);
-                    s.Driven2 = R.T(c);
-                    s.Driver2 = R.T(b);
-                    s.Leadscrew = R.T(a);
-                    s.Setup = 3;
-                    s.Feed = Feed;
-                    s.Twist = Twist;
-                    Offer(p, Key, s, {3, a, b, c, d, F, E});
+                    OfferDriverPair(p, F, E, y, Setup3Feed(R.T(E), R.T(F), R.T(d), R.T(c), R.T(b), R.T(a), R.M),
+                                    {.Driver = R.T(E),
+                                     .Driven1 = R.T(F),
+                                     .Driver1 = R.T(d),
+                                     .Driven2 = R.T(c),
+                                     .Driver2 = R.T(b),
+                                     .Leadscrew = R.T(a),
+                                     .Setup = 3},
+                                    {3, a, b, c, d, F, E});
                 });
                 ++Counts[Idx(d)];
             }
@@ -371,16 +341,16 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     std::atomic<int64_t> Next{0};
     std::atomic<int64_t> Done{0};
     const auto Cancelled = [&] { return Options.Cancel && Options.Cancel->load(std::memory_order_relaxed); };
-    const auto Work = [&](TWorker& w) {
-        for (;;) {
-            const int64_t u = Next.fetch_add(1, std::memory_order_relaxed);
-            if (u >= Total || Cancelled())
-                return;
-            const int32_t Setup = Setups[static_cast<size_t>(u / PerSetup)];
-            const int64_t Pair = u % PerSetup;
-            w.Unit(Setup, static_cast<int32_t>(Pair / G.N), static_cast<int32_t>(Pair % G.N));
-            Done.fetch_add(1, std::memory_order_relaxed);
-        }
+    // Takes the next unit (one setup's outer pair) and searches it on w; false when none is left or the run is off.
+    const auto WorkOne = [&](TWorker& w) {
+        const int64_t u = Next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= Total || Cancelled())
+            return false;
+        const int32_t Setup = Setups[static_cast<size_t>(u / PerSetup)];
+        const int64_t Pair = u % PerSetup;
+        w.Unit(Setup, static_cast<int32_t>(Pair / G.N), static_cast<int32_t>(Pair % G.N));
+        Done.fetch_add(1, std::memory_order_relaxed);
+        return true;
     };
 
     int32_t Threads = Options.Threads > 0 ? Options.Threads : static_cast<int32_t>(std::thread::hardware_concurrency());
@@ -401,7 +371,8 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
         }
         try {
             Pool.emplace_back([&, t] {
-                Work(Workers[static_cast<size_t>(t)]);
+                while (WorkOne(Workers[static_cast<size_t>(t)])) {
+                }
                 std::lock_guard<std::mutex> Lock(Mutex);
                 --Running;
                 Finished.notify_all();
@@ -415,14 +386,7 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     // The calling thread works too, reporting progress between its units.
     TWorker& Own = Workers[0];
     auto LastReport = std::chrono::steady_clock::now();
-    for (;;) {
-        const int64_t u = Next.fetch_add(1, std::memory_order_relaxed);
-        if (u >= Total || Cancelled())
-            break;
-        const int32_t Setup = Setups[static_cast<size_t>(u / PerSetup)];
-        const int64_t Pair = u % PerSetup;
-        Own.Unit(Setup, static_cast<int32_t>(Pair / G.N), static_cast<int32_t>(Pair % G.N));
-        Done.fetch_add(1, std::memory_order_relaxed);
+    while (WorkOne(Own)) {
         const auto Now = std::chrono::steady_clock::now();
         if (Options.OnProgress && Now - LastReport > std::chrono::milliseconds(40)) {
             LastReport = Now;
