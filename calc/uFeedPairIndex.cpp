@@ -132,30 +132,19 @@ bool TFeedPairIndex::Numerators(long double Base, double& Low, double& High) con
     return Low <= High;
 }
 
-size_t TFeedPairIndex::FirstAtOrAbove(double v) const {
-    if (!(v > 0) || FBucketStart.empty())
-        return static_cast<size_t>(std::lower_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
+size_t TFeedPairIndex::FirstFrom(double v, bool AtOrAbove) const {
+    if (!(v > 0) || FBucketStart.empty()) {
+        const auto Found = AtOrAbove ? std::lower_bound(FRatio.begin(), FRatio.end(), v)
+                                     : std::upper_bound(FRatio.begin(), FRatio.end(), v);
+        return static_cast<size_t>(Found - FRatio.begin());
+    }
     const uint64_t Key = BucketKey(v, FShift);
     if (Key < FKeyBase)
         return FPositiveStart;
     if (Key > FKeyTop)
         return FRatio.size();
     size_t i = FBucketStart[static_cast<size_t>(Key - FKeyBase)];
-    while (i < FRatio.size() && FRatio[i] < v)
-        ++i;
-    return i;
-}
-
-size_t TFeedPairIndex::FirstAbove(double v) const {
-    if (!(v > 0) || FBucketStart.empty())
-        return static_cast<size_t>(std::upper_bound(FRatio.begin(), FRatio.end(), v) - FRatio.begin());
-    const uint64_t Key = BucketKey(v, FShift);
-    if (Key < FKeyBase)
-        return FPositiveStart;
-    if (Key > FKeyTop)
-        return FRatio.size();
-    size_t i = FBucketStart[static_cast<size_t>(Key - FKeyBase)];
-    while (i < FRatio.size() && FRatio[i] <= v)
+    while (i < FRatio.size() && (AtOrAbove ? FRatio[i] < v : FRatio[i] <= v))
         ++i;
     return i;
 }
@@ -165,8 +154,8 @@ void TFeedPairIndex::Window(double Low, double High, size_t& First, size_t& Last
     Last = 0;
     if (!(Low <= High))
         return;
-    First = FirstAtOrAbove(Low);
-    Last = FirstAbove(High);
+    First = FirstFrom(Low, true);
+    Last = FirstFrom(High, false);
     if (Last < First)
         Last = First;
 }

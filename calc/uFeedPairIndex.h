@@ -56,6 +56,6 @@ private:
     std::vector<uint32_t> FBucketStart;
 
     void BuildBuckets();
-    size_t FirstAtOrAbove(double v) const;
-    size_t FirstAbove(double v) const;
+    // The first place whose ratio is at or above v (AtOrAbove), or above it.
+    size_t FirstFrom(double v, bool AtOrAbove) const;
 };
