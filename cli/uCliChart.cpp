@@ -15,7 +15,6 @@ namespace {
 
 TChartPdfWriter GPdfWriter;
 
-const QStringList SetNames = {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")};
 const char* const GearsetTitles[] = {"Standard set", "On hand", "All"};
 
 // A pitch list typed on the command line (the locale's decimal separator) or kept in the settings (a full stop).
@@ -33,27 +32,13 @@ std::vector<double> PitchList(const TCliArgs& args, const QString& name, const Q
     return values;
 }
 
-void ParseSetups(const TCliArgs& args, TChartConfig& config, QString& text) {
-    text = args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : QStringLiteral("123");
-    bool used[3] = {false, false, false};
-    for (const QChar c : text) {
-        const int n = c.unicode() - '1';
-        if (n < 0 || n > 2 || used[n])
-            throw ECliUsage(
-                QStringLiteral("--setups lists the setups 1, 2 and 3 as digits, each once (e.g. 13), not '%1'")
-                    .arg(text));
-        used[n] = true;
-    }
-    if (text.isEmpty())
-        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits 1, 2 and 3"));
-    config.Setup1 = used[0];
-    config.Setup2 = used[1];
-    config.Setup3 = used[2];
+// The chosen setups for the page's heading, e.g. "1, 3".
+QString SetupsText(const std::array<bool, 3>& used) {
     QStringList names;
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < used.size(); ++i)
         if (used[i])
             names << QString::number(i + 1);
-    text = names.join(QStringLiteral(", "));
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -63,12 +48,7 @@ void SetChartPdfWriter(TChartPdfWriter Writer) {
 }
 
 bool CliWantsChartPdf(const QStringList& args) {
-    if (args.isEmpty() || args.first() != QLatin1String("chart"))
-        return false;
-    for (const QString& a : args)
-        if (a == QLatin1String("--pdf") || a.startsWith(QLatin1String("--pdf=")))
-            return true;
-    return false;
+    return CommandHasOption(args, QStringLiteral("chart"), QStringLiteral("pdf"));
 }
 
 int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
@@ -78,10 +58,12 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
                             QStringLiteral("inch"), QStringLiteral("metric"), QStringLiteral("pdf"),
                             QStringLiteral("output")},
                            {QStringLiteral("no-buy")});
-    const int kind = options.Choice(QStringLiteral("set"), SetNames);
+    const int kind = GearsetOption(options);
+    const std::array<bool, 3> setups = SetupsOption(options);
     TChartConfig config;
-    QString setups;
-    ParseSetups(options, config, setups);
+    config.Setup1 = setups[0];
+    config.Setup2 = setups[1];
+    config.Setup3 = setups[2];
     config.TolerancePercent = DefaultChartTolerance;
     if (options.Has(QStringLiteral("tolerance"))) {
         config.TolerancePercent = NumberOption(options, QStringLiteral("tolerance"));
@@ -120,7 +102,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
         TCliChartPage page;
         page.MachineName = QString::fromStdString(WorkingParams.NAME);
         page.GearsetName = QString::fromLatin1(GearsetTitles[kind]);
-        page.SetupsText = setups;
+        page.SetupsText = SetupsText(setups);
         page.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         page.StdFeed = WorkingParams.STD_FEED;
         page.DecimalSeparator = LocaleDecimalSeparator();

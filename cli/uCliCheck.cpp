@@ -21,12 +21,7 @@ void SetTrainImageWriter(TTrainImageWriter Writer) {
 }
 
 bool CliWantsTrainImage(const QStringList& args) {
-    if (args.isEmpty() || args.first() != QLatin1String("check"))
-        return false;
-    for (const QString& a : args)
-        if (a == QLatin1String("--png") || a.startsWith(QLatin1String("--png=")))
-            return true;
-    return false;
+    return CommandHasOption(args, QStringLiteral("check"), QStringLiteral("png"));
 }
 
 TTrainTeeth ParseTrainOption(const QString& text) {

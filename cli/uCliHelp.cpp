@@ -32,6 +32,10 @@ const char* const SearchOptions =
     "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
     "  --output FILE                 write the CSV to FILE instead of standard output\n";
 
+const char* const MachineOptions = "  --machine FILE.ldf            the machine file to use\n"
+                                   "  --machine-name NAME           a machine of the catalogue, by name\n"
+                                   "                                (default: the remembered machine)\n";
+
 } // namespace
 
 QString CommandHelp(const QString& command) {
@@ -63,55 +67,45 @@ QString CommandHelp(const QString& command) {
                    "  --unit tpi|inch|mm|ratio|xy   threads per inch, inch/rev, mm/rev, ratio, X over Y\n"
                    "  --low A --high B              the Lo and Hi of the range\n"
                    "  --x X --y Y                   X and Over of the unit X / Y\n") +
-               QString::fromLatin1(SearchOptions) +
-               QStringLiteral("  --machine FILE.ldf            the machine file to use\n"
-                              "  --machine-name NAME           a machine of the catalogue, by name\n"
-                              "                                (default: the remembered machine)\n"
-                              "The final status text is the last line on standard error.\n");
+               QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
+               QStringLiteral("The final status text is the last line on standard error.\n");
     if (command == QLatin1String("wizard"))
         return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit tpi|inch|mm|ratio --set SET [OPTIONS]\n"
                               "Searches a band around V, doubling its width up to 20 times until a train is\n"
                               "found; writes the results of the last search as CSV.\n"
                               "  --answer V                    the wanted value in the unit\n"
                               "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
-               QString::fromLatin1(SearchOptions) +
-               QStringLiteral("  --machine FILE.ldf            the machine file to use\n"
-                              "  --machine-name NAME           a machine of the catalogue, by name\n"
-                              "                                (default: the remembered machine)\n"
-                              "Each status text goes to standard error; the last line is the wizard's result.\n");
+               QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
+               QStringLiteral("Each status text goes to standard error; the last line is the wizard's result.\n");
     if (command == QLatin1String("check"))
         return QStringLiteral(
-            "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
-            "[OPTIONS]\n"
-            "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
-            "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
-            "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\").\n"
-            "  --setup 1|2|3                 the setup of the train\n"
-            "  --train T1,...,T6             the teeth in the grid's columns, 0 (or N/A) where the setup\n"
-            "                                has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer\n"
-            "  --png FILE                    also draw the train on the quadrant into a PNG file\n"
-            "  --machine FILE.ldf            the machine file to use\n"
-            "  --machine-name NAME           a machine of the catalogue, by name\n"
-            "                                (default: the remembered machine)\n"
-            "The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
+                   "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
+                   "[OPTIONS]\n"
+                   "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
+                   "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
+                   "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\").\n"
+                   "  --setup 1|2|3                 the setup of the train\n"
+                   "  --train T1,...,T6             the teeth in the grid's columns, 0 (or N/A) where the setup\n"
+                   "                                has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer\n"
+                   "  --png FILE                    also draw the train on the quadrant into a PNG file\n") +
+               QString::fromLatin1(MachineOptions) +
+               QStringLiteral("The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
     if (command == QLatin1String("chart"))
         return QStringLiteral(
-            "Usage: kr9gear-cli chart --set standard|onhand|all [OPTIONS]\n"
-            "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
-            "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
-            "(15 to 127 teeth) to buy. Writes CSV, or a one-page PDF to print with --pdf.\n"
-            "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
-            "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
-            "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
-            "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
-            "                                settings by the window's chart)\n"
-            "  --no-buy                      do not look for the gear to buy\n"
-            "  --pdf FILE                    write the chart as a PDF page (A4, or Letter in the US)\n"
-            "  --output FILE                 write the CSV to FILE instead of standard output\n"
-            "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
-            "  --machine FILE.ldf            the machine file to use\n"
-            "  --machine-name NAME           a machine of the catalogue, by name\n"
-            "                                (default: the remembered machine)\n"
-            "MAX_CALCS does not apply: the chart keeps one train per pitch.\n");
+                   "Usage: kr9gear-cli chart --set standard|onhand|all [OPTIONS]\n"
+                   "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
+                   "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
+                   "(15 to 127 teeth) to buy. Writes CSV, or a one-page PDF to print with --pdf.\n"
+                   "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
+                   "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
+                   "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
+                   "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
+                   "                                settings by the window's chart)\n"
+                   "  --no-buy                      do not look for the gear to buy\n"
+                   "  --pdf FILE                    write the chart as a PDF page (A4, or Letter in the US)\n"
+                   "  --output FILE                 write the CSV to FILE instead of standard output\n"
+                   "  --gears FILE                  the gear list (default: the user's gears.txt)\n") +
+               QString::fromLatin1(MachineOptions) +
+               QStringLiteral("MAX_CALCS does not apply: the chart keeps one train per pitch.\n");
     return {};
 }

@@ -16,28 +16,6 @@
 
 namespace {
 
-const QStringList SetNames = {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")};
-
-// Digits 1 to 3, each at most once: the setups a run may use.
-void ParseSetups(const TCliArgs& args, TRunConfig& config) {
-    const QString text =
-        args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : QStringLiteral("123");
-    bool used[3] = {false, false, false};
-    for (const QChar c : text) {
-        const int n = c.unicode() - '1';
-        if (n < 0 || n > 2 || used[n])
-            throw ECliUsage(
-                QStringLiteral("--setups lists the setups 1, 2 and 3 as digits, each once (e.g. 13), not '%1'")
-                    .arg(text));
-        used[n] = true;
-    }
-    if (text.isEmpty())
-        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits 1, 2 and 3"));
-    config.Setup1 = used[0];
-    config.Setup2 = used[1];
-    config.Setup3 = used[2];
-}
-
 // A progress line on a terminal, shown once a search has taken more than a second, rewritten in place.
 class TProgressLine {
 public:
@@ -76,8 +54,11 @@ class TSearchSession {
 public:
     TSearchSession(const TCliArgs& args, std::ostream& err, bool errIsTerminal)
         : FErr(err), FProgress(err, errIsTerminal), FFilter(args.Switch(QStringLiteral("filter"))) {
-        FKind = static_cast<uint8_t>(args.Choice(QStringLiteral("set"), SetNames));
-        ParseSetups(args, FConfig);
+        FKind = static_cast<uint8_t>(GearsetOption(args));
+        const std::array<bool, 3> setups = SetupsOption(args);
+        FConfig.Setup1 = setups[0];
+        FConfig.Setup2 = setups[1];
+        FConfig.Setup3 = setups[2];
         LoadGearList(FGears, args, err);
         LoadMachine(args, err);
     }
@@ -198,7 +179,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
                            {QStringLiteral("filter")});
     const TUnit unit = UnitOption(options, false);
     const double answer = NumberOption(options, QStringLiteral("answer"));
-    const int kind = options.Choice(QStringLiteral("set"), SetNames);
+    const int kind = GearsetOption(options);
 
     TSearchSession session(options, err, errIsTerminal);
     // The band starts from the remembered range, as in the window, for a first box the unit refuses.

@@ -27,6 +27,38 @@ double NumberOption(const TCliArgs& args, const QString& name) {
     return value;
 }
 
+int GearsetOption(const TCliArgs& args) {
+    return args.Choice(QStringLiteral("set"),
+                       {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")});
+}
+
+std::array<bool, 3> SetupsOption(const TCliArgs& args) {
+    const QString text =
+        args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : QStringLiteral("123");
+    std::array<bool, 3> used = {false, false, false};
+    for (const QChar c : text) {
+        const int n = c.unicode() - '1';
+        if (n < 0 || n > 2 || used[static_cast<size_t>(n)])
+            throw ECliUsage(
+                QStringLiteral("--setups lists the setups 1, 2 and 3 as digits, each once (e.g. 13), not '%1'")
+                    .arg(text));
+        used[static_cast<size_t>(n)] = true;
+    }
+    if (text.isEmpty())
+        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits 1, 2 and 3"));
+    return used;
+}
+
+bool CommandHasOption(const QStringList& args, const QString& command, const QString& option) {
+    if (args.isEmpty() || args.first() != command)
+        return false;
+    const QString name = QStringLiteral("--") + option;
+    for (const QString& a : args)
+        if (a == name || a.startsWith(name + u'='))
+            return true;
+    return false;
+}
+
 void CheckReadableFile(const QString& path, const QString& what) {
     const QFileInfo info(path);
     if (!info.exists())

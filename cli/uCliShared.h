@@ -2,6 +2,8 @@
 // What the commands share: text output, number options, loading the gear list and the machine, and output files.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <ostream>
 
 #include "uCliArgs.h"
@@ -13,6 +15,17 @@ void WriteLine(std::ostream& stream, const QString& text);
 
 // A number typed as the user would type it into a box: the locale's decimal separator. Throws ECliUsage.
 double NumberOption(const TCliArgs& args, const QString& name);
+
+// --set standard|onhand|all as the gear-set kind (0 to 2). Throws ECliUsage.
+int GearsetOption(const TCliArgs& args);
+
+// --setups: the digits 1 to 3, each at most once (default 123); element n is true when Setup n + 1 is chosen.
+// Throws ECliUsage.
+std::array<bool, 3> SetupsOption(const TCliArgs& args);
+
+// Whether the command line names the command and gives it the option, as "--option value" or "--option=value";
+// looked at before the options are parsed.
+bool CommandHasOption(const QStringList& args, const QString& command, const QString& option);
 
 // Throws ECliFailure naming the file when it is missing, a folder, or cannot be opened for reading.
 void CheckReadableFile(const QString& path, const QString& what);
