@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace {
+constexpr const char* DoneStatusPrefix = "Done: ";
+}
+
 TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
                    QWidget* parent)
     : QDialog(parent), FGearset(gearset), FConfig(config), FMachine(machine), FFilter(filter) {
@@ -91,9 +95,13 @@ void TfrmCalc::ShowProgress() {
         labSolutions->setText(QString::number(FCount.load()) + QStringLiteral(" solutions found"));
     }
     const int reached = FStatusCount.load();
-    for (; FStatusShown < reached; ++FStatusShown)
-        if (OnStatus)
-            OnStatus(QString::fromStdString(FStatusTexts[static_cast<size_t>(FStatusShown)]));
+    for (; FStatusShown < reached; ++FStatusShown) {
+        const std::string& text = FStatusTexts[static_cast<size_t>(FStatusShown)];
+        // The run's last text says it is done: the window shows it once this dialog has closed.
+        const bool done = text.rfind(DoneStatusPrefix, 0) == 0;
+        if (OnStatus && !done)
+            OnStatus(QString::fromStdString(text));
+    }
 }
 
 void TfrmCalc::Timer1Timer() {

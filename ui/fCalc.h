@@ -27,7 +27,8 @@ public:
     bool SearchEnded() const { return FEnded.load(); }
     bool Finished() const { return FFinished; }
 
-    // Shown on the GUI thread whenever the run reaches a new status text.
+    // Shown on the GUI thread whenever the run reaches a new status text, except the last ("Done: ..."), which is
+    // the result's DoneText() for the window to show after the dialog has closed.
     std::function<void(const QString&)> OnStatus;
 
     QProgressBar* ProgressBar1 = nullptr;

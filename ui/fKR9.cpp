@@ -9,12 +9,14 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -200,27 +202,30 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     layout->addWidget(gbUnits);
 
     gbSettings = Named(new QGroupBox(QStringLiteral("Range"), column), "gbSettings");
-    auto* range = new QGridLayout(gbSettings);
-    range->setContentsMargins(6, 4, 4, 4);
-    range->setHorizontalSpacing(4);
-    range->setVerticalSpacing(3);
-    labLow = Named(new QLabel(QStringLiteral("Lo"), gbSettings), "labLow");
-    edtLow = Named(new QLineEdit(gbSettings), "edtLow");
-    labHigh = Named(new QLabel(QStringLiteral("Hi"), gbSettings), "labHigh");
-    edtHigh = Named(new QLineEdit(gbSettings), "edtHigh");
-    labRed = Named(new QLabel(QStringLiteral("X"), gbSettings), "labRed");
-    edtRed = Named(new QLineEdit(gbSettings), "edtRed");
-    labOver = Named(new QLabel(QStringLiteral("Over"), gbSettings), "labOver");
-    edtOver = Named(new QLineEdit(gbSettings), "edtOver");
-    // X and Over sit where Lo and Hi are; only one pair is visible at a time.
-    range->addWidget(labLow, 0, 0);
-    range->addWidget(edtLow, 1, 0);
-    range->addWidget(labRed, 0, 0);
-    range->addWidget(edtRed, 1, 0);
-    range->addWidget(labHigh, 2, 0);
-    range->addWidget(edtHigh, 3, 0);
-    range->addWidget(labOver, 2, 0);
-    range->addWidget(edtOver, 3, 0);
+    // Lo and Hi, or X and Over for X / Y: two pages of the same build, so the box keeps its height across units.
+    FRangePages = new QStackedLayout(gbSettings);
+    const auto page = [this](const char* name, QLabel*& firstLabel, const QString& firstCaption,
+                             const char* firstLabelName, QLineEdit*& firstEdit, const char* firstEditName,
+                             QLabel*& secondLabel, const QString& secondCaption, const char* secondLabelName,
+                             QLineEdit*& secondEdit, const char* secondEditName) {
+        auto* pane = Named(new QWidget(gbSettings), name);
+        auto* rows = new QVBoxLayout(pane);
+        rows->setContentsMargins(6, 4, 4, 4);
+        rows->setSpacing(3);
+        firstLabel = Named(new QLabel(firstCaption, pane), firstLabelName);
+        firstEdit = Named(new QLineEdit(pane), firstEditName);
+        secondLabel = Named(new QLabel(secondCaption, pane), secondLabelName);
+        secondEdit = Named(new QLineEdit(pane), secondEditName);
+        for (QWidget* widget : {static_cast<QWidget*>(firstLabel), static_cast<QWidget*>(firstEdit),
+                                static_cast<QWidget*>(secondLabel), static_cast<QWidget*>(secondEdit)})
+            rows->addWidget(widget);
+        FRangePages->addWidget(pane);
+        return pane;
+    };
+    FLowHighPage = page("pnlLowHigh", labLow, QStringLiteral("Lo"), "labLow", edtLow, "edtLow", labHigh,
+                        QStringLiteral("Hi"), "labHigh", edtHigh, "edtHigh");
+    FRedOverPage = page("pnlRedOver", labRed, QStringLiteral("X"), "labRed", edtRed, "edtRed", labOver,
+                        QStringLiteral("Over"), "labOver", edtOver, "edtOver");
     for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver})
         edit->installEventFilter(this);
     layout->addWidget(gbSettings);
@@ -361,9 +366,32 @@ void TfrmKR9::showEvent(QShowEvent* event) {
     // The saved placement is applied once, when the window first appears; switching windows leaves it alone.
     if (!FPlacementRestored) {
         FPlacementRestored = true;
-        RestorePlacement();
+        Guarded([this] { RestorePlacement(); });
     }
     QMainWindow::showEvent(event);
+}
+
+void TfrmKR9::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmKR9::FormActivate() {
+    // The boxes are written anew from the stored values whenever the window becomes active, so that a ratio follows
+    // the leadscrew feed of the machine in use after the machines editor or any other window has changed it.
+    QString error;
+    try {
+        UpdateRangeDisplay();
+    } catch (const EKR9Error& e) {
+        error = e.Message();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    // The error box closing activates the window again: the same failure is told once, not in an endless loop.
+    if (!error.isEmpty() && error != FActivationError)
+        ShowError(error);
+    FActivationError = error;
 }
 
 void TfrmKR9::RestorePlacement() {
@@ -451,8 +479,11 @@ void TfrmKR9::TakeRangeTexts() {
 void TfrmKR9::ShowRangeTexts() {
     for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over}) {
         QLineEdit* box = RangeEdit(edit);
-        if (box->text() != FRange.Text(edit))
+        if (box->text() != FRange.Text(edit)) {
             box->setText(FRange.Text(edit));
+            // The start of the number in sight: the box is narrower than a long one.
+            box->setCursorPosition(0);
+        }
     }
 }
 
@@ -468,6 +499,7 @@ void TfrmKR9::ApplyRangeDisplay() {
     for (QWidget* widget : {static_cast<QWidget*>(labRed), static_cast<QWidget*>(edtRed),
                             static_cast<QWidget*>(labOver), static_cast<QWidget*>(edtOver)})
         widget->setVisible(!lowHigh);
+    FRangePages->setCurrentWidget(lowHigh ? FLowHighPage : FRedOverPage);
 }
 
 void TfrmKR9::UpdateRangeDisplay() {
@@ -507,6 +539,12 @@ void TfrmKR9::edtOverExit() {
 }
 
 bool TfrmKR9::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit keeps Ctrl+E for itself (end of line on some desktops); Export takes it whenever it can run.
+    if (event->type() == QEvent::ShortcutOverride && actFileExport->isEnabled() &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == actFileExport->shortcut()[0]) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         // Leaving the box for another control of this window; not a switch to another window or a menu.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -669,6 +707,8 @@ void TfrmKR9::actCalculateWizardExecute() {
         callbacks.ApplyBand = [this](const QString& lowText, const QString& highText) {
             edtLow->setText(lowText);
             edtHigh->setText(highText);
+            edtLow->setCursorPosition(0);
+            edtHigh->setCursorPosition(0);
             edtLowExit();
             edtHighExit();
         };
@@ -708,6 +748,8 @@ void TfrmKR9::actOptionsGearsExecute() {
 void TfrmKR9::actOptionsMachinesExecute() {
     Guarded([this] { ExecuteMachinesEditor(this); });
     FillMachineList();
+    // The leadscrew feed may have changed: a ratio shown now is worked out with the new one.
+    Guarded([this] { UpdateRangeDisplay(); });
 }
 
 void TfrmKR9::actHelpAboutExecute() {

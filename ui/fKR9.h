@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class QScrollArea;
+class QStackedLayout;
 class TResultsGrid;
 class TTrainStrip;
 class TfrmAbout;
@@ -125,6 +126,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -136,6 +138,7 @@ private:
     void SetHelpKeywords();
     void FormCreate();
     void RestorePlacement();
+    void FormActivate();
     void FormCloseQuery();
 
     void rbTPIClick();
@@ -158,10 +161,14 @@ private:
 
     TRange FRange;
     QButtonGroup* FUnits = nullptr;
+    QStackedLayout* FRangePages = nullptr;
+    QWidget* FLowHighPage = nullptr;
+    QWidget* FRedOverPage = nullptr;
     TGearset FGearset;
     TSearchResult FResult;
     bool FRunning = false;
     bool FPlacementRestored = false;
-    QString FExportFolder; // the dialog's folder and name before the first export, and after each choice
+    QString FActivationError; // what the last activation could not do; told once
+    QString FExportFolder;    // the dialog's folder and name before the first export, and after each choice
     QString FExportName;
 };

@@ -66,7 +66,8 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     setFixedSize(470, 412);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
+    // Narrow gaps and margins leave the labels' column room for its longest caption in the fixed width.
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(4);
     int row = 0;
 
@@ -160,7 +161,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 10, 8, 10);
+    layout->setContentsMargins(6, 10, 6, 10);
     layout->addLayout(fileRow);
     layout->addLayout(grid);
     layout->addStretch();

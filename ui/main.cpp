@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KR9Gear"));
     QApplication::setOrganizationName(QStringLiteral("Quorlane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KR9 Gear Calculator"));
 
     // The gear list first: on a first start the shipped list is copied to the user's folder.
     QString installedAt;

@@ -144,22 +144,57 @@ void TResultsGrid::SortByColumn(int column) {
 void TResultsGrid::SortByColumn(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount)
         return;
-    std::vector<QStringList> rows;
-    rows.reserve(static_cast<size_t>(rowCount()));
-    for (int r = 0; r < rowCount(); ++r)
-        rows.push_back(RowTexts(r));
+    const int count = rowCount();
+    // Each row with the index it had, so the selection can follow its trains to where they go.
+    std::vector<std::pair<QStringList, int>> rows;
+    rows.reserve(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r)
+        rows.emplace_back(RowTexts(r), r);
     // Stable, so rows with equal keys keep the order they had.
-    std::stable_sort(rows.begin(), rows.end(), [column, order](const QStringList& a, const QStringList& b) {
-        const int cmp = CompareCellTexts(a[column], b[column]);
+    std::stable_sort(rows.begin(), rows.end(), [column, order](const auto& a, const auto& b) {
+        const int cmp = CompareCellTexts(a.first[column], b.first[column]);
         return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
     });
+    std::vector<int> newIndex(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r)
+        newIndex[static_cast<size_t>(rows[static_cast<size_t>(r)].second)] = r;
+
+    std::vector<int> selected;
+    if (QItemSelectionModel* model = selectionModel())
+        for (const QModelIndex& index : model->selectedRows())
+            selected.push_back(newIndex[static_cast<size_t>(index.row())]);
+    const int current = currentRow();
+
     setUpdatesEnabled(false);
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < count; ++r)
         for (int c = 0; c < ColumnCount; ++c)
-            item(r, c)->setText(rows[static_cast<size_t>(r)][c]);
+            item(r, c)->setText(rows[static_cast<size_t>(r)].first[c]);
+    FollowSelection(selected, current >= 0 && current < count ? newIndex[static_cast<size_t>(current)] : -1);
     setUpdatesEnabled(true);
     FSortColumn = column;
     FSortOrder = order;
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(column, order);
+    emit RowsSorted();
+}
+
+void TResultsGrid::FollowSelection(std::vector<int> rows, int current) {
+    QItemSelectionModel* model = selectionModel();
+    if (!model)
+        return;
+    std::sort(rows.begin(), rows.end());
+    // Runs of neighbouring rows as one range each, so selecting every row stays cheap.
+    QItemSelection selection;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        selection.select(model->model()->index(rows[i], 0), model->model()->index(rows[j], ColumnCount - 1));
+        i = j + 1;
+    }
+    const QModelIndex currentIndex = current >= 0 ? model->model()->index(current, currentColumn()) : QModelIndex();
+    model->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex.isValid())
+        scrollTo(currentIndex);
 }

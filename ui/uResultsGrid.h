@@ -1,6 +1,7 @@
 #pragma once
 // The results grid: a title row of 13 texts and one row per shown solution. Clicking a title sorts the rows by that
-// column, ascending and then descending; the order shown is the order exported.
+// column, ascending and then descending; the order shown is the order exported. The selection stays on the trains
+// it held.
 #include <QString>
 #include <QTableWidget>
 #include <vector>
@@ -29,8 +30,14 @@ public:
     int SortColumn() const { return FSortColumn; }
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
+signals:
+    // The rows were reordered; the selection has followed the trains it held.
+    void RowsSorted();
+
 private:
     void SizeColumns();
+    // Selects the given rows and makes current (-1: none) the current row, after the texts have moved.
+    void FollowSelection(std::vector<int> rows, int current);
 
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;

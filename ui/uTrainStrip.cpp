@@ -17,6 +17,8 @@ TTrainStrip::TTrainStrip(QScrollArea* Box, QWidget* Picture, TResultsGrid* Grid)
     // The box owns whichever widget it shows; the other one is kept alive by its parent here.
     FDiagram->setParent(Box);
     connect(Grid, &QTableWidget::itemSelectionChanged, this, &TTrainStrip::Refresh);
+    // A sort can change which selected row is current without changing the selection: draw it again then too.
+    connect(Grid, &TResultsGrid::RowsSorted, this, &TTrainStrip::Refresh);
 }
 
 bool TTrainStrip::ShowsTrain() const {
