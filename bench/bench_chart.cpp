@@ -5,54 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "uChart.h"
 
 namespace {
 
 using TClock = std::chrono::steady_clock;
-
-struct TBenchSet {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    void Add(int32_t Teeth, int32_t Count) {
-        Gears.emplace_back(Teeth, 0, 0);
-        Gears.back().SetDP(20.0);
-        Set.push_back({&Gears.back(), Count});
-    }
-};
-
-TBenchSet Range61() {
-    TBenchSet b;
-    for (int32_t t = 20; t <= 80; ++t)
-        b.Add(t, 1);
-    return b;
-}
-
-// The standard quantities of the shipped gears.txt ("teeth|std|on hand" lines).
-TBenchSet ShippedStandard() {
-    TBenchSet b;
-    std::ifstream In(KR9_RESOURCES_DIR "/gears.txt");
-    std::string Line;
-    while (std::getline(In, Line)) {
-        if (Line.empty() || Line[0] == ';')
-            continue;
-        for (char& c : Line)
-            if (c == '|')
-                c = ' ';
-        std::istringstream Fields(Line);
-        int32_t Teeth = 0;
-        int32_t Std = 0;
-        if (Fields >> Teeth >> Std && Std > 0)
-            b.Add(Teeth, Std);
-    }
-    return b;
-}
 
 void RunCase(const char* Name, TBenchSet& b, double Tolerance, int Repeat, bool Setup3 = true) {
     TChartConfig Config;
@@ -83,8 +43,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--repeat") == 0)
             Repeat = std::max(1, std::atoi(argv[i + 1]));
-    TBenchSet Wide = Range61();
-    TBenchSet Standard = ShippedStandard();
+    TBenchSet Wide = Range61Set();
+    TBenchSet Standard = ShippedStandardSet();
     RunCase("61 gears 20-80, one each (All)", Wide, 0.5, Repeat);
     RunCase("61 gears 20-80, one each (All)", Wide, 0.0001, Repeat);
     RunCase("shipped standard set", Standard, 0.5, Repeat);

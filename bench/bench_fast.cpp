@@ -10,12 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <deque>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
@@ -30,40 +28,6 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
-
-struct TBenchSet {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    void Add(int32_t Teeth, int32_t Count) {
-        Gears.emplace_back(Teeth, 0, 0);
-        Gears.back().SetDP(20.0);
-        Set.push_back({&Gears.back(), Count});
-    }
-};
-
-// Every "teeth|std|on hand" line of the shipped gears.txt, six copies each as an All set is built.
-TBenchSet ShippedAllSet() {
-    TBenchSet b;
-    std::ifstream In(KR9_RESOURCES_DIR "/gears.txt");
-    std::string Line;
-    while (std::getline(In, Line)) {
-        if (Line.empty() || Line[0] == ';')
-            continue;
-        std::istringstream Fields(Line);
-        int32_t Teeth = 0;
-        if (Fields >> Teeth)
-            b.Add(Teeth, 6);
-    }
-    return b;
-}
-
-TBenchSet Range61Set() {
-    TBenchSet b;
-    for (int32_t t = 20; t <= 80; ++t)
-        b.Add(t, 1);
-    return b;
-}
 
 struct TSetups {
     const char* Name;
@@ -126,25 +90,40 @@ struct TOptions {
     int Repeat = 3;
 };
 
+// The best wall and CPU times of Repeat runs of Run (a TOutcome or TWizardOutcome); what it found from the first.
+template <class TRun> auto BestOf(int Repeat, const TRun& Run) {
+    auto Best = Run();
+    for (int k = 1; k < Repeat; ++k) {
+        const auto Again = Run();
+        Best.Seconds = std::min(Best.Seconds, Again.Seconds);
+        Best.CpuSeconds = std::min(Best.CpuSeconds, Again.CpuSeconds);
+    }
+    return Best;
+}
+
+// One row of the table; Ref is null when only the fast search ran.
+template <class TTimes>
+void PrintRow(const char* Case, const char* What, const TTimes* Ref, const TTimes& Fast, int32_t Found, bool Same) {
+    if (!Ref)
+        std::printf("%-3s %-24s %12s %12.4f %9s %12s %10.4f %9d %s\n", Case, What, "-", Fast.Seconds, "-", "-",
+                    Fast.CpuSeconds, Found, "-");
+    else
+        std::printf("%-3s %-24s %12.3f %12.4f %8.1fx %12.3f %10.4f %9d %s\n", Case, What, Ref->Seconds, Fast.Seconds,
+                    Ref->Seconds / Fast.Seconds, Ref->CpuSeconds, Fast.CpuSeconds, Found, Same ? "same" : "DIFFERENT");
+    std::fflush(stdout);
+}
+
 // The fast search's best of Repeat runs against one run of the reference.
 void Compare(const char* Case, const char* What, const TOptions& Opt, unsigned Mask, TGearset& Set, double MinFeed,
              double MaxFeed, const TWorkingParams& Machine, bool StopRule) {
-    TOutcome Fast = RunSetups(kFast, Mask, Set, MinFeed, MaxFeed, Machine, StopRule);
-    for (int k = 1; k < Opt.Repeat; ++k) {
-        TOutcome Again = RunSetups(kFast, Mask, Set, MinFeed, MaxFeed, Machine, StopRule);
-        Fast.Seconds = std::min(Fast.Seconds, Again.Seconds);
-        Fast.CpuSeconds = std::min(Fast.CpuSeconds, Again.CpuSeconds);
-    }
+    const TOutcome Fast =
+        BestOf(Opt.Repeat, [&] { return RunSetups(kFast, Mask, Set, MinFeed, MaxFeed, Machine, StopRule); });
     if (Opt.FastOnly) {
-        std::printf("%-3s %-24s %12s %12.4f %9s %12s %10.4f %9d %s\n", Case, What, "-", Fast.Seconds, "-", "-",
-                    Fast.CpuSeconds, Fast.Count, "-");
-    } else {
-        const TOutcome Ref = RunSetups(kReference, Mask, Set, MinFeed, MaxFeed, Machine, StopRule);
-        std::printf("%-3s %-24s %12.3f %12.4f %8.1fx %12.3f %10.4f %9d %s\n", Case, What, Ref.Seconds, Fast.Seconds,
-                    Ref.Seconds / Fast.Seconds, Ref.CpuSeconds, Fast.CpuSeconds, Fast.Count,
-                    Fast.SameAs(Ref) ? "same" : "DIFFERENT");
+        PrintRow<TOutcome>(Case, What, nullptr, Fast, Fast.Count, false);
+        return;
     }
-    std::fflush(stdout);
+    const TOutcome Ref = RunSetups(kReference, Mask, Set, MinFeed, MaxFeed, Machine, StopRule);
+    PrintRow(Case, What, &Ref, Fast, Fast.Count, Fast.SameAs(Ref));
 }
 
 // Each setup alone, then the whole run. StopRule false searches everything, as if MAX_CALCS were unbounded.
@@ -193,25 +172,18 @@ TWizardOutcome RunWizardCase(const TSetups& Impl, TGearset& Set) {
 
 void CaseWizard(const TOptions& Opt) {
     TBenchSet b = Range61Set();
-    TWizardOutcome Fast = RunWizardCase(kFast, b.Set);
-    for (int k = 1; k < Opt.Repeat; ++k) {
-        const TWizardOutcome Again = RunWizardCase(kFast, b.Set);
-        Fast.Seconds = std::min(Fast.Seconds, Again.Seconds);
-        Fast.CpuSeconds = std::min(Fast.CpuSeconds, Again.CpuSeconds);
-    }
+    const TWizardOutcome Fast = BestOf(Opt.Repeat, [&] { return RunWizardCase(kFast, b.Set); });
     const std::string What = "wizard, " + std::to_string(Fast.Iteration) + " iterations";
     const int32_t Found = Fast.Runs.empty() ? 0 : Fast.Runs.back().Count;
     if (Opt.FastOnly) {
-        std::printf("%-3s %-24s %12s %12.4f %9s %12s %10.4f %9d %s\n", "d", What.c_str(), "-", Fast.Seconds, "-", "-",
-                    Fast.CpuSeconds, Found, "-");
+        PrintRow<TWizardOutcome>("d", What.c_str(), nullptr, Fast, Found, false);
         return;
     }
     const TWizardOutcome Ref = RunWizardCase(kReference, b.Set);
     bool Same = Ref.Iteration == Fast.Iteration && Ref.Runs.size() == Fast.Runs.size();
     for (size_t k = 0; Same && k < Ref.Runs.size(); ++k)
         Same = Fast.Runs[k].SameAs(Ref.Runs[k]);
-    std::printf("%-3s %-24s %12.3f %12.4f %8.1fx %12.3f %10.4f %9d %s\n", "d", What.c_str(), Ref.Seconds, Fast.Seconds,
-                Ref.Seconds / Fast.Seconds, Ref.CpuSeconds, Fast.CpuSeconds, Found, Same ? "same" : "DIFFERENT");
+    PrintRow("d", What.c_str(), &Ref, Fast, Found, Same);
 }
 
 } // namespace
