@@ -1,16 +1,13 @@
 #include "uCalc2.h"
 
 #include "uDrivenDriverSearch.h"
-#include "uFastSetup.h"
 
 const TCalc2 Calc2;
 
 namespace {
 
-// Setup 2's run, with the index of (F, E) pairs by their share of the feed.
-struct TSetup2Run : TSetupRun {
-    const TFeedPairIndex& Index;
-
+// Setup 2's run: the leadscrew gear L, the idler B, C on the raised-arm stud beside F, and the driver E.
+struct TSetup2Run : TIndexedSetupRun {
     // One pair: L = a, the idler B = b, both taken in Counts.
     void Pair(int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const std::atomic<bool>& Stop) const {
@@ -68,8 +65,6 @@ struct TSetup2Run : TSetupRun {
 void TCalc2::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
                        double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                        const TWorkingParams& Machine) const {
-    const TSearchGears G(Gearset);
-    const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
-    const TSetup2Run Run{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Index};
-    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {});
+    SearchIndexedSetup<TSetup2Run>(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, ProgressFrom, ProgressTo,
+                                   OnProgress, Machine);
 }

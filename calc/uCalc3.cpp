@@ -1,16 +1,13 @@
 #include "uCalc3.h"
 
 #include "uDrivenDriverSearch.h"
-#include "uFastSetup.h"
 
 const TCalc3 Calc3;
 
 namespace {
 
-// Setup 3's run, with the index of (F, E) pairs by their share of the feed.
-struct TSetup3Run : TSetupRun {
-    const TFeedPairIndex& Index;
-
+// Setup 3's run: L, B and K on the horizontal-arm stud, C on the raised-arm stud beside F, and the driver E.
+struct TSetup3Run : TIndexedSetupRun {
     // One pair: L = a, B = b, both taken in Counts.
     void Pair(int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const std::atomic<bool>& Stop) const {
@@ -84,8 +81,6 @@ struct TSetup3Run : TSetupRun {
 void TCalc3::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
                        double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                        const TWorkingParams& Machine) const {
-    const TSearchGears G(Gearset);
-    const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
-    const TSetup3Run Run{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Index};
-    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {});
+    SearchIndexedSetup<TSetup3Run>(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, ProgressFrom, ProgressTo,
+                                   OnProgress, Machine);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The two innermost places of Setups 2 and 3: the driven gear F on the raised-arm stud and the initial driver E,
-// once the stud is placed. Both setups try them the same way; only F's clearances, the feed's arithmetic and the
-// record differ, and those come in as callables.
+// What Setups 2 and 3 share beyond uFastSetup.h: the indexed run, and the two innermost places of their search,
+// the driven gear F on the raised-arm stud and the initial driver E, once the stud is placed. Both setups try them the
+// same way; only F's clearances, the feed's arithmetic and the record differ, and those come in as callables.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "uCalc.h"
+#include "uFastSetup.h"
 #include "uFeedPairIndex.h"
 #include "uSearchGears.h"
 
@@ -97,4 +98,20 @@ void SearchDrivenAndDriver(const TSearchGears& G, const TFeedPairIndex& Index, c
         }
         ++Counts[static_cast<size_t>(F)];
     }
+}
+
+// A run of Setup 2 or 3: the run's state and the index of (F, E) pairs by their share of the feed.
+struct TIndexedSetupRun : TSetupRun {
+    const TFeedPairIndex& Index;
+};
+
+// The whole search of Setup 2 or 3, whose TRun is a TIndexedSetupRun with the setup's Pair (see SearchRunPairs).
+template <class TRun>
+void SearchIndexedSetup(TACalcParams& Solutions, int32_t& SolutionCount, const TGearset& Gearset, double MinFeed,
+                        double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                        const TWorkingParams& Machine) {
+    const TSearchGears G(Gearset);
+    const TFeedPairIndex Index(G, MinFeed, MaxFeed, Machine.STD_FEED);
+    const TRun Run{{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Index}};
+    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {});
 }
