@@ -1,4 +1,5 @@
 #include "fChart.h"
+#include "uHelp.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -57,6 +58,8 @@ QString StoredToShown(const QString& Stored) {
 TfrmChart::TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent)
     : QDialog(parent), FSetup1(Setup1), FSetup2(Setup2), FSetup3(Setup3) {
     setObjectName(QStringLiteral("frmChart"));
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/chart.htm"));
+    InstallHelpKey(this);
     setWindowTitle(QStringLiteral("Threading chart"));
     auto* Layout = new QVBoxLayout(this);
 

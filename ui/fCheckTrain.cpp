@@ -1,4 +1,5 @@
 #include "fCheckTrain.h"
+#include "uHelp.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -45,6 +46,8 @@ bool SlotUsed(int setup, int slot) {
 
 TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCheckTrain"));
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/check_train.htm"));
+    InstallHelpKey(this);
     setWindowTitle(QStringLiteral("Check train"));
 
     auto* inputs = new QGridLayout;

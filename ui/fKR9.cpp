@@ -716,6 +716,7 @@ void TfrmKR9::actCalculateWizardExecute() {
             RunCalculation(kind);
             return ShownRows();
         };
+        callbacks.ShownRows = [this] { return ShownRows(); };
         ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
     });
 }

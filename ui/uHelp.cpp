@@ -38,7 +38,9 @@ QStringList HelpKeywords() {
             QStringLiteral("MyHelp/screen_pictures.htm"),
             QStringLiteral("MyHelp/options_machines.htm"),
             QStringLiteral("MyHelp/screen_solutions.htm"),
-            QStringLiteral("MyHelp/help_contents.htm")};
+            QStringLiteral("MyHelp/help_contents.htm"),
+            QStringLiteral("MyHelp/chart.htm"),
+            QStringLiteral("MyHelp/check_train.htm")};
 }
 
 QString HelpFolder() {

@@ -16,9 +16,12 @@
 #include <QVBoxLayout>
 
 #include "fAbout.h"
+#include "fChart.h"
+#include "fCheckTrain.h"
 #include "uGlobals.h"
 #include "uHelp.h"
 #include "uPrompter.h"
+#include "uRegInfo.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ private slots:
     void showHelpRefusesKeywordsOutsideTheHelpFolder();
     void showHelpReportsBrowserFailure();
     void helpKeyShowsPageOfFocusedControl();
+    void helpKeyInTheChartAndCheckDialogs();
 
     void everyKeywordHasItsPage();
     void pagesLinkOnlyToPagesThatExist();
@@ -315,11 +319,34 @@ void TestAboutHelp::helpKeyShowsPageOfFocusedControl() {
     QVERIFY(FPrompter.Messages.isEmpty());
 }
 
+void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
+    for (const QString& page : {QStringLiteral("chart.htm"), QStringLiteral("check_train.htm")})
+        QVERIFY(WriteFile(HelpPage(page), "x"));
+    // The chart dialog reads its lists from the settings: a store of the test's own.
+    TRegInfo store(FDir.filePath(QStringLiteral("settings.ini")));
+    SetRegInfo(&store);
+    TfrmChart chart(true, true, true);
+    TfrmCheckTrain check;
+    const std::pair<QDialog*, QString> dialogs[] = {{&chart, QStringLiteral("/chart.htm")},
+                                                    {&check, QStringLiteral("/check_train.htm")}};
+    for (const auto& [dialog, page] : dialogs) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const int before = FOpened.size();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+        QTRY_COMPARE(FOpened.size(), before + 1);
+        QVERIFY2(FOpened.last().toLocalFile().endsWith(page), qPrintable(FOpened.last().toString()));
+        dialog->hide();
+    }
+    SetRegInfo(nullptr);
+}
+
 void TestAboutHelp::everyKeywordHasItsPage() {
     const QString folder = SourceHelpFolder();
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     const QStringList keywords = HelpKeywords();
-    QCOMPARE(keywords.size(), 9);
+    QCOMPARE(keywords.size(), 11);
     for (const QString& keyword : keywords) {
         QVERIFY2(keyword.startsWith(QLatin1String(kHelpKeywordPrefix)), qPrintable(keyword));
         const QString page = keyword.mid(QString::fromLatin1(kHelpKeywordPrefix).size());
