@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BadInputTools.h"
+#include "TestSupport.h"
 #include "test_cli_env.h"
 #include "uErrors.h"
 #include "uGears.h"
@@ -25,18 +26,6 @@
 #include "uSearchRun.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 std::vector<std::vector<int32_t>> GearRows(const TGears& gears) {
     std::vector<std::vector<int32_t>> rows;

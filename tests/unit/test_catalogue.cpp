@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uRegInfo.h"
@@ -34,9 +35,7 @@ protected:
     }
     static void Write(const QString& folder, const QString& name, const QByteArray& content) {
         QDir().mkpath(folder);
-        QFile f(folder + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
+        ASSERT_TRUE(WriteAll(folder + "/" + name, content));
     }
     TMachineListFill Fill() {
         return FillMachineList(*FReg, FGears, [this](const QString& m) { FMessages << m; });

@@ -152,10 +152,7 @@ TEST_F(CliTest, GearsWithoutAFileInstallsTheShippedList) {
     EXPECT_EQ(first.Out.substr(0, first.Out.find('\n')), "20 1 1 1.000 25.40 1.100 27.94");
 
     // The second time the user's own list is read as it stands.
-    QFile file(userFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("; mine\r\n33|0|4\r\n");
-    file.close();
+    ASSERT_TRUE(WriteAll(userFile, "; mine\r\n33|0|4\r\n"));
     const TCliOutcome second = Run({"gears"});
     EXPECT_EQ(second.Code, 0);
     EXPECT_EQ(second.Err, "");

@@ -75,12 +75,7 @@ protected:
         return outcome;
     }
 
-    static std::string ReadBytes(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll().toStdString();
-    }
+    static std::string ReadBytes(const QString& path) { return ReadAll(path).toStdString(); }
 
     QString ProgramDir;
     QString SettingsPath;

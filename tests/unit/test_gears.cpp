@@ -8,23 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "DataTestLock.h"
+#include "TestSupport.h"
 #include "uErrors.h"
 #include "uGears.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class GearsFile : public ::testing::Test {
 protected:
@@ -105,7 +93,7 @@ TEST(ParseGearsText, LineKinds) {
 }
 
 TEST_F(GearsFile, SaveKeepsCommentsFirstAndNormalisesRecords) {
-    WriteAll(FPath, "; head\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0");
+    ASSERT_TRUE(WriteAll(FPath, "; head\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0"));
     FGears.Load();
     ASSERT_EQ(FGears.Count(), 3);
     FGears.Items(1)->SetOnHandQty(4);
@@ -124,7 +112,7 @@ TEST_F(GearsFile, LoadReplacesListAndMissingFileGivesEmptyList) {
     FGears.Load(); // the file does not exist
     EXPECT_EQ(FGears.Count(), 0);
 
-    WriteAll(FPath, "20|1|1\r\n");
+    ASSERT_TRUE(WriteAll(FPath, "20|1|1\r\n"));
     FGears.Append(99, 1, 1);
     FGears.Load();
     ASSERT_EQ(FGears.Count(), 1);
@@ -154,7 +142,7 @@ TEST_F(GearsFile, FailedSaveLeavesOldFileWhole) {
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString path = sub + "/gears.txt";
     const QByteArray old = "; keep\r\n20|1|1\r\n";
-    WriteAll(path, old);
+    ASSERT_TRUE(WriteAll(path, old));
     TGears gears;
     gears.SetFilePath(path);
     gears.Load();
@@ -236,13 +224,13 @@ TEST(Gears, InstallDefaultFileCopiesOnlyWhenMissing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString shipped = dir.filePath("shipped.txt");
-    WriteAll(shipped, "; shipped\r\n20|1|1\r\n");
+    ASSERT_TRUE(WriteAll(shipped, "; shipped\r\n20|1|1\r\n"));
     const QString target = dir.filePath("deep/er/kr9gear_win32/gears.txt");
 
     EXPECT_EQ(TGears::InstallDefaultFile(target, shipped), target);
     EXPECT_EQ(ReadAll(target), ReadAll(shipped));
 
-    WriteAll(target, "25|1|1\r\n");
+    ASSERT_TRUE(WriteAll(target, "25|1|1\r\n"));
     EXPECT_EQ(TGears::InstallDefaultFile(target, shipped), QString()); // an existing list is never replaced
     EXPECT_EQ(ReadAll(target), QByteArray("25|1|1\r\n"));
 

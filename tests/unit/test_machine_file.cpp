@@ -14,20 +14,6 @@
 
 namespace {
 
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale& l) : FOld(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(FOld); }
-
-private:
-    QLocale FOld;
-};
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class MachineFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,9 +28,7 @@ protected:
 
     QString Write(const QString& name, const QByteArray& content) {
         const QString path = FDir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
+        EXPECT_TRUE(WriteAll(path, content));
         return path;
     }
     // Loads and returns the messages shown, in order.
@@ -298,11 +282,7 @@ TEST_F(MachineFile, FailedSaveThrowsAndKeepsOldFile) {
     const QString sub = FDir.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString path = sub + "/m.ldf";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("NAME=Old\r\n");
-    }
+    ASSERT_TRUE(WriteAll(path, "NAME=Old\r\n"));
     Load(path);
     WorkingParams.NAME = "New";
     {

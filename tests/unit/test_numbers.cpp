@@ -3,18 +3,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "uNumbers.h"
 
 namespace {
-
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale& l) : FOld(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(FOld); }
-
-private:
-    QLocale FOld;
-};
 
 const QLocale kDot(QLocale::English, QLocale::UnitedStates);
 const QLocale kComma(QLocale::German, QLocale::Germany);

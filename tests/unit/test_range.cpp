@@ -3,22 +3,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "uRange.h"
 #include "uRegInfo.h"
 
 namespace {
 
 constexpr double KR9Feed = 3.175;
-
-// Restores the default locale when a test changes it.
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale& locale) : FOld(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(FOld); }
-
-private:
-    QLocale FOld;
-};
 
 TRange DefaultRange(TUnit unit) {
     TRange range;
