@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
@@ -26,26 +26,9 @@
 
 namespace {
 
-struct TInventory {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    void Add(int32_t Teeth, int32_t Count, double Dp) {
-        Gears.emplace_back(Teeth, 0, 0);
-        Gears.back().SetDP(Dp);
-        Set.push_back({&Gears.back(), Count});
-    }
-    std::vector<int32_t> Counts() const {
-        std::vector<int32_t> c;
-        for (const TGearsetItem& Item : Set)
-            c.push_back(Item.Count);
-        return c;
-    }
-};
-
 // One randomized case: a gear set, a machine, a band and how the run is stopped.
 struct TCase {
-    TInventory Inventory;
+    TTestGearset Inventory;
     TWorkingParams Machine;
     TRunConfig Config;
     int CancelAfter = 0; // cancel at this progress call; 0 = never
@@ -296,7 +279,7 @@ TEST(CalcFastEqual, StopAtEveryEarlyCallOnTheStandardSet) {
         for (const int32_t Threads : {1, 2, 4}) {
             TCase c;
             c.Machine = DefaultWorkingParams();
-            for (const int32_t Teeth : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75})
+            for (const int32_t Teeth : kStdTeeth)
                 c.Inventory.Add(Teeth, 2, 20);
             c.Config.LowFeed = 0.1;
             c.Config.HighFeed = 20;
@@ -315,8 +298,8 @@ TEST(CalcFastEqual, AnErrorFromTheCallbackKeepsWhatCameBefore) {
     const TCalc* const Reference[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
     for (int s = 0; s < 3; ++s)
         for (const int32_t Threads : {1, 3}) {
-            TInventory Inventory;
-            for (const int32_t Teeth : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75})
+            TTestGearset Inventory;
+            for (const int32_t Teeth : kStdTeeth)
                 Inventory.Add(Teeth, 1, 20);
             auto Run = [&](const TCalc& Calc, TRun& r) {
                 const TWorkingParams Machine = DefaultWorkingParams();

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -341,22 +340,6 @@ TEST(NumberTexts, FixedAndGeneralForms) {
 
 // --- Whole runs over real setups -------------------------------------------------------------------------------
 
-// The lathe's standard set: one of each, with the default machine's pitch.
-class StandardSet {
-public:
-    StandardSet() {
-        for (const int32_t Teeth : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75}) {
-            FGears.push_back(std::make_unique<TGear>(Teeth, 1, 1));
-            FGears.back()->SetDP(20);
-            Set.push_back({FGears.back().get(), 1});
-        }
-    }
-    TGearset Set;
-
-private:
-    std::vector<std::unique_ptr<TGear>> FGears;
-};
-
 TRunConfig Band(double Low, double High) {
     TRunConfig Config;
     Config.LowFeed = Low;
@@ -380,7 +363,7 @@ TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
                                            {false, false, true, {666}},
                                            {true, false, true, {0, 666}},
                                            {false, false, false, {}}}) {
-        StandardSet Gears;
+        TTestGearset Gears(kStdTeeth);
         TRunConfig Config = Band(0.1, 100);
         Config.Setup1 = c.S1;
         Config.Setup2 = c.S2;
@@ -404,7 +387,7 @@ TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
 
 TEST(ExecuteSetups, OnlySetupThreeMovesBetween666And1000) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    StandardSet Gears;
+    TTestGearset Gears(kStdTeeth);
     TRunConfig Config = Band(1.58, 1.59);
     Config.Setup1 = false;
     Config.Setup2 = false;
@@ -444,7 +427,7 @@ TEST(RunSearch, StatusTextsInOrder) {
         {"NoSetup", NoSetup, true, {Calc, "Done: 0 solutions found"}},
     };
     for (const auto& c : Cases) {
-        StandardSet Gears;
+        TTestGearset Gears(kStdTeeth);
         std::vector<std::string> Heard;
         const TSearchResult Result = RunSearch(Gears.Set, c.Config, Machine, c.Filter, nullptr, {},
                                                [&](const std::string& Text) { Heard.push_back(Text); });
@@ -458,7 +441,7 @@ TEST(RunSearch, StatusTextsInOrder) {
 
 TEST(RunSearch, CancelStopsEverySetupAtItsFirstCallAndKeepsWhatWasFound) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    StandardSet Gears;
+    TTestGearset Gears(kStdTeeth);
     std::atomic<bool> Cancel{true};
     std::vector<int32_t> Positions;
     const TSearchResult Result = RunSearch(Gears.Set, Band(0.1, 100), Machine, false, &Cancel,
@@ -474,7 +457,7 @@ TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {
     TWorkingParams Machine = DefaultWorkingParams();
     Machine.MAX_CALCS = 40;
     Machine.MAX_SOLUTIONS = 30;
-    StandardSet Gears;
+    TTestGearset Gears(kStdTeeth);
     std::vector<int32_t> Counts;
     const TSearchResult Result = RunSearch(Gears.Set, Band(0.1, 100), Machine, false, nullptr,
                                            [&](int32_t, int32_t Count) { Counts.push_back(Count); });
@@ -495,7 +478,7 @@ TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {
 
 TEST(RunSearch, XOverYFindsOnlyTheOneFeed) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    StandardSet Gears;
+    TTestGearset Gears(kStdTeeth);
     TRunConfig Config;
     Config.XOverYRun = true;
     Config.RedValue = 20;
@@ -512,7 +495,8 @@ TEST(RunSearch, XOverYFindsOnlyTheOneFeed) {
 
 TEST(RunSearch, FilterKeepsTheBestOfEachFeedGroup) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    StandardSet Plain, Filtered;
+    TTestGearset Plain(kStdTeeth);
+    TTestGearset Filtered(kStdTeeth);
     const TSearchResult All = RunSearch(Plain.Set, Band(2.5, 2.55), Machine, false);
     const TSearchResult Kept = RunSearch(Filtered.Set, Band(2.5, 2.55), Machine, true);
     std::map<double, std::pair<int32_t, double>> Best; // feed -> lowest (setup, |twist|)
@@ -543,7 +527,7 @@ TEST(RunSearch, ExpectedCsvFiles) {
     };
     for (const Case& c : std::vector<Case>{{"run/standard_3.96_3.97.csv", 3.96, 3.97, false},
                                            {"run/standard_1.575_1.59_filtered.csv", 1.575, 1.59, true}}) {
-        StandardSet Gears;
+        TTestGearset Gears(kStdTeeth);
         const std::string Actual = CsvOf(RunSearch(Gears.Set, Band(c.Low, c.High), Machine, c.Filter), Machine);
         const QString Path = FixturePath(QString::fromLatin1(c.File));
         if (qEnvironmentVariableIsSet("KR9_UPDATE_FIXTURES")) {

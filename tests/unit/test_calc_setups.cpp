@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <initializer_list>
 #include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "TestSupport.h"
 #include "uCalc.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
@@ -18,29 +18,6 @@
 #include "uCalcRef3.h"
 
 namespace {
-
-// The lathe's standard gears, one copy each, in gear-list order.
-const std::vector<int32_t> kStdTeeth = {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
-
-// Owns the gears a test set refers to.
-struct TestSet {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    TestSet(const std::vector<int32_t>& teeth, int32_t count = 1, double dp = 20.0) {
-        for (int32_t t : teeth) {
-            Gears.emplace_back(t, 1, 1);
-            Gears.back().SetDP(dp);
-            Set.push_back({&Gears.back(), count});
-        }
-    }
-    std::vector<int32_t> Counts() const {
-        std::vector<int32_t> c;
-        for (const TGearsetItem& item : Set)
-            c.push_back(item.Count);
-        return c;
-    }
-};
 
 struct RunResult {
     std::vector<TCalcParams> Solutions;
@@ -100,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(FastAndReference, CalcSetups, ::testing::Bool(),
 // ---- Worked examples ----
 
 TEST_P(CalcSetups, Setup1FirstSolutionsOfTheStandardSet) {
-    TestSet s(kStdTeeth);
+    TTestGearset s(kStdTeeth);
     const RunResult r = RunSetup(SetupByNumber(1), s.Set, DefaultWorkingParams());
     ASSERT_GE(r.Solutions.size(), 2u);
     // D25 I70 L20, spacer 30 (20 and 25 are taken); then D25 I75 L20.
@@ -122,7 +99,7 @@ TEST_P(CalcSetups, WorkedExamplesOfSetups2And3) {
         {3, Train(40, 25, 20, 50, 35, 45, 3), 1.580444, 7.7341},
     };
     for (const Case& c : cases) {
-        TestSet s(kStdTeeth);
+        TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, DefaultWorkingParams());
         const TCalcParams* found = Find(r.Solutions, c.train);
         ASSERT_NE(found, nullptr) << "Setup " << c.setup;
@@ -141,7 +118,7 @@ TEST_P(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
     ASSERT_TRUE(TwistTest(r, m, def, twist));
     EXPECT_NEAR(twist, -19.807, 5e-4);
 
-    TestSet s({20, 47, 48, 75});
+    TTestGearset s({20, 47, 48, 75});
     EXPECT_EQ(Find(RunSetup(SetupByNumber(1), s.Set, def).Solutions, train), nullptr);
 
     // Widen the window just enough and the same train comes through, with its spacer and feed.
@@ -164,7 +141,7 @@ TEST_P(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
         return -1;
     };
     for (int n = 1; n <= 3; ++n) {
-        TestSet s(kStdTeeth);
+        TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(n), s.Set, def);
         ASSERT_FALSE(r.Solutions.empty());
         std::vector<int> previous;
@@ -214,7 +191,7 @@ TEST_P(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
     // With two copies of every gear a gear may appear twice in a train, yet the two gears on one stud always
     // differ: the driven one has strictly more teeth.
     for (int n = 2; n <= 3; ++n) {
-        TestSet s(kStdTeeth, 2);
+        TTestGearset s(kStdTeeth, 2);
         const RunResult r = RunSetup(SetupByNumber(n), s.Set, DefaultWorkingParams());
         bool repeated = false;
         for (const TCalcParams& x : r.Solutions) {
@@ -239,7 +216,7 @@ TEST_P(CalcSetups, DriverLimitAppliesToSetup1Only) {
             most = std::max(most, x.Driver);
         return most;
     };
-    TestSet s(teeth);
+    TTestGearset s(teeth);
     const RunResult r1 = RunSetup(SetupByNumber(1), s.Set, def);
     ASSERT_FALSE(r1.Solutions.empty());
     for (const TCalcParams& x : r1.Solutions)
@@ -274,7 +251,7 @@ TEST_P(CalcSetups, EachPlaceNeedsItsOwnCopy) {
         {3, {20, 25, 35, 40, 45, 50}, 1, Train(40, 25, 20, 50, 35, 45, 3), true},
     };
     for (const Case& c : cases) {
-        TestSet s(c.teeth, c.count);
+        TTestGearset s(c.teeth, c.count);
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, DefaultWorkingParams());
         EXPECT_EQ(Find(r.Solutions, c.train) != nullptr, c.found)
             << "Setup " << c.setup << " with " << c.teeth.size() << " gears x" << c.count;
@@ -306,7 +283,7 @@ TEST_P(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
 }
 
 TEST_P(CalcSetups, EqualFeedBoundsKeepOnlyThatFeed) {
-    TestSet s(kStdTeeth);
+    TTestGearset s(kStdTeeth);
     const TWorkingParams def = DefaultWorkingParams();
     const RunResult exact = RunSetup(SetupByNumber(1), s.Set, def, 3.96875, 3.96875);
     ASSERT_FALSE(exact.Solutions.empty());
@@ -398,7 +375,7 @@ TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
     for (const Case& c : cases) {
         TWorkingParams m = def;
         m.*c.field = c.value;
-        TestSet s(kStdTeeth);
+        TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, m);
         EXPECT_EQ(Find(r.Solutions, *c.train) != nullptr, c.found) << c.what;
     }
@@ -411,7 +388,7 @@ TEST_P(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
     // Setups 2 and 3 report every pair that could be taken, fitting or not.
     const size_t expectedCalls[] = {10 * 9 + 3 * 10, 13 * 12, 13 * 12};
     for (int n = 1; n <= 3; ++n) {
-        TestSet s(kStdTeeth);
+        TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(n), s.Set, DefaultWorkingParams(), 0, 100, 0, 333, 666);
         EXPECT_EQ(r.Positions.size(), expectedCalls[n - 1]) << "Setup " << n;
         for (size_t k = 0; k < r.Positions.size(); ++k) {
@@ -428,14 +405,14 @@ TEST_P(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
     const std::vector<int32_t> counts = {1, 2, 1, 3, 1, 1, 2, 1, 1, 2, 1, 1, 1};
     const TWorkingParams def = DefaultWorkingParams();
     for (int n = 1; n <= 3; ++n) {
-        TestSet full(kStdTeeth);
+        TTestGearset full(kStdTeeth);
         for (size_t i = 0; i < counts.size(); ++i)
             full.Set[i].Count = counts[i];
         const RunResult all = RunSetup(SetupByNumber(n), full.Set, def);
         EXPECT_EQ(full.Counts(), counts) << "Setup " << n << " after a whole search";
         for (int stopAfter : {1, 2, 7, 40}) {
             SCOPED_TRACE(::testing::Message() << "Setup " << n << " stopped at call " << stopAfter);
-            TestSet s(kStdTeeth);
+            TTestGearset s(kStdTeeth);
             for (size_t i = 0; i < counts.size(); ++i)
                 s.Set[i].Count = counts[i];
             const RunResult part = RunSetup(SetupByNumber(n), s.Set, def, 0, 100, stopAfter);
@@ -453,7 +430,7 @@ TEST_P(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
 }
 
 TEST_P(CalcSetups, Setup1StoppedAtFirstCallKeepsTheFirstPairOnly) {
-    TestSet s(kStdTeeth);
+    TTestGearset s(kStdTeeth);
     const RunResult r = RunSetup(SetupByNumber(1), s.Set, DefaultWorkingParams(), 0, 100, 1);
     ASSERT_EQ(r.Solutions.size(), 2u);
     EXPECT_EQ(TrainOf(r.Solutions[0]), Train(25, 70, 30, 0, 0, 20, 1));

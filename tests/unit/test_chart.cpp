@@ -4,33 +4,17 @@
 
 #include <atomic>
 #include <cmath>
-#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "uCalcRef1.h"
 #include "uCalcRef2.h"
 #include "uCalcRef3.h"
 #include "uChart.h"
 
 namespace {
-
-struct TSet {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    TSet(const std::vector<int32_t>& Teeth, int32_t Count) {
-        for (const int32_t t : Teeth) {
-            Gears.emplace_back(t, 0, 0);
-            Gears.back().SetDP(20);
-            Set.push_back({&Gears.back(), Count});
-        }
-    }
-};
-
-// The lathe's standard set.
-const std::vector<int32_t> kStandard{20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
 
 std::vector<int32_t> Range(int32_t From, int32_t To, int32_t Step) {
     std::vector<int32_t> v;
@@ -90,12 +74,12 @@ TEST(ChartSearch, GivesTheTrainTheStraightSearchRanksFirst) {
         double Relative; // window as a share of the feed
     };
     const TCase Cases[] = {
-        {kStandard, 1, 0.0},         {kStandard, 1, 0.005},      {Range(20, 60, 4), 2, 0.003},
+        {kStdTeeth, 1, 0.0},         {kStdTeeth, 1, 0.005},      {Range(20, 60, 4), 2, 0.003},
         {Range(20, 80, 5), 1, 1e-3}, {Range(18, 75, 3), 1, 0.0}, {{20, 20, 30, 40, 40, 60}, 3, 0.02},
     };
     const double Feeds[] = {0.5, 1.0, 1.5, 25.4 / 11.5, 2.5, 25.4 / 19, 25.4 / 27, 3.175, 4.0};
     for (const TCase& Case : Cases) {
-        TSet s(Case.Teeth, Case.Count);
+        TTestGearset s(Case.Teeth, Case.Count);
         std::vector<TChartTarget> Targets;
         for (const double f : Feeds)
             Targets.push_back({f, f * Case.Relative});
@@ -149,7 +133,7 @@ TEST(ChartSearch, RankingRule) {
 }
 
 TEST(Chart, ExactPitchesAreFoundExactly) {
-    TSet s(kStandard, 1);
+    TTestGearset s(kStdTeeth, 1);
     const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), Config({8, 10, 20, 40}, {}, 0.5));
     ASSERT_EQ(r.Rows.size(), 4u);
     for (const TChartRow& Row : r.Rows) {
@@ -168,7 +152,7 @@ TEST(Chart, ExactPitchesAreFoundExactly) {
 TEST(Chart, ToleranceEdge) {
     // The best train of 1.5 mm on the standard set is off by some e; a tolerance just above e keeps it, one just
     // below leaves the pitch without a train.
-    TSet s(kStandard, 1);
+    TTestGearset s(kStdTeeth, 1);
     const TWorkingParams Machine = DefaultWorkingParams();
     const TChartResult Wide = BuildChart(s.Set, Machine, Config({}, {1.5}, 5));
     ASSERT_TRUE(Wide.Rows[0].Best.Found);
@@ -189,7 +173,7 @@ TEST(Chart, ToleranceEdge) {
 
 TEST(Chart, GapAndTheGearToBuy) {
     // 1 mm on a 1/8 inch leadscrew needs 127 teeth (5 x 25.4) to come out exact.
-    TSet s(kStandard, 1);
+    TTestGearset s(kStdTeeth, 1);
     const TWorkingParams Machine = DefaultWorkingParams();
     const TChartResult r = BuildChart(s.Set, Machine, Config({8}, {1}, 0.001));
     ASSERT_EQ(r.Rows.size(), 2u);
@@ -207,10 +191,8 @@ TEST(Chart, GapAndTheGearToBuy) {
     EXPECT_EQ(ChartBestBuyText(r), "A 127-tooth gear fills 1 of the 1 gap.");
 
     // The train to buy is one the straight search finds once the gear is added, and it uses the gear.
-    TSet Bought(kStandard, 1);
-    Bought.Gears.emplace_back(127, 0, 0);
-    Bought.Gears.back().SetDP(20);
-    Bought.Set.push_back({&Bought.Gears.back(), 1});
+    TTestGearset Bought(kStdTeeth, 1);
+    Bought.Add(127, 1);
     const TChartCandidate Ref = Reference(Bought.Set, Machine, {1.0, 1e-10});
     ASSERT_TRUE(Ref.Found);
     EXPECT_EQ(Teeth(Gap.Buy.Train), Teeth(Ref.Train));
@@ -220,7 +202,7 @@ TEST(Chart, GapAndTheGearToBuy) {
 }
 
 TEST(Chart, Cancelled) {
-    TSet s(Range(20, 80, 1), 1);
+    TTestGearset s(Range(20, 80, 1), 1);
     std::atomic<bool> Cancel{true};
     const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), Config({8}, {1}, 0.5), &Cancel);
     EXPECT_TRUE(r.Cancelled);

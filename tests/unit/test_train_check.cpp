@@ -2,13 +2,14 @@
 // gears really touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
@@ -16,29 +17,19 @@
 
 namespace {
 
-const std::vector<int32_t> kStdTeeth = {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75};
-
-// A gear set with one entry per distinct tooth count, as many copies as given.
-struct TestSet {
-    std::deque<TGear> Gears;
-    TGearset Set;
-
-    explicit TestSet(const std::vector<int32_t>& teeth) {
-        for (int32_t t : teeth) {
-            bool counted = false;
-            for (TGearsetItem& item : Set)
-                if (item.Gear->Teeth() == t) {
-                    ++item.Count;
-                    counted = true;
-                }
-            if (counted)
-                continue;
-            Gears.emplace_back(t, 1, 1);
-            Gears.back().SetDP(20.0);
-            Set.push_back({&Gears.back(), 1});
-        }
+// A gear set with one entry per distinct tooth count, as many copies as the count is given.
+TTestGearset GroupedSet(const std::vector<int32_t>& teeth) {
+    TTestGearset set;
+    for (const int32_t t : teeth) {
+        const auto same = std::find_if(set.Set.begin(), set.Set.end(),
+                                       [t](const TGearsetItem& item) { return item.Gear->Teeth() == t; });
+        if (same != set.Set.end())
+            ++same->Count;
+        else
+            set.Add(t, 1);
     }
-};
+    return set;
+}
 
 const TCalc& Setup(int n) {
     static const TCalc* const Calcs[] = {&Calc1, &Calc2, &Calc3};
@@ -148,7 +139,7 @@ TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
         EXPECT_DOUBLE_EQ(c.DriverAxis.Y, machine.YOFFSET);
 
         // The search on the standard set finds the same train with the very same twist and feed.
-        TestSet set(kStdTeeth);
+        TTestGearset set(kStdTeeth);
         bool found = false;
         for (const TCalcParams& s : Search(k.setup, set.Set, machine, 100))
             if (TeethOf(s) == k.teeth) {
@@ -169,7 +160,7 @@ TEST(TrainCheck, EveryTrainTheSearchFindsFitsWithTheSameNumbers) {
     other.DRIVER_TO_LEADSCREW = DriverToLeadscrew(other.XOFFSET, other.YOFFSET);
     for (const TWorkingParams& m : {machine, other})
         for (int setup = 1; setup <= 3; ++setup) {
-            TestSet set(kStdTeeth);
+            TTestGearset set(kStdTeeth);
             const std::vector<TCalcParams> found = Search(setup, set.Set, m, 100);
             ASSERT_FALSE(found.empty()) << "Setup " << setup;
             int checked = 0;
@@ -237,7 +228,7 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         for (int32_t t : k.teeth)
             if (t > 0)
                 gears.push_back(t);
-        TestSet set(gears);
+        TTestGearset set = GroupedSet(gears);
         bool found = false;
         for (const TCalcParams& s : Search(k.setup, set.Set, machine, 1e6))
             found = found || TeethOf(s) == k.teeth;
