@@ -1,7 +1,7 @@
 #pragma once
-// What the fast setups and the chart's search share: the run's read-only state and the sums and tests on a train's
-// parts. Each is written once so that every search works them out with the very same arithmetic as the straight
-// loops (the results must match them to the bit).
+// What the fast setups, the chart's search and the train check share: the run's read-only state and the sums and
+// tests on a train's parts. Each is written once so that all of them work a train out with the very same arithmetic
+// as the straight loops (the results must match them to the bit).
 #include <atomic>
 #include <cmath>
 #include <cstdint>

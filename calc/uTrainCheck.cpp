@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 
+#include "uFastSetup.h"
 #include "uFormat.h"
 #include "uGear.h"
 
@@ -106,7 +107,8 @@ private:
     void PlaceStud(double s2);
     void StudPair(const std::string& Name, int Driven, int Driver);
     void TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached);
-    void FeedAndTwist(long double Feed);
+    // Feed is the search's own sum for the setup (uFastSetup.h).
+    void FeedAndTwist(double Feed);
     void Lay(const std::vector<std::pair<int, int>>& Meshes);
 
     TTrainCheck& C;
@@ -160,9 +162,7 @@ void TChecker::Setup1() {
     AddTest("spacer", "spacer " + std::to_string(T(s)) + " teeth, fewer than idler " + std::to_string(T(i)),
             T(s) > 0 && T(s) < T(i));
 
-    const double q = static_cast<double>(static_cast<long double>(T(d)) / static_cast<long double>(T(l)));
-    const double ratio = static_cast<double>(1.0L / q);
-    FeedAndTwist(static_cast<long double>(M.STD_FEED) / ratio);
+    FeedAndTwist(Setup1Feed(T(d), T(l), M));
     Lay({{d, i}, {i, l}});
 }
 
@@ -234,7 +234,7 @@ void TChecker::Setup2() {
     TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
               C.RhoPlaced);
     C.M = Sum(PR(e), PR(f));
-    FeedAndTwist(static_cast<long double>(T(e)) * M.STD_FEED / T(f) * T(c) / T(l));
+    FeedAndTwist(Setup2Feed(T(e), T(f), T(c), T(l), M));
     Lay({{e, f}, {c, b}, {b, l}});
 }
 
@@ -259,12 +259,12 @@ void TChecker::Setup3() {
     TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
               C.RhoPlaced);
     C.M = Sum(PR(e), PR(f));
-    FeedAndTwist(static_cast<long double>(T(e)) * M.STD_FEED / T(f) * T(c) / T(k) * T(b) / T(l));
+    FeedAndTwist(Setup3Feed(T(e), T(f), T(c), T(k), T(b), T(l), M));
     Lay({{e, f}, {c, k}, {b, l}});
 }
 
-void TChecker::FeedAndTwist(long double Feed) {
-    C.Feed = static_cast<double>(Feed);
+void TChecker::FeedAndTwist(double Feed) {
+    C.Feed = Feed;
     C.FeedInch = static_cast<double>(C.Feed / 25.4L);
     C.Tpi = static_cast<double>(25.4L / C.Feed);
     C.Reduction = static_cast<double>(static_cast<long double>(M.STD_FEED) / C.Feed);
