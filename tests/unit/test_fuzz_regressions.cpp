@@ -6,8 +6,8 @@
 #include "uNumbers.h"
 #include "uRange.h"
 
-// A leadscrew feed near the largest double makes the ratio of the smallest feed overflow: the Hi box of the Ratio
-// unit then shows "inf". Leaving that box must neither crash nor store anything, and must say what is wrong instead
+// A leadscrew feed near the largest double makes the ratio of the smallest feed overflow a double: the Hi box of the
+// Ratio unit then shows a number beyond the double range, which no box accepts. Leaving that box must neither crash nor store anything, and must say what is wrong instead
 // of writing the settings with a value it could not read.
 TEST(FuzzRegressions, RatioBoxOfAnOverflowingLeadscrewFeed) {
     QLocale::setDefault(QLocale::c());
@@ -15,14 +15,15 @@ TEST(FuzzRegressions, RatioBoxOfAnOverflowingLeadscrewFeed) {
     TRange range;
     range.Unit = TUnit::Ratio;
     range.FillAllTexts(hugeFeed);
-    EXPECT_EQ(range.HighText, QStringLiteral("inf"));
+    double shown = 0;
+    EXPECT_FALSE(TryStrToFloat(range.HighText, shown)) << range.HighText.toStdString();
 
     struct TCase {
         const char* Typed;
         bool Accepted;
         bool SettingsWritten;
     };
-    // "0" is out of range and the display comes back as "inf"; "inf" itself is no number and cannot be restored.
+    // "0" is out of range and the display comes back; "inf" is no number, and the restored text cannot be read either.
     const TCase cases[] = {{"0", false, true}, {"inf", false, false}, {"5", true, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
