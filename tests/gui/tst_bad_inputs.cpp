@@ -25,6 +25,8 @@
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
 
+#include "MainWindowTestBase.h"
+
 namespace {
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
@@ -42,59 +44,17 @@ const QByteArray SmallInventory = "; a few gears\r\n20|1|1\r\n25|1|1\r\n30|1|1\r
 
 } // namespace
 
-class TestBadInputs : public QObject {
+class TestBadInputs : public TMainWindowTestBase {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TRegInfo> FReg;
-    TQueuedPrompter FPrompter;
-
-    QString TempPath(const QString& name) const { return FDir->filePath(name); }
-    QString ProgramPath(const QString& name) const { return FDir->filePath(QStringLiteral("program/") + name); }
-
-    std::unique_ptr<TfrmKR9> NewWindow() {
-        auto window = std::make_unique<TfrmKR9>();
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window did not become active");
-        return window;
-    }
-
-    static void TypeAndLeave(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
 
 private slots:
     void init() {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FReg = std::make_unique<TRegInfo>(TempPath(QStringLiteral("kr9.ini")));
-        SetRegInfo(FReg.get());
-        QVERIFY(WriteAll(TempPath(QStringLiteral("gears.txt")), SmallInventory));
-        Gears.SetFilePath(TempPath(QStringLiteral("gears.txt")));
-        Gears.Load();
-        QVERIFY(QDir().mkpath(TempPath(QStringLiteral("program"))));
-        QVERIFY(QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"),
-                            ProgramPath(QStringLiteral("corvane_kr9.ldf"))));
-        SetProgramFolder(TempPath(QStringLiteral("program")));
-        SetUserMachinesFolder(TempPath(QStringLiteral("user-machines")));
-        FPrompter = TQueuedPrompter();
-        SetPrompter(&FPrompter);
+        QVERIFY(OpenSandbox(SmallInventory));
         QLocale::setDefault(QLocale::c());
     }
 
     void cleanup() {
-        SetPrompter(nullptr);
-        SetRegInfo(nullptr);
-        FReg.reset();
-        FDir.reset();
+        CloseSandbox();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -32,68 +32,20 @@
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
 
-class TestMainWindow : public QObject {
+#include "MainWindowTestBase.h"
+
+class TestMainWindow : public TMainWindowTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TRegInfo> FReg;
-    TQueuedPrompter FPrompter;
-
-    QString TempPath(const QString& name) const { return FDir->filePath(name); }
-
-    // A fresh window over the fixture inventory, shown and active so that focus moves as it does for a user.
-    std::unique_ptr<TfrmKR9> NewWindow() {
-        auto window = std::make_unique<TfrmKR9>();
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window did not become active");
-        return window;
-    }
-
-    // Types into a box and leaves it with Tab, as a user does.
-    static void TypeAndLeave(TfrmKR9& w, QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-        Q_UNUSED(w);
-    }
-
     static QString Setting(const TRegInfo& reg, const char* name) {
         return QString::number(reg.ReadRegFloat(QString::fromLatin1(name), -999), 'g', 17);
     }
 
 private slots:
-    void init() {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FReg = std::make_unique<TRegInfo>(TempPath(QStringLiteral("kr9.ini")));
-        SetRegInfo(FReg.get());
+    void init() { QVERIFY(OpenSandbox(FixtureGears())); }
 
-        QVERIFY(QFile::copy(QStringLiteral(KR9_FIXTURES_DIR "/gui/gears.txt"), TempPath(QStringLiteral("gears.txt"))));
-        Gears.SetFilePath(TempPath(QStringLiteral("gears.txt")));
-        Gears.Load();
-
-        QDir().mkpath(TempPath(QStringLiteral("program")));
-        QDir().mkpath(TempPath(QStringLiteral("user-machines")));
-        QVERIFY(QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"),
-                            TempPath(QStringLiteral("program/corvane_kr9.ldf"))));
-        SetProgramFolder(TempPath(QStringLiteral("program")));
-        SetUserMachinesFolder(TempPath(QStringLiteral("user-machines")));
-
-        FPrompter = TQueuedPrompter();
-        SetPrompter(&FPrompter);
-    }
-
-    void cleanup() {
-        SetPrompter(nullptr);
-        SetRegInfo(nullptr);
-        FReg.reset();
-        FDir.reset();
-    }
+    void cleanup() { CloseSandbox(); }
 
     void firstStart() {
         auto w = NewWindow();
@@ -253,7 +205,7 @@ private slots:
         QTest::mouseClick(w->findChild<QRadioButton*>(unit), Qt::LeftButton);
         auto* edit = w->findChild<QLineEdit*>(box);
         QVERIFY(edit->isVisible());
-        TypeAndLeave(*w, edit, typed);
+        TypeAndLeave(edit, typed);
 
         // Leaving the box ran its check exactly once.
         if (message.isEmpty())
@@ -306,8 +258,8 @@ private slots:
     void fullRunFillsTheGrid() {
         auto w = NewWindow();
         // A narrow band keeps the rows few: the model tester checks the whole model at every change.
-        TypeAndLeave(*w, w->edtLow, QStringLiteral("10"));
-        TypeAndLeave(*w, w->edtHigh, QStringLiteral("11"));
+        TypeAndLeave(w->edtLow, QStringLiteral("10"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("11"));
         QAbstractItemModelTester tester(w->StringGrid1->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         w->actCalculateOnhand->trigger();
@@ -347,8 +299,8 @@ private slots:
 
     void runWithoutSolutionsOrSetups() {
         auto w = NewWindow();
-        TypeAndLeave(*w, w->edtLow, QStringLiteral("9999"));
-        TypeAndLeave(*w, w->edtHigh, QStringLiteral("10000"));
+        TypeAndLeave(w->edtLow, QStringLiteral("9999"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("10000"));
         QTest::mouseClick(w->cbFilter, Qt::LeftButton);
         w->actCalculateStd->trigger();
         QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
@@ -357,8 +309,8 @@ private slots:
         // The filter has nothing to do on an empty list, so it says nothing.
         QCOMPARE(w->LastResult().StatusTexts.size(), size_t{2});
 
-        TypeAndLeave(*w, w->edtLow, QStringLiteral("8"));
-        TypeAndLeave(*w, w->edtHigh, QStringLiteral("120"));
+        TypeAndLeave(w->edtLow, QStringLiteral("8"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("120"));
         for (QCheckBox* box : {w->cbSetup1, w->cbSetup2, w->cbSetup3})
             QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!FReg->Setup1() && !FReg->Setup2() && !FReg->Setup3());
@@ -602,8 +554,8 @@ private slots:
         {
             auto w = NewWindow();
             QTest::mouseClick(w->rbMm, Qt::LeftButton);
-            TypeAndLeave(*w, w->edtLow, QStringLiteral("0.5"));
-            TypeAndLeave(*w, w->edtHigh, QStringLiteral("1.25"));
+            TypeAndLeave(w->edtLow, QStringLiteral("0.5"));
+            TypeAndLeave(w->edtHigh, QStringLiteral("1.25"));
             QTest::mouseClick(w->cbFilter, Qt::LeftButton);
             QTest::mouseClick(w->cbPictures, Qt::LeftButton);
             QVERIFY(!w->ScrollBox1->isVisible());

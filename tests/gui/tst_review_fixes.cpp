@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "MainWindowTestBase.h"
 #include "fCalc.h"
 #include "fCheckTrain.h"
 #include "fKR9.h"
@@ -78,33 +79,10 @@ protected:
 
 } // namespace
 
-class TestReviewFixes : public QObject {
+class TestReviewFixes : public TMainWindowTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TRegInfo> FReg;
-    TQueuedPrompter FPrompter;
-
-    QString TempPath(const QString& name) const { return FDir->filePath(name); }
-
-    std::unique_ptr<TfrmKR9> NewWindow() {
-        auto window = std::make_unique<TfrmKR9>();
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window did not become active");
-        return window;
-    }
-
-    static void TypeAndLeave(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
     // Another window takes the activation and gives it back, as switching programs does.
     static void SwitchAwayAndBack(QWidget* window) {
         QWidget other;
@@ -116,34 +94,9 @@ private:
     }
 
 private slots:
-    void init() {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FReg = std::make_unique<TRegInfo>(TempPath(QStringLiteral("kr9.ini")));
-        SetRegInfo(FReg.get());
+    void init() { QVERIFY(OpenSandbox(FixtureGears())); }
 
-        QVERIFY(QFile::copy(QStringLiteral(KR9_FIXTURES_DIR "/gui/gears.txt"), TempPath(QStringLiteral("gears.txt"))));
-        Gears.SetFilePath(TempPath(QStringLiteral("gears.txt")));
-        Gears.Load();
-
-        QDir().mkpath(TempPath(QStringLiteral("program")));
-        QDir().mkpath(TempPath(QStringLiteral("user-machines")));
-        const QString machine = TempPath(QStringLiteral("program/corvane_kr9.ldf"));
-        QVERIFY(QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"), machine));
-        QFile::setPermissions(machine, QFile::permissions(machine) | QFileDevice::WriteOwner);
-        SetProgramFolder(TempPath(QStringLiteral("program")));
-        SetUserMachinesFolder(TempPath(QStringLiteral("user-machines")));
-
-        FPrompter = TQueuedPrompter();
-        SetPrompter(&FPrompter);
-    }
-
-    void cleanup() {
-        SetPrompter(nullptr);
-        SetRegInfo(nullptr);
-        FReg.reset();
-        FDir.reset();
-    }
+    void cleanup() { CloseSandbox(); }
 
     void ratioBoxesFollowTheLeadscrewFeed() {
         auto w = NewWindow();
