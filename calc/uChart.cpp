@@ -308,8 +308,13 @@ std::string ChartBestBuyText(const TChartResult& Result, const std::string& Deci
     if (Result.BestBuyTeeth == 0)
         return "No single gear of " + std::to_string(BuyTeethFrom) + " to " + std::to_string(BuyTeethTo) +
                " teeth fills a gap.";
-    return "A " + std::to_string(Result.BestBuyTeeth) + "-tooth gear fills " + std::to_string(Result.BestBuyFills) +
-           " of the " + std::to_string(Result.Gaps) + (Result.Gaps == 1 ? " gap." : " gaps.");
+    const std::string Gear = "A " + std::to_string(Result.BestBuyTeeth) + "-tooth gear fills ";
+    const std::string Gaps = std::to_string(Result.Gaps);
+    if (Result.Gaps == 1)
+        return Gear + "the 1 gap.";
+    if (Result.BestBuyFills >= Result.Gaps)
+        return Gear + "all " + Gaps + " gaps.";
+    return Gear + std::to_string(Result.BestBuyFills) + " of the " + Gaps + " gaps.";
 }
 
 void WriteChartCsv(std::ostream& Out, const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator) {

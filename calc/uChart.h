@@ -89,7 +89,8 @@ std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result,
 // The gear-to-buy table: one row per pitch without a train, the titles first.
 std::vector<std::vector<std::string>> ChartBuyRows(const TChartResult& Result, double StdFeed,
                                                    const std::string& DecimalSeparator);
-// One line on the gear that fills the most gaps, e.g. "A 127-tooth gear fills 24 of the 24 gaps."
+// One line on the gear that fills the most gaps, e.g. "A 67-tooth gear fills 12 of the 18 gaps.", "A 99-tooth gear
+// fills the 1 gap." or "A 127-tooth gear fills all 24 gaps."
 std::string ChartBestBuyText(const TChartResult& Result, const std::string& DecimalSeparator = ".");
 
 // The chart as CSV (the grid export's quoting, CR LF): the chart table, an empty line, the gear-to-buy table and

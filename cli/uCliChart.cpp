@@ -90,8 +90,9 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     for (const TChartRow& row : result.Rows)
         exact += row.Best.Exact ? 1 : 0;
     const std::string dec = LocaleDecimalSeparator().toStdString();
-    WriteLine(err, QStringLiteral("Chart: %1 pitches, %2 exact, %3 without a train within %4 %")
+    WriteLine(err, QStringLiteral("Chart: %1 %2, %3 exact, %4 without a train within %5 %")
                        .arg(result.Rows.size())
+                       .arg(result.Rows.size() == 1 ? QStringLiteral("pitch") : QStringLiteral("pitches"))
                        .arg(exact)
                        .arg(result.Gaps)
                        .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))));

@@ -171,6 +171,30 @@ TEST(Chart, ToleranceEdge) {
     EXPECT_EQ(Out.Gaps, 1);
 }
 
+TEST(Chart, BestBuyTextCounts) {
+    // The summary reads as a sentence for one gap, for every gap filled and for some of many.
+    struct TCase {
+        int32_t Gaps, Teeth, Fills;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {1, 99, 1, "A 99-tooth gear fills the 1 gap."},
+        {18, 67, 12, "A 67-tooth gear fills 12 of the 18 gaps."},
+        {2, 40, 1, "A 40-tooth gear fills 1 of the 2 gaps."},
+        {24, 127, 24, "A 127-tooth gear fills all 24 gaps."},
+        {3, 0, 0, "No single gear of 15 to 127 teeth fills a gap."},
+    };
+    for (const TCase& c : Cases) {
+        TChartResult r;
+        r.TolerancePercent = 0.5;
+        r.Gaps = c.Gaps;
+        r.GearToBuyDone = true;
+        r.BestBuyTeeth = c.Teeth;
+        r.BestBuyFills = c.Fills;
+        EXPECT_EQ(ChartBestBuyText(r), c.Text);
+    }
+}
+
 TEST(Chart, GapAndTheGearToBuy) {
     // 1 mm on a 1/8 inch leadscrew needs 127 teeth (5 x 25.4) to come out exact.
     TTestGearset s(kStdTeeth, 1);
@@ -188,7 +212,7 @@ TEST(Chart, GapAndTheGearToBuy) {
     EXPECT_EQ(r.BestBuyTeeth, 127);
     EXPECT_EQ(r.BestBuyFills, 1);
     EXPECT_EQ(r.Fills[127 - BuyTeethFrom], 1);
-    EXPECT_EQ(ChartBestBuyText(r), "A 127-tooth gear fills 1 of the 1 gap.");
+    EXPECT_EQ(ChartBestBuyText(r), "A 127-tooth gear fills the 1 gap.");
 
     // The train to buy is one the straight search finds once the gear is added, and it uses the gear.
     TTestGearset Bought(kStdTeeth, 1);
@@ -276,6 +300,6 @@ TEST(Chart, CsvBytes) {
         "Pitch,Unit,\"Gear to buy\",Driver,\"Driven 1\",\"Driver 1\",\"Driven 2\",\"Driver 2\",Leadscrew,Setup,Twist,"
         "Cuts,\"Error %\",\"Error mm / 25 mm\"\r\n"
         "\"0,75\",mm,127,20,\"idler 60\",\"spacer 25\",N/A,N/A,127,1,\"1,50\",\"0,75040\",\"+0,0533\",\"+0,0133\"\r\n"
-        "\"A 127-tooth gear fills 1 of the 1 gap.\"\r\n";
+        "\"A 127-tooth gear fills the 1 gap.\"\r\n";
     EXPECT_EQ(Out.str(), Expected);
 }

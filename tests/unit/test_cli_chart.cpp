@@ -57,6 +57,11 @@ TEST_F(CliTest, ChartWritesTheChartCsv) {
         Run(ChartArgs({"--gears", Gears, "--set", "standard", "--inch", "10", "--metric", "1.25"}));
     ASSERT_EQ(Given.Code, 0) << Given.Err;
     EXPECT_EQ(Given.Out, ExpectedCsv(Config));
+
+    // One pitch is counted as one.
+    const TCliOutcome One = Run(ChartArgs({"--gears", Gears, "--set", "standard", "--inch", "8", "--metric", ""}));
+    ASSERT_EQ(One.Code, 0) << One.Err;
+    EXPECT_NE(One.Err.find("Chart: 1 pitch, 1 exact, 0 without a train within 0.5 %"), std::string::npos) << One.Err;
 }
 
 TEST_F(CliTest, ChartUsageErrors) {
