@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -11,49 +12,293 @@
 
 namespace {
 
-// Column titles of the printed tables and their share of the width.
+// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page, and the
+// alignment of the cells.
 struct TColumn {
     const char* Title;
-    double Weight;
+    const char* Broken;
     Qt::Alignment Align;
 };
 
 const TColumn kTrainColumns[] = {
-    {"Driver", 6, Qt::AlignHCenter},   {"Driven 1", 8, Qt::AlignHCenter}, {"Driver 1", 8, Qt::AlignHCenter},
-    {"Driven 2", 8, Qt::AlignHCenter}, {"Driver 2", 6, Qt::AlignHCenter}, {"Leadscrew", 7, Qt::AlignHCenter},
-    {"Setup", 5, Qt::AlignHCenter},    {"Twist", 6, Qt::AlignRight},      {"Cuts", 8, Qt::AlignRight},
-    {"Error %", 7, Qt::AlignRight},    {"mm / 25 mm", 8, Qt::AlignRight},
+    {"Driver", "Driver", Qt::AlignHCenter},
+    {"Driven 1", "Driven\n1", Qt::AlignHCenter},
+    {"Driver 1", "Driver\n1", Qt::AlignHCenter},
+    {"Driven 2", "Driven\n2", Qt::AlignHCenter},
+    {"Driver 2", "Driver\n2", Qt::AlignHCenter},
+    {"Leadscrew", "Lead-\nscrew", Qt::AlignHCenter},
+    {"Setup", "Setup", Qt::AlignHCenter},
+    {"Twist", "Twist", Qt::AlignRight},
+    {"Cuts", "Cuts", Qt::AlignRight},
+    {"Error %", "Error\n%", Qt::AlignRight},
+    {"Error mm / 25 mm", "Error mm\n/ 25 mm", Qt::AlignRight},
 };
+constexpr size_t kErrorColumn = 9;
+
+const QString kInchHeading = QStringLiteral("Inch threads");
+const QString kMetricHeading = QStringLiteral("Metric threads");
+const QString kBuyHeading = QStringLiteral("Gear to buy for the pitches without a train");
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-class TPageWriter {
+QFont PageFont(double PixelSize, bool Bold = false, bool Italic = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, static_cast<int>(PixelSize)));
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    return f;
+}
+
+// The train texts of a table row from column First on, as the page shows them: "-" for an unused place, and an
+// exact train says so in place of its errors.
+QStringList TrainTexts(const std::vector<std::string>& Cells, size_t First, bool Exact) {
+    QStringList Texts;
+    for (size_t k = 0; k < std::size(kTrainColumns) && First + k < Cells.size(); ++k) {
+        QString t = Q(Cells[First + k]).trimmed();
+        if (t == QLatin1String("N/A"))
+            t = QStringLiteral("-");
+        if (Exact && k >= kErrorColumn)
+            t = k == kErrorColumn ? QStringLiteral("exact") : QString();
+        Texts.push_back(t);
+    }
+    return Texts;
+}
+
+// A column to lay out: its titles (one per table that shares the layout), the broken forms, and every text of its
+// cells.
+struct TColumnSpec {
+    QStringList Titles;
+    QStringList Broken;
+    QStringList Cells;
+    bool Lead = false; // drawn in bold
+};
+
+// The page's measures: the margins, the line height, the texts and the layout of each table.
+class TPageLayout {
 public:
-    TPageWriter(QPainter& p, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info)
-        : P(p), R(Result), I(Info) {
+    TPageLayout(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info)
+        : D(Device), R(Result) {
         const double Margin = Page.width() * 0.06;
         Area = Page.adjusted(Margin, Margin * 0.8, -Margin, -Margin * 0.8);
         const std::string Dec = Info.DecimalSeparator.toStdString();
         Table = ChartTableRows(Result, Info.StdFeed, Dec);
         Buy = ChartBuyRows(Result, Info.StdFeed, Dec);
-        int Inch = 0;
         for (const TChartRow& r : Result.Rows)
-            Inch += r.Pitch.Unit == TPitchUnit::Tpi ? 1 : 0;
-        InchRows = Inch;
-        MetricRows = static_cast<int>(Result.Rows.size()) - Inch;
-        // Lines of the page: title block 4, each table a heading and a title row, the gear-to-buy block.
-        double Lines = 4.5 + Result.Rows.size();
+            InchRows += r.Pitch.Unit == TPitchUnit::Tpi ? 1 : 0;
+        MetricRows = static_cast<int>(Result.Rows.size()) - InchRows;
+        // Lines of the page: title block 4, each table a heading and a title row, the gear-to-buy block, the footer.
+        double Lines = 4.5 + Result.Rows.size() + 1.5;
         if (InchRows > 0)
             Lines += 2.6;
         if (MetricRows > 0)
             Lines += 2.6;
         if (Result.Gaps > 0)
             Lines += 2.6 + (Buy.size() - 1) + 1.2;
-        Lines += 1.5; // footer
-        Line = std::min(Area.height() / Lines, Area.width() / 42.0);
+        // Titles broken onto two lines take more height, which makes the line smaller: lay out again until the
+        // extra height is counted.
+        double Extra = 0;
+        for (int Pass = 0; Pass < 4; ++Pass) {
+            Line = std::min(Area.height() / (Lines + Extra), Area.width() / 42.0);
+            LayOut();
+            double Need = 0;
+            for (const TChartPageTable& t : Tables)
+                Need += (t.TitleHeight - Line * 1.1) / Line;
+            if (Need <= Extra + 1e-9)
+                break;
+            Extra = Need;
+        }
     }
+
+    QFont Font(double Scale, bool Bold = false, bool Italic = false) const {
+        return PageFont(Line * Scale, Bold, Italic);
+    }
+
+    // The font of Scale made smaller until Text fits into Width.
+    QFont Fitted(double Scale, const QString& Text, double Width, bool Bold = false, bool Italic = false) const {
+        QFont f = Font(Scale, Bold, Italic);
+        for (int i = 0; i < 40 && f.pixelSize() > 1; ++i) {
+            const double w = QFontMetricsF(f, &D).horizontalAdvance(Text);
+            if (w <= Width)
+                break;
+            f.setPixelSize(std::max(1, std::min(f.pixelSize() - 1, static_cast<int>(f.pixelSize() * Width / w))));
+        }
+        return f;
+    }
+
+    const TChartPageTable* Find(const QString& Heading) const {
+        for (const TChartPageTable& t : Tables)
+            if (t.Heading == Heading)
+                return &t;
+        return nullptr;
+    }
+
+    QPaintDevice& D;
+    const TChartResult& R;
+    QRectF Area;
+    double Line = 10;
+    int InchRows = 0;
+    int MetricRows = 0;
+    std::vector<std::vector<std::string>> Table;
+    std::vector<std::vector<std::string>> Buy;
+    std::vector<TChartPageTable> Tables;
+
+private:
+    double Advance(const QFont& f, const QString& Text) const {
+        double w = 0;
+        const QFontMetricsF m(f, &D);
+        for (const QString& Part : Text.split(QLatin1Char('\n')))
+            w = std::max(w, m.horizontalAdvance(Part));
+        return w;
+    }
+
+    // Widths for the columns in the table's own fonts, and which titles break. The inch and the metric tables share
+    // one layout so that their columns line up.
+    TChartPageTable Fit(std::vector<TColumnSpec> Columns) const {
+        TChartPageTable t;
+        const size_t n = Columns.size();
+        std::vector<double> Natural(n);
+        std::vector<bool> Broken(n, false);
+        for (double Scale = 1.0;; Scale *= 0.94) {
+            t.TitleFont = Font(0.66 * Scale, true);
+            t.CellFont = Font(0.7 * Scale);
+            QFont LeadFont = t.CellFont;
+            LeadFont.setBold(true);
+            t.Padding = Line * 0.2 * Scale;
+            std::vector<double> Cell(n), Single(n), Two(n);
+            for (size_t c = 0; c < n; ++c) {
+                for (const QString& s : Columns[c].Cells)
+                    Cell[c] = std::max(Cell[c], Advance(Columns[c].Lead ? LeadFont : t.CellFont, s));
+                for (const QString& s : Columns[c].Titles)
+                    Single[c] = std::max(Single[c], Advance(t.TitleFont, s));
+                for (const QString& s : Columns[c].Broken)
+                    Two[c] = std::max(Two[c], Advance(t.TitleFont, s));
+            }
+            double Sum = 0;
+            for (size_t c = 0; c < n; ++c) {
+                Broken[c] = false;
+                Natural[c] = std::max(Cell[c], Single[c]) + 2 * t.Padding;
+                Sum += Natural[c];
+            }
+            // Break the titles that gain the most first, until the table fits.
+            while (Sum > Area.width()) {
+                size_t Best = n;
+                double Gain = 0;
+                for (size_t c = 0; c < n; ++c) {
+                    const double g = Natural[c] - (std::max(Cell[c], Two[c]) + 2 * t.Padding);
+                    if (!Broken[c] && g > Gain) {
+                        Gain = g;
+                        Best = c;
+                    }
+                }
+                if (Best == n)
+                    break;
+                Broken[Best] = true;
+                Natural[Best] -= Gain;
+                Sum -= Gain;
+            }
+            if (Sum <= Area.width() || Scale < 0.3)
+                break;
+        }
+        double Sum = 0;
+        for (const double w : Natural)
+            Sum += w;
+        const double Spare = std::max(0.0, Area.width() - Sum);
+        bool AnyBroken = false;
+        for (size_t c = 0; c < n; ++c) {
+            t.Widths.push_back(Natural[c] + Spare / static_cast<double>(n));
+            AnyBroken = AnyBroken || Broken[c];
+        }
+        const QFontMetricsF m(t.TitleFont, &D);
+        t.TitleHeight = AnyBroken ? std::max(Line * 1.1, m.lineSpacing() * 2 + Line * 0.25) : Line * 1.1;
+        // The titles as drawn: the first table's titles; the caller puts in its own lead titles.
+        for (size_t c = 0; c < n; ++c)
+            t.Titles.push_back(Broken[c] ? Columns[c].Broken[0] : Columns[c].Titles[0]);
+        return t;
+    }
+
+    static void AddTrainColumns(std::vector<TColumnSpec>& Columns) {
+        for (const TColumn& c : kTrainColumns)
+            Columns.push_back({{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken)}, {}, false});
+    }
+
+    static void AddTrainCells(std::vector<TColumnSpec>& Columns, size_t Lead, const QStringList& Texts) {
+        for (qsizetype k = 0; k < Texts.size(); ++k)
+            Columns[Lead + static_cast<size_t>(k)].Cells.push_back(Texts[k]);
+    }
+
+    void LayOut() {
+        Tables.clear();
+        if (InchRows > 0 || MetricRows > 0) {
+            std::vector<TColumnSpec> Columns;
+            TColumnSpec Pitch;
+            if (InchRows > 0) {
+                Pitch.Titles.push_back(QStringLiteral("TPI"));
+                Pitch.Broken.push_back(QStringLiteral("TPI"));
+            }
+            if (MetricRows > 0) {
+                Pitch.Titles.push_back(QStringLiteral("Pitch mm"));
+                Pitch.Broken.push_back(QStringLiteral("Pitch\nmm"));
+            }
+            Pitch.Lead = true;
+            Columns.push_back(Pitch);
+            AddTrainColumns(Columns);
+            for (size_t i = 0; i < R.Rows.size(); ++i) {
+                const auto& Cells = Table[i + 1];
+                Columns[0].Cells.push_back(Q(Cells[0]));
+                if (R.Rows[i].Best.Found)
+                    AddTrainCells(Columns, 1, TrainTexts(Cells, 2, R.Rows[i].Best.Exact));
+            }
+            const TChartPageTable Both = Fit(Columns);
+            const qsizetype MetricTitle = InchRows > 0 ? 1 : 0;
+            if (InchRows > 0) {
+                TChartPageTable t = Both;
+                t.Heading = kInchHeading;
+                t.Titles[0] = Columns[0].Titles[0];
+                Tables.push_back(t);
+            }
+            if (MetricRows > 0) {
+                TChartPageTable t = Both;
+                t.Heading = kMetricHeading;
+                const bool Broken = Both.Titles[0].contains(QLatin1Char('\n'));
+                t.Titles[0] = Broken ? Columns[0].Broken[MetricTitle] : Columns[0].Titles[MetricTitle];
+                Tables.push_back(t);
+            }
+        }
+        if (R.Gaps > 0) {
+            std::vector<TColumnSpec> Columns;
+            Columns.push_back({{QStringLiteral("Pitch")}, {QStringLiteral("Pitch")}, {}, true});
+            Columns.push_back({{QStringLiteral("Gear to buy")}, {QStringLiteral("Gear to\nbuy")}, {}, true});
+            AddTrainColumns(Columns);
+            std::vector<bool> Exact;
+            for (const TChartRow& r : R.Rows)
+                if (!r.Best.Found)
+                    Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
+            for (size_t i = 1; i < Buy.size(); ++i) {
+                const auto& Cells = Buy[i];
+                Columns[0].Cells.push_back(BuyPitchText(Cells));
+                Columns[1].Cells.push_back(Q(Cells[2]));
+                if (!Cells[3].empty())
+                    AddTrainCells(Columns, 2, TrainTexts(Cells, 3, i - 1 < Exact.size() && Exact[i - 1]));
+            }
+            TChartPageTable t = Fit(Columns);
+            t.Heading = kBuyHeading;
+            Tables.push_back(t);
+        }
+    }
+
+public:
+    static QString BuyPitchText(const std::vector<std::string>& Cells) {
+        return Q(Cells[0]) + (Cells[1] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
+    }
+};
+
+class TPageWriter {
+public:
+    TPageWriter(QPainter& p, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info)
+        : P(p), L(*p.device(), Page, Result, Info), R(Result), I(Info), Area(L.Area), Line(L.Line) {}
 
     void Paint() {
         P.save();
@@ -62,13 +307,13 @@ public:
         double y = Area.top();
         y = TitleBlock(y);
         int Row = 1;
-        if (InchRows > 0)
-            y = PitchTable(y, QStringLiteral("Inch threads"), QStringLiteral("TPI"), Row, InchRows);
-        Row += InchRows;
-        if (MetricRows > 0)
-            y = PitchTable(y, QStringLiteral("Metric threads"), QStringLiteral("Pitch mm"), Row, MetricRows);
+        if (L.InchRows > 0)
+            y = PitchTable(y, *L.Find(kInchHeading), Row, L.InchRows);
+        Row += L.InchRows;
+        if (L.MetricRows > 0)
+            y = PitchTable(y, *L.Find(kMetricHeading), Row, L.MetricRows);
         if (R.Gaps > 0)
-            y = BuyTable(y);
+            y = BuyTable(y, *L.Find(kBuyHeading));
         Footer();
         P.restore();
     }
@@ -78,59 +323,43 @@ private:
         return QString::number(R.TolerancePercent, 'g', 6).replace(QLatin1Char('.'), I.DecimalSeparator);
     }
 
-    QFont Font(double Scale, bool Bold = false, bool Italic = false) const {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(std::max(1, static_cast<int>(Line * Scale)));
-        f.setBold(Bold);
-        f.setItalic(Italic);
-        return f;
-    }
-
     void Text(const QRectF& Box, const QString& s, Qt::Alignment Align) {
         P.drawText(Box, static_cast<int>(Align | Qt::AlignVCenter) | Qt::TextSingleLine, s);
     }
 
+    // A line of text that takes the whole width it is given, in smaller type when it would not fit.
+    void FitText(const QRectF& Box, const QString& s, Qt::Alignment Align, double Scale, bool Bold = false,
+                 bool Italic = false) {
+        P.setFont(L.Fitted(Scale, s, Box.width(), Bold, Italic));
+        Text(Box, s, Align);
+    }
+
     double TitleBlock(double y) {
         P.setPen(Qt::black);
-        P.setFont(Font(1.45, true));
-        Text(QRectF(Area.left(), y, Area.width(), Line * 1.8), QStringLiteral("Threading chart"), Qt::AlignLeft);
-        P.setFont(Font(1.1, true));
-        Text(QRectF(Area.left(), y, Area.width(), Line * 1.8), I.MachineName, Qt::AlignRight);
+        P.setFont(L.Font(1.45, true));
+        const QString Title = QStringLiteral("Threading chart");
+        const double TitleWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(Title) + Line;
+        Text(QRectF(Area.left(), y, Area.width(), Line * 1.8), Title, Qt::AlignLeft);
+        FitText(QRectF(Area.left() + TitleWidth, y, Area.width() - TitleWidth, Line * 1.8), I.MachineName,
+                Qt::AlignRight, 1.1, true);
         y += Line * 1.9;
-        P.setFont(Font(0.78));
-        const QString Tolerance = ToleranceText();
-        Text(QRectF(Area.left(), y, Area.width(), Line),
-             QStringLiteral("Gear set: %1     Setups: %2     Tolerance: %3 %")
-                 .arg(I.GearsetName, I.SetupsText, Tolerance),
-             Qt::AlignLeft);
+        P.setFont(L.Font(0.78));
+        const double DateWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(I.DateText) + Line;
         Text(QRectF(Area.left(), y, Area.width(), Line), I.DateText, Qt::AlignRight);
+        FitText(QRectF(Area.left(), y, Area.width() - DateWidth, Line),
+                QStringLiteral("Gear set: %1     Setups: %2     Tolerance: %3 %")
+                    .arg(I.GearsetName, I.SetupsText, ToleranceText()),
+                Qt::AlignLeft, 0.78);
         y += Line * 1.1;
         P.setPen(QColor(70, 70, 70));
-        P.setFont(Font(0.68, false, true));
-        Text(QRectF(Area.left(), y, Area.width(), Line),
-             QStringLiteral("Cuts: the pitch the train really cuts. Error: + the thread comes out long, - short; "
-                            "in per cent and in mm over 25 mm of thread."),
-             Qt::AlignLeft);
+        FitText(QRectF(Area.left(), y, Area.width(), Line),
+                QStringLiteral("Cuts: the pitch the train really cuts. Error: + the thread comes out long, - short; "
+                               "in per cent and in mm over 25 mm of thread."),
+                Qt::AlignLeft, 0.68, false, true);
         y += Line * 1.5;
         P.setPen(QPen(Qt::black, Line * 0.06));
         P.drawLine(QPointF(Area.left(), y - Line * 0.4), QPointF(Area.right(), y - Line * 0.4));
         return y;
-    }
-
-    // The widths of the pitch column (or the two first columns) and the train columns.
-    std::vector<double> Widths(int Lead) const {
-        double Total = 0;
-        for (const TColumn& c : kTrainColumns)
-            Total += c.Weight;
-        const double LeadWeight = 7;
-        Total += LeadWeight * Lead;
-        std::vector<double> w;
-        for (int i = 0; i < Lead; ++i)
-            w.push_back(Area.width() * LeadWeight / Total);
-        for (const TColumn& c : kTrainColumns)
-            w.push_back(Area.width() * c.Weight / Total);
-        return w;
     }
 
     void Band(double y, int Index) {
@@ -138,91 +367,85 @@ private:
             P.fillRect(QRectF(Area.left(), y, Area.width(), Line), QColor(236, 240, 246));
     }
 
-    void TitleRow(double y, const QStringList& Lead, const std::vector<double>& w) {
-        P.fillRect(QRectF(Area.left(), y, Area.width(), Line * 1.1), QColor(52, 73, 102));
+    // The title row; a title broken onto two lines is drawn as two.
+    double TitleRow(double y, const TChartPageTable& t, size_t Lead) {
+        P.fillRect(QRectF(Area.left(), y, Area.width(), t.TitleHeight), QColor(52, 73, 102));
         P.setPen(Qt::white);
-        P.setFont(Font(0.66, true));
+        P.setFont(t.TitleFont);
         double x = Area.left();
-        int c = 0;
-        for (const QString& t : Lead) {
-            Text(QRectF(x + Line * 0.2, y, w[static_cast<size_t>(c)] - Line * 0.4, Line * 1.1), t, Qt::AlignLeft);
-            x += w[static_cast<size_t>(c++)];
+        for (size_t c = 0; c < t.Widths.size(); ++c) {
+            const Qt::Alignment Align = c < Lead ? Qt::AlignLeft : kTrainColumns[c - Lead].Align;
+            P.drawText(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, t.TitleHeight),
+                       static_cast<int>(Align | Qt::AlignVCenter), t.Titles[static_cast<qsizetype>(c)]);
+            x += t.Widths[c];
         }
-        for (const TColumn& col : kTrainColumns) {
-            Text(QRectF(x + Line * 0.2, y, w[static_cast<size_t>(c)] - Line * 0.4, Line * 1.1),
-                 QString::fromLatin1(col.Title), col.Align);
-            x += w[static_cast<size_t>(c++)];
-        }
+        return y + t.TitleHeight;
     }
 
     double Heading(double y, const QString& s) {
         P.setPen(QColor(52, 73, 102));
-        P.setFont(Font(0.95, true));
-        Text(QRectF(Area.left(), y, Area.width(), Line * 1.4), s, Qt::AlignLeft | Qt::AlignBottom);
+        FitText(QRectF(Area.left(), y, Area.width(), Line * 1.4), s, Qt::AlignLeft | Qt::AlignBottom, 0.95, true);
         return y + Line * 1.5;
     }
 
     // One data line: the lead texts, then the train texts of a table row from column First on.
-    void DataRow(double y, const QStringList& Lead, const std::vector<std::string>& Cells, size_t First,
-                 const std::vector<double>& w, bool Exact, const QString& Missing) {
+    void DataRow(double y, const TChartPageTable& t, const QStringList& Lead, const std::vector<std::string>& Cells,
+                 size_t First, bool Exact, const QString& Missing) {
         double x = Area.left();
         size_t c = 0;
         P.setPen(Qt::black);
-        P.setFont(Font(0.7, true));
-        for (const QString& t : Lead) {
-            Text(QRectF(x + Line * 0.2, y, w[c] - Line * 0.4, Line), t, Qt::AlignLeft);
-            x += w[c++];
+        QFont LeadFont = t.CellFont;
+        LeadFont.setBold(true);
+        P.setFont(LeadFont);
+        for (const QString& s : Lead) {
+            Text(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, Line), s, Qt::AlignLeft);
+            x += t.Widths[c++];
         }
         if (Cells.size() <= First || Cells[First].empty()) {
             P.setPen(QColor(150, 40, 40));
-            P.setFont(Font(0.66, false, true));
-            Text(QRectF(x + Line * 0.2, y, Area.right() - x, Line), Missing, Qt::AlignLeft);
+            const QRectF Box(x + t.Padding, y, Area.right() - x - t.Padding, Line);
+            P.setFont(
+                L.Fitted(0.66 * t.CellFont.pixelSize() / std::max(1.0, Line * 0.7), Missing, Box.width(), false, true));
+            Text(Box, Missing, Qt::AlignLeft);
             return;
         }
-        P.setFont(Font(0.7));
-        for (size_t k = 0; k < std::size(kTrainColumns); ++k) {
-            QString t = Q(Cells[First + k]).trimmed();
-            if (t == QLatin1String("N/A"))
-                t = QStringLiteral("-");
-            if (Exact && k >= 9)
-                t = k == 9 ? QStringLiteral("exact") : QString();
-            P.setPen(Exact && k == 9 ? QColor(20, 110, 40) : QColor(Qt::black));
-            Text(QRectF(x + Line * 0.2, y, w[c] - Line * 0.4, Line), t, kTrainColumns[k].Align);
-            x += w[c++];
+        P.setFont(t.CellFont);
+        const QStringList Texts = TrainTexts(Cells, First, Exact);
+        for (qsizetype k = 0; k < Texts.size(); ++k) {
+            P.setPen(Exact && k == static_cast<qsizetype>(kErrorColumn) ? QColor(20, 110, 40) : QColor(Qt::black));
+            Text(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, Line), Texts[k],
+                 kTrainColumns[static_cast<size_t>(k)].Align);
+            x += t.Widths[c++];
         }
     }
 
-    double PitchTable(double y, const QString& Title, const QString& Unit, int FirstRow, int Count) {
-        y = Heading(y, Title);
-        const std::vector<double> w = Widths(1);
-        TitleRow(y, {Unit}, w);
-        y += Line * 1.1;
+    double PitchTable(double y, const TChartPageTable& t, int FirstRow, int Count) {
+        y = Heading(y, t.Heading);
+        y = TitleRow(y, t, 1);
         for (int i = 0; i < Count; ++i) {
-            const auto& Cells = Table[static_cast<size_t>(FirstRow + i)];
+            const auto& Cells = L.Table[static_cast<size_t>(FirstRow + i)];
             const TChartRow& Row = R.Rows[static_cast<size_t>(FirstRow + i - 1)];
             Band(y, i);
-            DataRow(y, {Q(Cells[0])}, Cells, 2, w, Row.Best.Found && Row.Best.Exact,
+            DataRow(y, t, {Q(Cells[0])}, Cells, 2, Row.Best.Found && Row.Best.Exact,
                     QStringLiteral("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
             y += Line;
         }
         return y + Line * 0.1;
     }
 
-    double BuyTable(double y) {
-        y = Heading(y, QStringLiteral("Gear to buy for the pitches without a train"));
-        const std::vector<double> w = Widths(2);
-        TitleRow(y, {QStringLiteral("Pitch"), QStringLiteral("Buy")}, w);
-        y += Line * 1.1;
+    double BuyTable(double y, const TChartPageTable& t) {
+        y = Heading(y, t.Heading);
+        y = TitleRow(y, t, 2);
         int Index = 0;
         std::vector<bool> Exact;
         for (const TChartRow& r : R.Rows)
             if (!r.Best.Found)
                 Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
-        for (size_t i = 1; i < Buy.size(); ++i) {
-            const auto& Cells = Buy[i];
+        for (size_t i = 1; i < L.Buy.size(); ++i) {
+            const auto& Cells = L.Buy[i];
             Band(y, Index++);
-            const QString Pitch = Q(Cells[0]) + (Cells[1] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
-            DataRow(y, {Pitch, Q(Cells[2])}, Cells, 3, w, i - 1 < Exact.size() && Exact[i - 1],
+            DataRow(y, t, {TPageLayout::BuyPitchText(Cells), Q(Cells[2])}, Cells, 3,
+                    i - 1 < Exact.size() && Exact[i - 1],
                     QStringLiteral("no single gear of %1 to %2 teeth gives a train within %3 %")
                         .arg(BuyTeethFrom)
                         .arg(BuyTeethTo)
@@ -231,35 +454,38 @@ private:
         }
         y += Line * 0.2;
         P.setPen(Qt::black);
-        P.setFont(Font(0.75, true));
-        Text(QRectF(Area.left(), y, Area.width(), Line), Q(ChartBestBuyText(R, I.DecimalSeparator.toStdString())),
-             Qt::AlignLeft);
+        FitText(QRectF(Area.left(), y, Area.width(), Line), Q(ChartBestBuyText(R, I.DecimalSeparator.toStdString())),
+                Qt::AlignLeft, 0.75, true);
         return y + Line;
     }
 
     void Footer() {
         P.setPen(QColor(110, 110, 110));
-        P.setFont(Font(0.6));
+        P.setFont(L.Font(0.6));
         const QRectF Box(Area.left(), Area.bottom() - Line, Area.width(), Line);
-        Text(Box, QStringLiteral("KR9 Gear Calculator"), Qt::AlignLeft);
-        Text(
-            Box,
+        const QString Name = QStringLiteral("KR9 Gear Calculator");
+        const double NameWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(Name) + Line;
+        Text(Box, Name, Qt::AlignLeft);
+        FitText(
+            Box.adjusted(NameWidth, 0, 0, 0),
             QStringLiteral("Idlers and spacers do not change the pitch; the twist is the quadrant's swing in degrees."),
-            Qt::AlignRight);
+            Qt::AlignRight, 0.6);
     }
 
     QPainter& P;
+    const TPageLayout L;
     const TChartResult& R;
     const TChartPageInfo& I;
-    QRectF Area;
-    double Line = 10;
-    int InchRows = 0;
-    int MetricRows = 0;
-    std::vector<std::vector<std::string>> Table;
-    std::vector<std::vector<std::string>> Buy;
+    const QRectF Area;
+    const double Line;
 };
 
 } // namespace
+
+std::vector<TChartPageTable> ChartPageTables(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result,
+                                             const TChartPageInfo& Info) {
+    return TPageLayout(Device, Page, Result, Info).Tables;
+}
 
 void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info) {
     Painter.fillRect(Page, Qt::white);

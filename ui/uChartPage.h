@@ -2,14 +2,18 @@
 // The threading chart laid out on one printed page (A4 or Letter): the machine, the gear set and the date at the
 // top, the inch and the metric threads, and the gears to buy. One painter serves the printer, the PDF file and the
 // preview image.
+#include <QFont>
 #include <QImage>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "uChart.h"
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 
 // What the page says besides the chart itself.
 struct TChartPageInfo {
@@ -20,6 +24,24 @@ struct TChartPageInfo {
     double StdFeed = 0; // the machine's leadscrew feed, for the train texts
     QString DecimalSeparator = QStringLiteral(".");
 };
+
+// One table of the page as laid out: its column titles as drawn (a title broken onto two lines holds a '\n'), the
+// column widths, with Padding kept clear on each side, in the painter's units, and the fonts of titles and cells.
+// Columns are as wide as the wider of their title and their cells; when the page is too narrow for that, titles
+// break onto two lines first and then the table's type gets smaller.
+struct TChartPageTable {
+    QString Heading; // "Inch threads", "Metric threads", "Gear to buy for the pitches without a train"
+    QStringList Titles;
+    std::vector<double> Widths;
+    double Padding = 0;
+    double TitleHeight = 0;
+    QFont TitleFont;
+    QFont CellFont; // the lead columns use its bold
+};
+
+// The tables of the page as painted on Device into the rectangle Page, measured in Device's fonts.
+std::vector<TChartPageTable> ChartPageTables(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result,
+                                             const TChartPageInfo& Info);
 
 // Paints the page into the rectangle Page (in the painter's units), which must have the page's proportions.
 void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info);

@@ -1,12 +1,15 @@
 // The threading chart dialog: the lists and tolerance it keeps, a chart worked out on the worker thread and shown,
 // Cancel, its CSV export and PDF page through queued file names, and the page itself.
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,6 +35,7 @@ private slots:
     void calculatesAndExports();
     void cancelStopsTheRun();
     void pageHoldsEveryPitch();
+    void pageTitlesFitTheirColumns();
 
 private:
     void WaitDone(TfrmChart& Dialog);
@@ -199,6 +203,75 @@ void TestChart::pageHoldsEveryPitch() {
         QVERIFY(Inked(0, Page.height() / 10));
         QVERIFY(Inked(Page.height() * 9 / 10, Page.height() - Page.height() / 40));
         QVERIFY(!Inked(Page.height() - Page.height() / 60, Page.height()));
+    }
+}
+
+void TestChart::pageTitlesFitTheirColumns() {
+    // Every column title fits its column, on A4 and Letter, as an image and as a PDF, for a long chart (small type)
+    // and a short one (large type, where the titles used to be cut), with a long machine name.
+    TGearset Set;
+    Gears.BuildGearset(gskStandard, Set);
+    Gears.SetAllDP(20);
+    TChartConfig Long;
+    Long.InchPitches = DefaultInchPitches();
+    Long.MetricPitches = DefaultMetricPitches();
+    Long.TolerancePercent = 0.01;
+    TChartConfig Short;
+    Short.InchPitches = {8, 10, 11.5};
+    Short.MetricPitches = {1, 1.5};
+    Short.TolerancePercent = 0.01;
+    TChartPageInfo Info{QStringLiteral("Test lathe with a rather long name"),
+                        QStringLiteral("Standard set"),
+                        QStringLiteral("1, 2, 3"),
+                        QStringLiteral("1 May 2025"),
+                        3.175,
+                        QStringLiteral(".")};
+    for (const TChartConfig& Config : {Long, Short}) {
+        const TChartResult r = BuildChart(Set, WorkingParams, Config);
+        QVERIFY(r.Gaps > 0);
+        for (const QPageSize::PageSizeId Size : {QPageSize::A4, QPageSize::Letter}) {
+            QImage Image(QPageSize(Size).sizePixels(150), QImage::Format_RGB32);
+            QBuffer Buffer;
+            QVERIFY(Buffer.open(QIODevice::WriteOnly));
+            QPdfWriter Pdf(&Buffer);
+            Pdf.setPageSize(QPageSize(Size));
+            Pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            Pdf.setResolution(300);
+            for (QPaintDevice* Device : {static_cast<QPaintDevice*>(&Image), static_cast<QPaintDevice*>(&Pdf)}) {
+                const QRectF Page(0, 0, Device->width(), Device->height());
+                const std::vector<TChartPageTable> Tables = ChartPageTables(*Device, Page, r, Info);
+                QCOMPARE(Tables.size(), size_t{3});
+                QCOMPARE(Tables[0].Titles.first(), QStringLiteral("TPI"));
+                QVERIFY(Tables[1].Titles.first().startsWith(QStringLiteral("Pitch")));
+                for (const TChartPageTable& t : Tables) {
+                    QCOMPARE(static_cast<size_t>(t.Titles.size()), t.Widths.size());
+                    double Total = 0;
+                    for (const double w : t.Widths)
+                        Total += w;
+                    QVERIFY2(Total <= Page.width() * 0.9, qPrintable(t.Heading));
+                    const QFontMetricsF Metrics(t.TitleFont, Device);
+                    QVERIFY(t.TitleFont.pixelSize() > 0);
+                    for (qsizetype c = 0; c < t.Titles.size(); ++c) {
+                        const QStringList Lines = t.Titles[c].split(QLatin1Char('\n'));
+                        QVERIFY(Lines.size() <= 2);
+                        QVERIFY(t.TitleHeight >= Metrics.lineSpacing() * Lines.size());
+                        for (const QString& Part : Lines)
+                            QVERIFY2(Metrics.horizontalAdvance(Part) <=
+                                         t.Widths[static_cast<size_t>(c)] - 2 * t.Padding + 1e-6,
+                                     qPrintable(QStringLiteral("%1: %2").arg(t.Heading, Part)));
+                    }
+                    // The titles are the whole words, broken or not.
+                    QString Joined = t.Titles.join(QLatin1Char('|'));
+                    Joined.replace(QStringLiteral("-\n"), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                    QVERIFY2(Joined.contains(QStringLiteral("Leadscrew|Setup|Twist|Cuts|Error %|Error mm / 25 mm")),
+                             qPrintable(Joined));
+                }
+                QVERIFY(Tables[2]
+                            .Titles.join(QLatin1Char('|'))
+                            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            .startsWith(QStringLiteral("Pitch|Gear to buy|Driver|")));
+            }
+        }
     }
 }
 
