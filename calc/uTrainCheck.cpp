@@ -64,7 +64,6 @@ public:
 private:
     std::string Mm(double v) const { return FormatFixed(v, 0, 4, FSep) + " mm"; }
     std::string Num(double v) const { return FormatGeneral(v, FSep); }
-    std::string Range(double lo, double hi) const { return Num(lo) + " to " + Num(hi); }
     // Role and teeth; where the role occurs twice, the gear away from the driver axis also says where it stands.
     std::string GearText(int i) const {
         const TTrainGear& g = C.Gears[static_cast<size_t>(i)];
@@ -77,6 +76,31 @@ private:
         else if (same > 1 && g.Mount == TMount::HorizontalStud)
             text += " on the horizontal arm";
         return text;
+    }
+
+    // A value against its range: where it lies when it passes; on a failure which end it is beyond, and the range.
+    std::string InRangeText(const std::string& Value, long double v, const std::string& Lo, const std::string& Hi,
+                            long double lo, long double hi, bool Passed) const {
+        if (Passed)
+            return Value + ", within " + Lo + " to " + Hi;
+        const std::string found = v < lo ? "less than " + Lo : v > hi ? "more than " + Hi : "not within the range";
+        return Value + ", " + found + " (must be " + Lo + " to " + Hi + ")";
+    }
+    // What a clearance test found: the gap, and on a failure how it falls short of the limit.
+    std::string GapText(double Value, double Limit, bool Passed) const {
+        const std::string need = "the " + Num(Limit) + " needed";
+        if (Passed)
+            return Mm(Value) + ", more than " + need;
+        if (static_cast<long double>(Value) < Limit)
+            return Mm(Value) + (Value < 0 ? " (the circles overlap), less than " : ", less than ") + need;
+        if (static_cast<long double>(Value) == Limit)
+            return Mm(Value) + ", no more than " + need;
+        return Mm(Value) + ", cannot be compared with " + need;
+    }
+    // Two tooth counts compared: "driven 20 has fewer teeth than driver 75".
+    static std::string TeethCompared(const std::string& A, int32_t a, const std::string& B, int32_t b) {
+        const char* how = a < b ? " has fewer teeth than " : a > b ? " has more teeth than " : " has as many teeth as ";
+        return A + how + B;
     }
 
     void Add(const std::string& Name, const std::string& Detail, TTestState State) {
@@ -105,6 +129,12 @@ private:
     void Setup3();
     // Places the raised-arm stud with the search's own function; adds the placing and raised-arm tests.
     void PlaceStud(double s2);
+    void HorizontalArm() {
+        const bool on = InRange(C.S1, M.ARMA_MIN, M.ARMA_MAX);
+        AddTest("horizontal arm",
+                InRangeText("s1 = " + Mm(C.S1), C.S1, Num(M.ARMA_MIN), Num(M.ARMA_MAX), M.ARMA_MIN, M.ARMA_MAX, on),
+                on);
+    }
     void StudPair(const std::string& Name, int Driven, int Driver);
     void TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached);
     // Feed is the search's own sum for the setup (uFastSetup.h).
@@ -139,12 +169,21 @@ void TChecker::Setup1() {
     const int s = AddGear(tsDriver1, TGearRole::Spacer, TMount::RaisedStud, 1);
     const int l = AddGear(tsLeadscrew, TGearRole::Leadscrew, TMount::LeadscrewAxis, 0);
 
-    AddTest("driver size", "driver " + std::to_string(T(d)) + " teeth, 1 to MAX_DRIVER " + std::to_string(M.MAX_DRIVER),
-            T(d) > 0 && T(d) <= M.MAX_DRIVER);
+    const bool small = T(d) > 0 && T(d) <= M.MAX_DRIVER;
+    const std::string most = "MAX_DRIVER " + std::to_string(M.MAX_DRIVER);
+    AddTest("driver size",
+            "driver " + std::to_string(T(d)) + " teeth" +
+                (small                 ? ", at most " + most
+                 : T(d) > M.MAX_DRIVER ? ", more than " + most + " (must be 1 to " + std::to_string(M.MAX_DRIVER) + ")"
+                                       : " (must be 1 to " + std::to_string(M.MAX_DRIVER) + ")"),
+            small);
     const double r = Sum(PR(i), PR(l));
     C.Rho = r;
     C.RhoPlaced = true;
-    AddTest("raised arm", "r = " + Mm(r) + ", " + Range(M.ARMB_MIN, M.ARMB_MAX), InRange(r, M.ARMB_MIN, M.ARMB_MAX));
+    AddTest("raised arm",
+            InRangeText("r = " + Mm(r), r, Num(M.ARMB_MIN), Num(M.ARMB_MAX), M.ARMB_MIN, M.ARMB_MAX,
+                        InRange(r, M.ARMB_MIN, M.ARMB_MAX)),
+            InRange(r, M.ARMB_MIN, M.ARMB_MAX));
 
     // The search's quick window on m, from the stud's nominal place.
     const double x = static_cast<double>(-kCos30 * r);
@@ -155,26 +194,40 @@ void TChecker::Setup1() {
     C.M = Sum(PR(d), PR(i));
     const long double hi = dist + M.ROTATE_MAX * kCos30 * 2.0L;
     const long double lo = dist + M.ROTATE_MIN * kCos30 * 2.0L;
+    const bool window = C.M <= hi && C.M >= lo;
     AddTest("rotation pre-test",
-            "m = " + Mm(C.M) + ", " + FormatFixed(lo, 0, 4, FSep) + " to " + FormatFixed(hi, 0, 4, FSep) +
-                " (dist = " + Mm(dist) + ")",
-            C.M <= hi && C.M >= lo);
-    AddTest("spacer", "spacer " + std::to_string(T(s)) + " teeth, fewer than idler " + std::to_string(T(i)),
-            T(s) > 0 && T(s) < T(i));
+            InRangeText("m = " + Mm(C.M) + " (dist = " + Mm(dist) + ")", C.M, FormatFixed(lo, 0, 4, FSep),
+                        FormatFixed(hi, 0, 4, FSep), lo, hi, window),
+            window);
+    const bool fewer = T(s) > 0 && T(s) < T(i);
+    AddTest("spacer",
+            TeethCompared(GearText(s), T(s), GearText(i), T(i)) + (fewer ? std::string() : " (must have fewer)"),
+            fewer);
 
     FeedAndTwist(Setup1Feed(T(d), T(l), M));
     Lay({{d, i}, {i, l}});
 }
 
 void TChecker::StudPair(const std::string& Name, int Driven, int Driver) {
-    AddTest(Name, GearText(Driven) + " has more teeth than " + GearText(Driver), T(Driven) > T(Driver));
+    // Both gears share one stud, which the test's name already gives.
+    const bool more = T(Driven) > T(Driver);
+    AddTest(Name,
+            TeethCompared("driven " + std::to_string(T(Driven)), T(Driven), "driver " + std::to_string(T(Driver)),
+                          T(Driver)) +
+                (more ? std::string() : " (must have more)"),
+            more);
 }
 
 void TChecker::PlaceStud(double s2) {
     FS2 = s2;
     const double h = static_cast<double>(static_cast<long double>(C.S1) * 0.5L);
     const bool reach = static_cast<long double>(s2) >= h;
-    AddTest("raised-arm stud placing", "s2 = " + Mm(s2) + ", at least h = " + Mm(h), reach);
+    AddTest("raised-arm stud placing",
+            "s2 = " + Mm(s2) +
+                (reach                              ? ", at least h = " + Mm(h)
+                 : static_cast<long double>(s2) < h ? ", less than h = " + Mm(h) + " (must be at least h)"
+                                                    : ", cannot be compared with h = " + Mm(h)),
+            reach);
     // The same function as the search: once unbounded for the distance, once with the machine's arm for the verdict.
     TWorkingParams open = M;
     open.ARMB_MIN = -kInf;
@@ -184,8 +237,9 @@ void TChecker::PlaceStud(double s2) {
         C.Rho = y;
         C.RhoPlaced = true;
         double placed = 0;
-        AddTest("raised arm", "y = " + Mm(y) + ", " + Range(M.ARMB_MIN, M.ARMB_MAX),
-                PlaceRaisedStud(C.S1, s2, M, placed));
+        const bool onArm = PlaceRaisedStud(C.S1, s2, M, placed);
+        AddTest("raised arm",
+                InRangeText("y = " + Mm(y), y, Num(M.ARMB_MIN), Num(M.ARMB_MAX), M.ARMB_MIN, M.ARMB_MAX, onArm), onArm);
     } else {
         // Drawn at the arm's nearest point to the other stud; the gears there cannot mesh.
         C.Rho = static_cast<double>(static_cast<long double>(C.S1) * kCos30);
@@ -213,7 +267,7 @@ void TChecker::TestedGap(const std::string& Name, int A, int B, long double Valu
         return;
     }
     C.Clearances.push_back(gap);
-    AddTest(Name, Mm(gap.Value) + ", more than " + Num(Limit) + " needed", gap.Passed);
+    AddTest(Name, GapText(gap.Value, Limit, gap.Passed), gap.Passed);
 }
 
 void TChecker::Setup2() {
@@ -225,8 +279,7 @@ void TChecker::Setup2() {
     C.HasHorizontalStud = true;
 
     C.S1 = Sum(PR(b), PR(l));
-    AddTest("horizontal arm", "s1 = " + Mm(C.S1) + ", " + Range(M.ARMA_MIN, M.ARMA_MAX),
-            InRange(C.S1, M.ARMA_MIN, M.ARMA_MAX));
+    HorizontalArm();
     PlaceStud(Sum(PR(c), PR(b)));
     StudPair("raised-arm pair", f, c);
     TestedGap("clearance to horizontal-arm stud", f, -1, (static_cast<long double>(PR(b)) + PR(c)) - PR(f), M.CLEARANCE,
@@ -249,8 +302,7 @@ void TChecker::Setup3() {
 
     StudPair("horizontal-arm pair", k, b);
     C.S1 = Sum(PR(b), PR(l));
-    AddTest("horizontal arm", "s1 = " + Mm(C.S1) + ", " + Range(M.ARMA_MIN, M.ARMA_MAX),
-            InRange(C.S1, M.ARMA_MIN, M.ARMA_MAX));
+    HorizontalArm();
     TestedGap("clearance to leadscrew axis", k, -2, static_cast<long double>(C.S1) - PR(k), M.CLEARANCE, true);
     PlaceStud(Sum(PR(c), PR(k)));
     StudPair("raised-arm pair", f, c);
@@ -276,8 +328,15 @@ void TChecker::FeedAndTwist(double Feed) {
     } else {
         const double cosine = TwistCosine(C.Rho, C.M, M);
         const bool reach = -1.0L < cosine && cosine < 1.0L;
-        AddTest("driver reach", "m = " + Mm(C.M) + ", c = " + FormatFixed(cosine, 0, 6, FSep) + ", strictly -1 to 1",
-                reach);
+        // c at 1 or above: m is shorter than the nearest the driver shaft comes to the stud at any twist; at -1 or
+        // below, longer than the farthest.
+        const std::string must = " (must be strictly between -1 and 1): ";
+        const std::string found =
+            reach             ? ", strictly between -1 and 1"
+            : cosine >= 1.0L  ? ", 1 or more" + must + "m is too short, the driver shaft never comes that near"
+            : cosine <= -1.0L ? ", -1 or less" + must + "m is too long, the driver shaft never stands that far"
+                              : ", not a number" + must + "the driver's place cannot be worked out";
+        AddTest("driver reach", "m = " + Mm(C.M) + ", c = " + FormatFixed(cosine, 0, 6, FSep) + found, reach);
         TWorkingParams open = M;
         open.ROTATE_MIN = -kInf;
         open.ROTATE_MAX = kInf;
@@ -286,7 +345,9 @@ void TChecker::FeedAndTwist(double Feed) {
         double twist = 0;
         C.TwistFound = TwistTest(C.Rho, C.M, M, twist);
         if (C.TwistMeshes)
-            AddTest("twist", FormatFixed(needed, 0, 4, FSep) + " deg, " + Range(M.ROTATE_MIN, M.ROTATE_MAX),
+            AddTest("twist",
+                    InRangeText(FormatFixed(needed, 0, 4, FSep) + " deg", needed, Num(M.ROTATE_MIN), Num(M.ROTATE_MAX),
+                                M.ROTATE_MIN, M.ROTATE_MAX, C.TwistFound),
                     C.TwistFound);
         else
             Add("twist", "the driver cannot reach the gear it drives", TTestState::NotReached);
@@ -343,6 +404,10 @@ void TChecker::Lay(const std::vector<std::pair<int, int>>& Meshes) {
         return false;
     };
     const int n = static_cast<int>(C.Gears.size());
+    int touching = 0;
+    TTrainClearance worst;
+    worst.Value = 0;
+    std::string worstPair;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b) {
             const TTrainGear& ga = C.Gears[static_cast<size_t>(a)];
@@ -356,7 +421,24 @@ void TChecker::Lay(const std::vector<std::pair<int, int>>& Meshes) {
             gap.Passed = gap.Value >= 0;
             gap.Text = GearText(a) + " to " + GearText(b) + ", outside circles";
             C.Clearances.push_back(gap);
+            // A NaN gap compares false: not called touching.
+            if (gap.Value < 0) {
+                ++touching;
+                if (!(worst.Value <= gap.Value)) {
+                    worst = gap;
+                    worstPair = GearText(a) + " and " + GearText(b);
+                }
+            }
         }
+    if (touching > 0) {
+        C.Touches = true;
+        C.TouchText = worstPair + " would touch (outside circles overlap by " +
+                      FormatFixed(-static_cast<long double>(worst.Value), 0, 2, FSep) + " mm)";
+        if (touching == 2)
+            C.TouchText += "; 1 more pair would touch too";
+        else if (touching > 2)
+            C.TouchText += "; " + std::to_string(touching - 1) + " more pairs would touch too";
+    }
 }
 
 bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {

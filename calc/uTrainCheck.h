@@ -68,6 +68,10 @@ struct TTrainCheck {
     std::vector<TTrainTest> Tests; // in the search's order
     bool Fits = false;
     std::string FirstFailure; // name of the first failing test; empty when it fits
+    // Two gears in one layer whose outside circles overlap, a gap the search does not test: a train can pass every
+    // test and still foul. Set whether or not the train fits; the verdict warns only when it fits.
+    bool Touches = false;
+    std::string TouchText; // the worst pair: "driver 50 and leadscrew 127 would touch (outside circles overlap by ...)"
 
     // Geometry, in mm with the leadscrew axis at the origin.
     double S1 = 0;            // horizontal-arm stud distance (Setups 2 and 3)
@@ -96,10 +100,11 @@ TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machin
 std::string RoleName(TGearRole Role);
 
 // The report as lines of text: the train, the feed in four units, every test with PASS/FAIL and its numbers, the
-// clearances and the verdict ("fits" or "does not fit: <first failing test>").
+// clearances and the verdict (see TrainVerdict).
 std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorkingParams& Machine,
                                           const std::string& DecimalSeparator);
-// The verdict line alone.
+// The verdict line alone: "fits", "passes the search's tests, but <TouchText>" when it fits yet two gears would touch,
+// "does not fit: <first failing test>" or "cannot check: <why>".
 std::string TrainVerdict(const TTrainCheck& Check);
 
 // Reads one grid cell of a tooth column: "35", "idler 60", "spacer 30" or "N/A" (0). False when it is none of them.

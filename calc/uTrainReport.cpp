@@ -33,7 +33,10 @@ std::string Padded(std::string Text, size_t Width) {
 std::string TrainVerdict(const TTrainCheck& Check) {
     if (!Check.Valid)
         return "cannot check: " + Check.Error;
-    return Check.Fits ? "fits" : "does not fit: " + Check.FirstFailure;
+    if (!Check.Fits)
+        return "does not fit: " + Check.FirstFailure;
+    // The search does not look at every pair of gears; a train it would keep can still foul.
+    return Check.Touches ? "passes the search's tests, but " + Check.TouchText : "fits";
 }
 
 std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorkingParams& Machine,

@@ -194,6 +194,10 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         {1, {20, 20, 20, 0, 0, 80}, "does not fit: spacer"},
         {1, {20, 25, 20, 0, 0, 65}, "does not fit: driver reach"},
         {1, {20, 30, 20, 0, 0, 100}, "does not fit: twist"},
+        // The search keeps it, but its driver and leadscrew gear overlap where the search does not look.
+        {1,
+         {50, 25, 20, 0, 0, 127},
+         "passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles overlap by 5.29 mm)"},
         {2, {20, 25, 20, 50, 0, 60}, "fits"},
         {2, {35, 30, 25, 60, 0, 20}, "fits"},
         {2, {20, 20, 20, 20, 0, 20}, "does not fit: horizontal arm"},
@@ -223,6 +227,11 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
         ASSERT_TRUE(c.Valid) << c.Error;
         EXPECT_EQ(TrainVerdict(c), k.verdict);
+        // A failing line says what was found against what is needed, never the rule alone as if it held.
+        for (const TTrainTest& t : c.Tests)
+            if (t.State == TTestState::Fail)
+                EXPECT_TRUE(t.Detail.find("must") != std::string::npos || t.Detail.find("needed") != std::string::npos)
+                    << t.Name << ": " << t.Detail;
 
         std::vector<int32_t> gears;
         for (int32_t t : k.teeth)
@@ -310,10 +319,10 @@ TEST(TrainCheck, ReportListsFeedTestsClearancesAndVerdict) {
     };
     EXPECT_EQ(lines.front(), "Setup 2 on Corvane KR9 (DP 20): driver 35, driven 30, driver 25, idler 60, leadscrew 20");
     EXPECT_EQ(lines[1], "Feed: 4,6302083 mm/rev, 0,18229167 inch/rev, 5,485714 TPI, reduction 0,685714");
-    EXPECT_TRUE(has("  PASS  horizontal arm: s1 = 50,8000 mm, 41,275 to 88,9"));
+    EXPECT_TRUE(has("  PASS  horizontal arm: s1 = 50,8000 mm, within 41,275 to 88,9"));
     EXPECT_TRUE(has("  PASS  raised-arm stud placing: s2 = 53,9750 mm, at least h = 25,4000 mm"));
     EXPECT_TRUE(has("  n/a   feed: 4,6302083 mm/rev; a check has no wanted band"));
-    EXPECT_TRUE(has("  PASS  twist: 4,2688 deg, -20 to 15"));
+    EXPECT_TRUE(has("  PASS  twist: 4,2688 deg, within -20 to 15"));
     EXPECT_TRUE(has("  34,9250 mm   driven 30 to the horizontal-arm stud axis (more than 15,24 needed)"));
     EXPECT_EQ(lines.back(), "Verdict: fits");
 
@@ -343,4 +352,81 @@ TEST(TrainCheck, GridTextsGiveTheirTeeth) {
         if (k.ok)
             EXPECT_EQ(teeth, k.teeth) << k.text;
     }
+}
+
+// Each test's line in both outcomes: what was found, and on a failure what is wrong with it.
+TEST(TrainCheck, TestLinesSayWhatWasFound) {
+    struct Case {
+        int setup;
+        TTrainTeeth teeth;
+        std::string line;
+    };
+    const Case cases[] = {
+        {3,
+         {75, 20, 75, 20, 75, 20},
+         "FAIL horizontal-arm pair: driven 20 has fewer teeth than driver 75 (must have more)"},
+        {3,
+         {75, 20, 75, 20, 75, 20},
+         "FAIL raised-arm pair: driven 20 has fewer teeth than driver 75 (must have more)"},
+        {3, {75, 20, 75, 20, 75, 20}, "FAIL clearance to horizontal-arm driver: 0.0000 mm, less than the 3 needed"},
+        {3, {40, 25, 20, 50, 35, 45}, "PASS horizontal-arm pair: driven 50 has more teeth than driver 35"},
+        {1, {20, 20, 75, 0, 0, 20}, "FAIL spacer: spacer 75 has more teeth than idler 20 (must have fewer)"},
+        {1, {20, 20, 20, 0, 0, 80}, "FAIL spacer: spacer 20 has as many teeth as idler 20 (must have fewer)"},
+        {1, {25, 70, 30, 0, 0, 20}, "PASS spacer: spacer 30 has fewer teeth than idler 70"},
+        {1, {65, 20, 20, 0, 0, 20}, "FAIL driver size: driver 65 teeth, more than MAX_DRIVER 60 (must be 1 to 60)"},
+        {1, {25, 70, 30, 0, 0, 20}, "PASS driver size: driver 25 teeth, at most MAX_DRIVER 60"},
+        {1, {20, 20, 20, 0, 0, 20}, "FAIL raised arm: r = 25.4000 mm, less than 41.275 (must be 41.275 to 123.825)"},
+        {2, {60, 70, 20, 40, 0, 20}, "FAIL horizontal arm: s1 = 38.1000 mm, less than 41.275 (must be 41.275 to 88.9)"},
+        {2, {60, 70, 20, 40, 0, 20}, "PASS raised arm: y = 65.9911 mm, within 41.275 to 123.825"},
+        {2,
+         {60, 70, 20, 40, 0, 20},
+         "FAIL clearance to horizontal-arm stud: -6.3500 mm (the circles overlap), less than the 15.24 needed"},
+        {2, {60, 70, 20, 40, 0, 20}, "PASS clearance to leadscrew gear: 8.8411 mm, more than the 3 needed"},
+        {2, {60, 70, 20, 40, 0, 20}, "FAIL twist: -23.0234 deg, less than -20 (must be -20 to 15)"},
+        {2,
+         {20, 20, 20, 20, 0, 65},
+         "FAIL raised-arm stud placing: s2 = 25.4000 mm, less than h = 26.9875 mm (must be at least h)"},
+        {1,
+         {20, 20, 20, 0, 0, 45},
+         "FAIL rotation pre-test: m = 25.4000 mm (dist = 74.5906 mm), less than 39.9495 (must be 39.9495 to 100.5713)"},
+        {1,
+         {20, 25, 20, 0, 0, 65},
+         "FAIL driver reach: m = 28.5750 mm, c = 1.154706, 1 or more (must be strictly between -1 and 1): m is too "
+         "short, the driver shaft never comes that near"},
+    };
+    const TWorkingParams machine = DefaultWorkingParams();
+    for (const Case& k : cases) {
+        const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
+        std::vector<std::string> lines;
+        for (const TTrainTest& t : c.Tests)
+            lines.push_back((t.State == TTestState::Pass ? "PASS " : "FAIL ") + t.Name + ": " + t.Detail);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), k.line), lines.end()) << k.line << "\nnot among:\n"
+                                                                              << ::testing::PrintToString(lines);
+    }
+}
+
+TEST(TrainCheck, OverlappingGearsWarnWithoutFailingTheTrain) {
+    const TWorkingParams machine = DefaultWorkingParams();
+    const TTrainCheck touching = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine, ",");
+    EXPECT_TRUE(touching.Fits);
+    EXPECT_TRUE(touching.Touches);
+    EXPECT_EQ(touching.TouchText, "driver 50 and leadscrew 127 would touch (outside circles overlap by 5,29 mm)");
+    const std::vector<std::string> lines = TrainReportLines(touching, machine, ",");
+    EXPECT_EQ(lines.back(),
+              "Verdict: passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles "
+              "overlap by 5,29 mm)");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  -5,2940 mm   driver 50 to leadscrew 127, outside circles (not tested; they would touch)"),
+              lines.end());
+
+    // Clear of each other: a plain fit.
+    const TTrainCheck clear = CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine);
+    EXPECT_FALSE(clear.Touches);
+    EXPECT_TRUE(clear.TouchText.empty());
+    EXPECT_EQ(TrainVerdict(clear), "fits");
+
+    // A train that fails keeps its failure as the verdict; the overlap is still known.
+    const TTrainCheck failing = CheckTrain(2, {20, 20, 20, 20, 0, 65}, machine);
+    EXPECT_TRUE(failing.Touches);
+    EXPECT_EQ(TrainVerdict(failing), "does not fit: raised-arm stud placing");
 }
