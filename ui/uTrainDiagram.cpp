@@ -20,6 +20,7 @@ namespace {
 
 const QColor kPass(0x2e, 0x7d, 0x32);
 const QColor kFail(0xc6, 0x28, 0x28);
+const QColor kWarn(0xb2, 0x5e, 0x00); // passes the tests, but two gears would touch
 const QColor kInk(0x26, 0x32, 0x38);
 const QColor kArm(0xcf, 0xd8, 0xdc);
 const QColor kSlot(0x90, 0xa4, 0xae);
@@ -235,13 +236,19 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
     const double lh = fm.height();
     double y = r.top();
     // Long lines wrap rather than lose their end; what does not fit below is left out.
+    const auto height = [&](const QString& text, bool bold) {
+        QFont f = p.font();
+        f.setBold(bold);
+        return QFontMetricsF(f)
+            .boundingRect(QRectF(r.left(), y, r.width(), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text)
+            .height();
+    };
     const auto line = [&](const QString& text, const QColor& colour, bool bold = false) {
         QFont f = p.font();
         const bool was = f.bold();
         f.setBold(bold);
         p.setFont(f);
-        const QRectF need =
-            QFontMetricsF(f).boundingRect(QRectF(r.left(), y, r.width(), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
+        const QRectF need(r.left(), y, r.width(), height(text, bold));
         if (y + need.height() <= r.bottom() + 1) {
             p.setPen(colour);
             p.drawText(QRectF(r.left(), y, r.width(), need.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
@@ -253,7 +260,11 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
         p.setFont(f);
     };
     const QString verdict = QString::fromStdString(TrainVerdict(c));
-    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), c.Valid && c.Fits ? kPass : kFail, true);
+    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict),
+         !c.Valid || !c.Fits ? kFail
+         : c.Touches         ? kWarn
+                             : kPass,
+         true);
     if (!c.Valid)
         return;
     line(TrainLine(c), kInk);
@@ -273,16 +284,27 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
                  kFail);
             ++failing;
         }
-    if (failing == 0)
+    if (failing == 0 && c.Touches)
+        line(QStringLiteral("Every test of the search passes, but it does not test gears that do not mesh."), kWarn);
+    else if (failing == 0)
         line(QStringLiteral("Every test of the search passes."), kPass);
     line(QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot);
     y += lh * 0.3;
-    line(QStringLiteral("Clearances, mm:"), kInk, true);
-    for (const TTrainClearance& gap : c.Clearances) {
+    const auto gapText = [](const TTrainClearance& gap) {
         QString text = QStringLiteral("%1  %2").arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text));
-        text += gap.Tested ? QStringLiteral(" (over %1)").arg(General(gap.Limit)) : QStringLiteral(" (not tested)");
-        line(text, gap.Passed ? kInk : kFail);
-    }
+        if (gap.Tested)
+            return text + QStringLiteral(" (over %1)").arg(General(gap.Limit));
+        return text +
+               (gap.Passed ? QStringLiteral(" (not tested)") : QStringLiteral(" (not tested; they would touch)"));
+    };
+    // The heading only with at least its first line below it.
+    const QString heading = QStringLiteral("Clearances, mm:");
+    if (c.Clearances.empty() ||
+        y + height(heading, true) + height(gapText(c.Clearances.front()), false) > r.bottom() + 1)
+        return;
+    line(heading, kInk, true);
+    for (const TTrainClearance& gap : c.Clearances)
+        line(gapText(gap), gap.Passed ? kInk : gap.Tested ? kFail : kWarn);
 }
 
 } // namespace

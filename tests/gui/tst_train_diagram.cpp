@@ -221,6 +221,56 @@ private slots:
         QVERIFY(!box->isVisible());
     }
 
+    // The dialog's verdict, its colour and the report for a clean fit, a fit whose gears would touch, and failures.
+    void checkTrainVerdicts_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QList<int>>("teeth");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("reportLine");
+        QTest::addColumn<QColor>("colour");
+        const QColor green(0x2e, 0x7d, 0x32), amber(0xb2, 0x5e, 0x00), red(0xc6, 0x28, 0x28);
+        QTest::newRow("clean fit") << 1 << QList<int>{25, 70, 30, 0, 0, 20} << QStringLiteral("fits")
+                                   << QStringLiteral("  PASS  spacer: spacer 30 has fewer teeth than idler 70")
+                                   << green;
+        QTest::newRow("gears would touch")
+            << 1 << QList<int>{50, 25, 20, 0, 0, 127}
+            << QStringLiteral("passes the search's tests, but driver 50 and leadscrew 127 would touch (outside "
+                              "circles overlap by 5.29 mm)")
+            << QStringLiteral(
+                   "  -5.2940 mm   driver 50 to leadscrew 127, outside circles (not tested; they would touch)")
+            << amber;
+        QTest::newRow("pair") << 3 << QList<int>{75, 20, 75, 20, 75, 20}
+                              << QStringLiteral("does not fit: horizontal-arm pair")
+                              << QStringLiteral("  FAIL  horizontal-arm pair: driven 20 has fewer teeth than driver 75 "
+                                                "(must have more)")
+                              << red;
+        QTest::newRow("spacer") << 1 << QList<int>{20, 20, 75, 0, 0, 20} << QStringLiteral("does not fit: raised arm")
+                                << QStringLiteral(
+                                       "  FAIL  spacer: spacer 75 has more teeth than idler 20 (must have fewer)")
+                                << red;
+    }
+
+    void checkTrainVerdicts() {
+        QFETCH(int, setup);
+        QFETCH(QList<int>, teeth);
+        QFETCH(QString, verdict);
+        QFETCH(QString, reportLine);
+        QFETCH(QColor, colour);
+        TTrainTeeth train{};
+        for (size_t i = 0; i < train.size(); ++i)
+            train[i] = teeth[static_cast<qsizetype>(i)];
+        TfrmCheckTrain dialog;
+        dialog.SetTrain(setup, train);
+        QCOMPARE(dialog.labVerdict->text(), verdict);
+        QCOMPARE(dialog.labVerdict->palette().color(QPalette::WindowText), colour);
+        const QStringList report = dialog.memReport->toPlainText().split(u'\n');
+        QVERIFY2(report.contains(reportLine), qPrintable(report.join(u'\n')));
+        QCOMPARE(report.last(), QStringLiteral("Verdict: ") + verdict);
+        // The drawing shows the same check, warning included.
+        QCOMPARE(dialog.imgTrain->Check().Touches, colour == QColor(0xb2, 0x5e, 0x00));
+        QVERIFY(InkedPixels(Paint(dialog.LastCheck(), WorkingParams, QSize(1100, 237))) > 50);
+    }
+
     void checkTrainDialog() {
         TfrmCheckTrain dialog;
         dialog.SetTrain(2, {35, 30, 25, 60, 0, 20});

@@ -49,6 +49,10 @@ TEST(CliCheck, ReportsFeedTestsAndVerdict) {
         {"1", "48,75,20,0,0,47", "Verdict: does not fit: rotation pre-test"},
         {"2", "20,20,20,20,0,65", "Verdict: does not fit: raised-arm stud placing"},
         {"3", "20,25,20,45,20,80", "Verdict: does not fit: twist"},
+        // Kept by the search, yet two gears overlap: a warning, still exit code 0.
+        {"1", "50,25,20,0,0,127",
+         "Verdict: passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles overlap by "
+         "5.29 mm)"},
     };
     for (const Case& k : cases) {
         const TOutcome o = Check({QStringLiteral("--setup"), QString::fromLatin1(k.Setup), QStringLiteral("--train"),
@@ -62,7 +66,16 @@ TEST(CliCheck, ReportsFeedTestsAndVerdict) {
               "Setup 2 on Corvane KR9 (DP 20): driver 35, driven 30, driver 25, idler 60, leadscrew 20");
     EXPECT_NE(o.Out.find("\nFeed: 4.6302083 mm/rev, 0.18229167 inch/rev, 5.485714 TPI, reduction 0.685714\n"),
               std::string::npos);
-    EXPECT_NE(o.Out.find("\n  PASS  twist: 4.2688 deg, -20 to 15\n"), std::string::npos);
+    EXPECT_NE(o.Out.find("\n  PASS  twist: 4.2688 deg, within -20 to 15\n"), std::string::npos);
+
+    // A failing line says what was found, not the rule as if it held.
+    const TOutcome bad = Check({QStringLiteral("--setup"), QStringLiteral("3"), QStringLiteral("--train"),
+                                QStringLiteral("75,20,75,20,75,20")});
+    EXPECT_EQ(bad.Code, 0);
+    EXPECT_NE(
+        bad.Out.find("\n  FAIL  horizontal-arm pair: driven 20 has fewer teeth than driver 75 (must have more)\n"),
+        std::string::npos)
+        << bad.Out;
 }
 
 TEST(CliCheck, BadUsageExitsWithTwo) {
