@@ -39,24 +39,35 @@ inline double Setup1Feed(int32_t DriverTeeth, int32_t LeadTeeth, const TWorkingP
     return static_cast<double>(static_cast<long double>(Machine.STD_FEED) / ratio);
 }
 
-// Setup 1's idler I on the raised arm, meshing with L: sets r, its distance from the origin, and m, the distance
-// the driver axis must have from it. False when I is off the arm, or m is outside a quick window on the twist
-// (which may drop a train the exact twist test would keep: the straight search has the same window).
-inline bool PlaceSetup1Idler(double LeadPR, double IdlerPR, double DriverPR, const TWorkingParams& Machine, double& r,
-                             double& m) {
+// Setup 1's quick window on m for an idler stud r from the origin: dist is the distance from the stud's nominal
+// place to the driver axis, and m must lie in [Lo, Hi].
+struct TSetup1Window {
+    double Dist;
+    long double Lo;
+    long double Hi;
+    bool Holds(double m) const { return m <= Hi && m >= Lo; }
+};
+
+inline TSetup1Window Setup1PreTestWindow(double r, const TWorkingParams& Machine) {
     constexpr long double kCos30 = 0.8660254037844386L;
-    r = static_cast<double>(static_cast<long double>(IdlerPR) + LeadPR);
-    if (!(Machine.ARMB_MIN <= r && r <= Machine.ARMB_MAX))
-        return false;
     const double x = static_cast<double>(-kCos30 * r);
     const double y = static_cast<double>(0.5L * r);
     const long double dx = static_cast<long double>(Machine.XOFFSET) - x;
     const long double dy = static_cast<long double>(Machine.YOFFSET) - y;
     const double dist = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    return {dist, dist + Machine.ROTATE_MIN * kCos30 * 2.0L, dist + Machine.ROTATE_MAX * kCos30 * 2.0L};
+}
+
+// Setup 1's idler I on the raised arm, meshing with L: sets r, its distance from the origin, and m, the distance
+// the driver axis must have from it. False when I is off the arm, or m is outside the quick window on the twist
+// (which may drop a train the exact twist test would keep: the straight search has the same window).
+inline bool PlaceSetup1Idler(double LeadPR, double IdlerPR, double DriverPR, const TWorkingParams& Machine, double& r,
+                             double& m) {
+    r = static_cast<double>(static_cast<long double>(IdlerPR) + LeadPR);
+    if (!(Machine.ARMB_MIN <= r && r <= Machine.ARMB_MAX))
+        return false;
     m = static_cast<double>(static_cast<long double>(DriverPR) + IdlerPR);
-    const long double hi = dist + Machine.ROTATE_MAX * kCos30 * 2.0L;
-    const long double lo = dist + Machine.ROTATE_MIN * kCos30 * 2.0L;
-    return m <= hi && m >= lo;
+    return Setup1PreTestWindow(r, Machine).Holds(m);
 }
 
 // Setups 2 and 3: the stud B on the horizontal arm, meshing with L. Sets s1, its distance from the origin; false

@@ -186,18 +186,12 @@ void TChecker::Setup1() {
             InRange(r, M.ARMB_MIN, M.ARMB_MAX));
 
     // The search's quick window on m, from the stud's nominal place.
-    const double x = static_cast<double>(-kCos30 * r);
-    const double y = static_cast<double>(0.5L * r);
-    const long double dx = static_cast<long double>(M.XOFFSET) - x;
-    const long double dy = static_cast<long double>(M.YOFFSET) - y;
-    const double dist = static_cast<double>(std::sqrt(dx * dx + dy * dy));
     C.M = Sum(PR(d), PR(i));
-    const long double hi = dist + M.ROTATE_MAX * kCos30 * 2.0L;
-    const long double lo = dist + M.ROTATE_MIN * kCos30 * 2.0L;
-    const bool window = C.M <= hi && C.M >= lo;
+    const TSetup1Window w = Setup1PreTestWindow(r, M);
+    const bool window = w.Holds(C.M);
     AddTest("rotation pre-test",
-            InRangeText("m = " + Mm(C.M) + " (dist = " + Mm(dist) + ")", C.M, FormatFixed(lo, 0, 4, FSep),
-                        FormatFixed(hi, 0, 4, FSep), lo, hi, window),
+            InRangeText("m = " + Mm(C.M) + " (dist = " + Mm(w.Dist) + ")", C.M, FormatFixed(w.Lo, 0, 4, FSep),
+                        FormatFixed(w.Hi, 0, 4, FSep), w.Lo, w.Hi, window),
             window);
     const bool fewer = T(s) > 0 && T(s) < T(i);
     AddTest("spacer",
