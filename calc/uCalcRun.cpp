@@ -23,24 +23,50 @@ void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& 
 }
 
 void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, const TRunConfig& Config,
-                   const TWorkingParams& Machine, const TCalcProgress& OnProgress) {
+                   const TWorkingParams& Machine, const TCalcProgress& OnProgress, const TStopRule& Rule) {
     double MinFeed = 0;
     double MaxFeed = 0;
     RunBounds(Config, Machine, MinFeed, MaxFeed);
     // Every enabled setup is called even after a stop; each then winds down at its first progress call.
     if (Config.Setup1)
-        Calc1.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 0, 333, OnProgress, Machine);
+        Calc1.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 0, 333, OnProgress, Machine, Rule);
     if (Config.Setup2)
-        Calc2.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 333, 666, OnProgress, Machine);
+        Calc2.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 333, 666, OnProgress, Machine,
+                                Rule);
     if (Config.Setup3)
-        Calc3.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 666, 1000, OnProgress, Machine);
+        Calc3.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 666, 1000, OnProgress, Machine,
+                                Rule);
 }
 
 namespace {
 
+// Looks at a cancel flag every few thousand steps of a long loop, so that the look costs nothing next to the steps.
+class TCancelPoll {
+public:
+    explicit TCancelPoll(const std::atomic<bool>* Flag) : FFlag(Flag) {}
+
+    // True once the flag has been seen set.
+    bool Seen() {
+        if (FSeen || FFlag == nullptr)
+            return FSeen;
+        if (--FLeft > 0)
+            return false;
+        FLeft = kEvery;
+        FSeen = FFlag->load(std::memory_order_relaxed);
+        return FSeen;
+    }
+
+private:
+    static constexpr int32_t kEvery = 1 << 14;
+    const std::atomic<bool>* FFlag;
+    int32_t FLeft = 1;
+    bool FSeen = false;
+};
+
 // One partition step of the sort: the pivot is taken from the middle and the entry at lo fills its place, then
-// entries are moved across a hole from both ends. Returns the pivot's final index.
-int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
+// entries are moved across a hole from both ends. Returns the pivot's final index, or -1 when cancelled (the pivot
+// then fills the hole, so no entry is lost).
+int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi, TCancelPoll& Poll) {
     const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
     const TCalcParams Pivot = a[static_cast<size_t>(mid)];
     a[static_cast<size_t>(mid)] = a[static_cast<size_t>(lo)];
@@ -48,15 +74,25 @@ int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
     int32_t j = hi;
     do {
         // A NaN feed ends either scan: the comparisons are false for it.
-        while (j > i && a[static_cast<size_t>(j)].Feed >= Pivot.Feed)
+        while (j > i && a[static_cast<size_t>(j)].Feed >= Pivot.Feed) {
             --j;
+            if (Poll.Seen()) {
+                a[static_cast<size_t>(i)] = Pivot; // the hole is at i while j scans
+                return -1;
+            }
+        }
         if (i < j) {
             a[static_cast<size_t>(i)] = a[static_cast<size_t>(j)];
             // The entry just moved is below the pivot whenever the feeds are ordered, so the scan always steps past
             // it; stepping unconditionally keeps a NaN feed from stalling the loop for ever.
             ++i;
-            while (i < j && a[static_cast<size_t>(i)].Feed < Pivot.Feed)
+            while (i < j && a[static_cast<size_t>(i)].Feed < Pivot.Feed) {
                 ++i;
+                if (Poll.Seen()) {
+                    a[static_cast<size_t>(j)] = Pivot; // and at j while i scans
+                    return -1;
+                }
+            }
             if (i < j)
                 a[static_cast<size_t>(j)] = a[static_cast<size_t>(i)];
         }
@@ -65,13 +101,14 @@ int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
     return i;
 }
 
-// Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it.
-bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount) {
+// Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it. False too
+// when cancelled.
+bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount, TCancelPoll& Poll) {
     Min = a[static_cast<size_t>(lo)].Feed;
     MinCount = 0;
     for (int32_t k = lo; k <= hi; ++k) {
         const double Feed = a[static_cast<size_t>(k)].Feed;
-        if (std::isnan(Feed))
+        if (std::isnan(Feed) || Poll.Seen())
             return false;
         if (Feed < Min) {
             Min = Feed;
@@ -83,9 +120,7 @@ bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, in
     return true;
 }
 
-} // namespace
-
-void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
+bool SortWithPoll(TACalcParams& Solutions, int32_t n, TCancelPoll& Poll) {
     if (n > static_cast<int32_t>(Solutions.size()))
         n = static_cast<int32_t>(Solutions.size());
     // The ranges left to sort are disjoint, so the order in which they are taken does not change the result; an
@@ -100,7 +135,9 @@ void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
         int32_t MinCount = 0;
         while (lo < hi) {
             if (!MinKnown)
-                MinKnown = RangeMinimum(Solutions, lo, hi, Min, MinCount);
+                MinKnown = RangeMinimum(Solutions, lo, hi, Min, MinCount, Poll);
+            if (Poll.Seen())
+                return false;
             const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
             if (MinKnown && Solutions[static_cast<size_t>(mid)].Feed == Min) {
                 // A pivot holding the smallest feed left finds nothing below it, so its partition step only
@@ -112,15 +149,16 @@ void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
                 ++lo;
                 continue;
             }
-            const int32_t i = Partition(Solutions, lo, hi);
+            const int32_t i = Partition(Solutions, lo, hi, Poll);
+            if (i < 0)
+                return false;
             Pending.emplace_back(lo, i - 1);
             lo = i + 1;
             MinKnown = false;
         }
     }
+    return true;
 }
-
-namespace {
 
 // Lower is better: the setup number outweighs any twist the rotation limits allow.
 double Score(const TCalcParams& s) {
@@ -130,18 +168,37 @@ double Score(const TCalcParams& s) {
 
 } // namespace
 
-void FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount) {
+bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel) {
+    TCancelPoll Poll(Cancel);
+    return SortWithPoll(Solutions, n, Poll);
+}
+
+bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel) {
     if (SolutionCount <= 0)
-        return;
+        return true;
+    TCancelPoll Poll(Cancel);
     const auto n = static_cast<size_t>(std::min<int64_t>(SolutionCount, static_cast<int64_t>(Solutions.size())));
-    TACalcParams Work(Solutions.begin(), Solutions.begin() + static_cast<std::ptrdiff_t>(n));
-    SortSolutionsByFeed(Work, static_cast<int32_t>(n));
+    // The work list is copied a slice at a time, so that a cancel is seen during a long copy too.
+    TACalcParams Work;
+    Work.reserve(n);
+    constexpr size_t Slice = size_t{1} << 16;
+    for (size_t From = 0; From < n; From += Slice) {
+        if (Cancel != nullptr && Cancel->load(std::memory_order_relaxed))
+            return false;
+        const size_t To = std::min(n, From + Slice);
+        Work.insert(Work.end(), Solutions.begin() + static_cast<std::ptrdiff_t>(From),
+                    Solutions.begin() + static_cast<std::ptrdiff_t>(To));
+    }
+    if (!SortWithPoll(Work, static_cast<int32_t>(n), Poll))
+        return false;
 
     TACalcParams Output;
     TCalcParams Best = Work[0];
     double BestScore = Score(Best);
     double CurrentFeed = Best.Feed;
     for (size_t i = 1; i < n; ++i) {
+        if (Poll.Seen())
+            return false;
         const double ThisScore = Score(Work[i]);
         // Exact comparison of the doubles; an unordered pair counts as different feeds.
         if (!(Work[i].Feed == CurrentFeed)) {
@@ -158,6 +215,7 @@ void FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount) {
 
     Solutions = std::move(Output);
     SolutionCount = static_cast<int32_t>(Solutions.size());
+    return true;
 }
 
 int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions) {
