@@ -88,8 +88,11 @@ private:
             // No feed at all can pass: nothing of this node can either.
             if (!R.Band.Bounds(W.FeedShare(H), Low, High))
                 return;
-            if (X->Triples.Usable() && X->Triples.Estimate(Low, High) <= SparseTriples()) {
-                Triples(H, X->Triples, Low, High);
+            size_t First = 0;
+            size_t Last = 0;
+            X->Triples.Window(Low, High, First, Last);
+            if (X->Triples.Usable() && Last - First <= SparseTriples()) {
+                Triples(H, X->Triples, First, Last);
                 return;
             }
         }
@@ -142,19 +145,23 @@ private:
         }
     }
 
-    // The node's triples of tooth counts within [Low, High], expanded to the free entries that stand for them.
-    void Triples(const THorizontalNode& H, const TFeedTripleIndex& Index, double Low, double High) {
+    // The node's triples of tooth counts [First, Last) of the index, expanded to the free entries that stand for them.
+    void Triples(const THorizontalNode& H, const TFeedTripleIndex& Index, size_t First, size_t Last) {
         S.Keys.clear();
         ++S.Node;
         const int64_t N = G.N;
-        Index.ForEach(Low, High, [&](int32_t cId, int32_t fId, int32_t eId) {
+        for (size_t k = First; k < Last; ++k) {
+            int32_t cId = 0;
+            int32_t fId = 0;
+            int32_t eId = 0;
+            Index.Triple(k, cId, fId, eId);
             const size_t ci = static_cast<size_t>(cId);
             if (S.Stamp[ci] != S.Node) {
                 S.Stamp[ci] = S.Node;
                 S.Placed[ci] = W.PlaceStud(H, G.FirstEntry(cId), S.Y[ci]) ? 1 : 0;
             }
             if (S.Placed[ci] == 0 || !W.DrivenFits(H, G.FirstEntry(cId), S.Y[ci], G.FirstEntry(fId)))
-                return;
+                continue;
             for (const int32_t* c = G.EntriesBegin(cId); c != G.EntriesEnd(cId); ++c) {
                 if (FCounts[static_cast<size_t>(*c)] < 1)
                     continue;
@@ -167,7 +174,7 @@ private:
                             S.Keys.push_back((*c * N + *f) * N + *e);
                 }
             }
-        });
+        }
         TryKeys(H, [&](int64_t Key, int32_t& c, int32_t& f, int32_t& e, double& y) {
             c = static_cast<int32_t>(Key / N / N);
             f = static_cast<int32_t>(Key / N % N);

@@ -47,12 +47,45 @@ TFeedTripleIndex::TFeedTripleIndex(const std::vector<int32_t>& Distinct) {
     for (size_t b = 1; b < FStart.size(); ++b)
         FStart[b] += FStart[b - 1];
     std::vector<uint32_t> Fill(FStart.begin(), FStart.end() - 1);
+    struct TTriple {
+        double Value;
+        uint32_t Ids;
+    };
+    std::vector<TTriple> Sorted(Triples);
+    for (size_t k = 0; k < Triples; ++k)
+        Sorted[Fill[Bucket[k]]++] = {Value[k], Packed[k]};
+    // Then each bucket by value: the buckets are small, so this costs little next to a sort of the whole.
+    for (size_t b = 0; b + 1 < FStart.size(); ++b)
+        if (FStart[b + 1] - FStart[b] > 1)
+            std::sort(Sorted.begin() + FStart[b], Sorted.begin() + FStart[b + 1],
+                      [](const TTriple& x, const TTriple& y) { return x.Value < y.Value; });
     FValue.resize(Triples);
     FIds.resize(Triples);
     for (size_t k = 0; k < Triples; ++k) {
-        const uint32_t At = Fill[Bucket[k]]++;
-        FValue[At] = Value[k];
-        FIds[At] = Packed[k];
+        FValue[k] = Sorted[k].Value;
+        FIds[k] = Sorted[k].Ids;
     }
     FUsable = true;
+}
+
+size_t TFeedTripleIndex::FirstFrom(double v, bool AtOrAbove) const {
+    // Every value is positive: a bound at or below 0 lies below them all.
+    if (!(v > 0))
+        return 0;
+    const size_t b = FBuckets.Of(v);
+    const auto From = FValue.begin() + FStart[b];
+    const auto To = FValue.begin() + FStart[b + 1];
+    const auto Found = AtOrAbove ? std::lower_bound(From, To, v) : std::upper_bound(From, To, v);
+    return static_cast<size_t>(Found - FValue.begin());
+}
+
+void TFeedTripleIndex::Window(double Low, double High, size_t& First, size_t& Last) const {
+    First = 0;
+    Last = 0;
+    if (!FUsable || !(Low <= High) || !(High > 0))
+        return;
+    First = FirstFrom(Low, true);
+    Last = FirstFrom(High, false);
+    if (Last < First)
+        Last = First;
 }

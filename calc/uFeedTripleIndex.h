@@ -5,8 +5,9 @@
 // settle (the leadscrew feed, and in Setup 3 the ratio of B to K, over the leadscrew gear). With that share known,
 // the band bounds the triple's value, and the index gives the few triples inside at once, instead of a look at
 // every C and then at the (F, E) pairs that suit it. Only triples with T(F) > T(C) are held: F must have more teeth
-// than C. The triples are bucketed by value, unsorted within a bucket; the caller's exact tests decide for each.
-// Like the pair index, it depends on the tooth counts alone.
+// than C. The triples are sorted by value and bucketed, so that a window's ends are found with one look-up and a
+// short search; the caller's exact tests decide for each triple. Like the pair index, it depends on the tooth
+// counts alone.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,36 +22,26 @@ public:
     // False when the set has too many tooth counts to hold every triple.
     bool Usable() const { return FUsable; }
 
-    // At least as many as the triples with Low <= value <= High: those of the buckets the window touches.
-    size_t Estimate(double Low, double High) const {
-        if (!(Low <= High) || !(High > 0))
-            return 0;
-        return FStart[Bucket(High) + 1] - FStart[Low > 0 ? Bucket(Low) : 0];
-    }
+    // The triples [First, Last) with Low <= value <= High, in order of value.
+    void Window(double Low, double High, size_t& First, size_t& Last) const;
 
-    // Calls Fn(c, f, e) with the ids (places in Distinct) of every triple with Low <= value <= High, in no order.
-    template <class TFn> void ForEach(double Low, double High, const TFn& Fn) const {
-        if (!(Low <= High) || !(High > 0))
-            return;
-        const uint32_t Last = FStart[Bucket(High) + 1];
-        for (uint32_t k = FStart[Low > 0 ? Bucket(Low) : 0]; k < Last; ++k) {
-            const double v = FValue[k];
-            if (v >= Low && v <= High) {
-                const uint32_t Ids = FIds[k];
-                Fn(static_cast<int32_t>(Ids & kIdMask), static_cast<int32_t>((Ids >> kIdBits) & kIdMask),
-                   static_cast<int32_t>(Ids >> (2 * kIdBits)));
-            }
-        }
+    // The ids (places in Distinct) of the tooth counts of the triple at place k.
+    void Triple(size_t k, int32_t& c, int32_t& f, int32_t& e) const {
+        const uint32_t Ids = FIds[k];
+        c = static_cast<int32_t>(Ids & kIdMask);
+        f = static_cast<int32_t>((Ids >> kIdBits) & kIdMask);
+        e = static_cast<int32_t>(Ids >> (2 * kIdBits));
     }
 
 private:
     static constexpr int kIdBits = 10;
     static constexpr uint32_t kIdMask = (uint32_t{1} << kIdBits) - 1;
 
-    size_t Bucket(double v) const { return FBuckets.Of(v); }
+    // The first triple whose value is at or above v (AtOrAbove), or above it.
+    size_t FirstFrom(double v, bool AtOrAbove) const;
 
     bool FUsable = false;
-    std::vector<double> FValue;   // T(C) * T(E) / T(F), bucket after bucket
+    std::vector<double> FValue;   // T(C) * T(E) / T(F), ascending
     std::vector<uint32_t> FIds;   // the ids of C, F and E, kIdBits each from the lowest
     std::vector<uint32_t> FStart; // the first triple of each bucket, and the end
     TBucketKeys FBuckets;

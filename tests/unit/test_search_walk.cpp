@@ -199,6 +199,10 @@ TEST(FeedIndexes, WindowsHoldExactlyThePairsAndTriplesInside) {
         std::sort(Teeth.begin(), Teeth.end());
         Teeth.erase(std::unique(Teeth.begin(), Teeth.end()), Teeth.end());
         const TFeedIndexes X(Teeth);
+        const auto Value = [&](int32_t c, int32_t f, int32_t e) {
+            return static_cast<double>(static_cast<long double>(Teeth[static_cast<size_t>(c)]) *
+                                       Teeth[static_cast<size_t>(e)] / Teeth[static_cast<size_t>(f)]);
+        };
         ASSERT_TRUE(X.Pairs.Usable());
         ASSERT_TRUE(X.Triples.Usable());
         const auto Ids = static_cast<int32_t>(Teeth.size());
@@ -226,7 +230,18 @@ TEST(FeedIndexes, WindowsHoldExactlyThePairsAndTriplesInside) {
             EXPECT_EQ(Pairs, PlainPairs);
 
             std::vector<std::tuple<int32_t, int32_t, int32_t>> Triples;
-            X.Triples.ForEach(Low, High, [&](int32_t c, int32_t f, int32_t e) { Triples.emplace_back(c, f, e); });
+            X.Triples.Window(Low, High, First, Last);
+            for (size_t k = First; k < Last; ++k) {
+                int32_t c = 0;
+                int32_t f = 0;
+                int32_t e = 0;
+                X.Triples.Triple(k, c, f, e);
+                Triples.emplace_back(c, f, e);
+            }
+            EXPECT_TRUE(std::is_sorted(Triples.begin(), Triples.end(), [&](const auto& x, const auto& y) {
+                return Value(std::get<0>(x), std::get<1>(x), std::get<2>(x)) <
+                       Value(std::get<0>(y), std::get<1>(y), std::get<2>(y));
+            })) << "in order of value";
             std::sort(Triples.begin(), Triples.end());
             std::vector<std::tuple<int32_t, int32_t, int32_t>> PlainTriples;
             for (int32_t c = 0; c < Ids; ++c)
@@ -239,7 +254,6 @@ TEST(FeedIndexes, WindowsHoldExactlyThePairsAndTriplesInside) {
                             PlainTriples.emplace_back(c, f, e);
                     }
             EXPECT_EQ(Triples, PlainTriples);
-            EXPECT_GE(X.Triples.Estimate(Low, High), PlainTriples.size());
         }
     }
 }
