@@ -19,7 +19,9 @@ struct TSetup1Run : TSetupRun {
     // One pair: the leadscrew gear L = i and the driver D = j, both taken in Counts.
     void Pair(int32_t i, int32_t j, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const std::atomic<bool>&) const {
-        // The feed depends on D and L only: out of the band, no idler can help.
+        // The driver's clearance to L and the feed depend on D and L only: failing either, no idler can help.
+        if (!Setup1DriverClearsLead(PR(j), PR(i), Machine))
+            return;
         const double feed = Setup1Feed(T(j), T(i), Machine);
         if (!FeedPasses(feed, MinFeed, MaxFeed))
             return;

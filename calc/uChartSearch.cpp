@@ -122,7 +122,7 @@ private:
 
     // L = i and D = j taken: every idler, with the spacer beside it.
     void Setup1(int32_t i, int32_t j) {
-        if (!(R.T(j) > 0 && R.T(j) <= R.M.MAX_DRIVER) || R.T(i) <= 0)
+        if (!(R.T(j) > 0 && R.T(j) <= R.M.MAX_DRIVER) || R.T(i) <= 0 || !Setup1DriverClearsLead(R.PR(j), R.PR(i), R.M))
             return;
         const double feed = Setup1Feed(R.T(j), R.T(i), R.M);
         Matched.clear();

@@ -39,6 +39,15 @@ inline double Setup1Feed(int32_t DriverTeeth, int32_t LeadTeeth, const TWorkingP
     return static_cast<double>(static_cast<long double>(Machine.STD_FEED) / ratio);
 }
 
+// Setup 1's driver D and leadscrew gear L turn in the idler's plane: their pitch circles must keep more than
+// CLEARANCE_G apart. The gap, and the test on it (a NaN fails).
+inline long double Setup1DriverLeadGap(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
+    return (static_cast<long double>(Machine.DRIVER_TO_LEADSCREW) - DriverPR) - LeadPR;
+}
+inline bool Setup1DriverClearsLead(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
+    return Setup1DriverLeadGap(DriverPR, LeadPR, Machine) > Machine.CLEARANCE_G;
+}
+
 // Setup 1's quick window on m for an idler stud r from the origin: dist is the distance from the stud's nominal
 // place to the driver axis, and m must lie in [Lo, Hi].
 struct TSetup1Window {

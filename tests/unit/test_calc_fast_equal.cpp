@@ -60,8 +60,8 @@ TCase MakeCase(uint32_t Seed) {
     m.ROTATE_MIN = Uniform(-35, -5);
     m.ROTATE_MAX = Uniform(3, 30);
     m.CLEARANCE = Uniform(2, 20);
-    m.CLEARANCE_G = Uniform(0, 5);
-    m.MAX_DRIVER = Int(35, 130);
+    m.CLEARANCE_G = Chance(0.03) ? std::nan("") : Uniform(0, 5);
+    m.MAX_DRIVER = Chance(0.3) ? 127 : Int(35, 130);
     m.DP = Chance(0.04) ? -20 : Pick(Rng, {20, 16, 24, 12, 32, 26.5});
     m.STD_FEED = Chance(0.06) ? Pick(Rng, {0.0, -3.175, 1e40, std::numeric_limits<double>::infinity()})
                               : Pick(Rng, {3.175, 2.0, 1.5, 4.2333333333333333, 6.35, 5.08});
@@ -72,7 +72,7 @@ TCase MakeCase(uint32_t Seed) {
     for (int32_t i = 0; i < N; ++i) {
         int32_t Teeth = Int(10, 130);
         if (Chance(0.3))
-            Teeth = static_cast<int32_t>(Pick(Rng, {20, 24, 25, 30, 40, 48, 50, 60}));
+            Teeth = static_cast<int32_t>(Pick(Rng, {20, 24, 25, 30, 40, 48, 50, 60, 127}));
         if (Chance(0.06))
             Teeth = 0;
         c.Inventory.Add(Teeth, Chance(0.05) ? 0 : Int(1, 6), m.DP);
@@ -180,6 +180,31 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Whether Setup 1 meets, in this case, a driver and leadscrew gear that come too close while an idler would put
+// the stud on the raised arm: only then does the driver's clearance decide anything.
+bool DriverClearanceDecides(const TCase& c) {
+    const TGearset& Set = c.Inventory.Set;
+    const TWorkingParams& m = c.Machine;
+    for (const TGearsetItem& Lead : Set)
+        for (const TGearsetItem& Driver : Set) {
+            const int32_t t = Driver.Gear->Teeth();
+            if (Lead.Count < 1 || Driver.Count < 1 || t <= 0 || t > m.MAX_DRIVER ||
+                (&Lead == &Driver && Lead.Count < 2))
+                continue;
+            const long double Gap = (static_cast<long double>(m.DRIVER_TO_LEADSCREW) - Driver.Gear->PitchRadiusMm()) -
+                                    Lead.Gear->PitchRadiusMm();
+            if (Gap > m.CLEARANCE_G)
+                continue;
+            for (const TGearsetItem& Idler : Set) {
+                const double r = static_cast<double>(static_cast<long double>(Idler.Gear->PitchRadiusMm()) +
+                                                     Lead.Gear->PitchRadiusMm());
+                if (Idler.Count > 0 && m.ARMB_MIN <= r && r <= m.ARMB_MAX)
+                    return true;
+            }
+        }
+    return false;
+}
+
 void ExpectSameRun(const TRun& Fast, const TRun& Ref, const TCase& c) {
     ASSERT_EQ(Fast.Count, Ref.Count);
     EXPECT_EQ(Fast.Solutions.size(), Ref.Solutions.size()) << "the list grows in the same steps";
@@ -210,10 +235,12 @@ void ExpectSameRun(const TRun& Fast, const TRun& Ref, const TCase& c) {
 TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     int32_t WithTrains = 0;
     int32_t Stopped = 0;
-    for (uint32_t Seed = 1; Seed <= 300; ++Seed) {
+    int32_t ClearanceDecides = 0;
+    for (uint32_t Seed = 1; Seed <= 400; ++Seed) {
         TCase c = MakeCase(Seed);
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
         const std::vector<int32_t> Before = c.Inventory.Counts();
+        ClearanceDecides += c.Config.Setup1 && DriverClearanceDecides(c) ? 1 : 0;
         const TRun Ref = RunReference(c);
         const TRun Fast = RunFast(c);
         ExpectSameRun(Fast, Ref, c);
@@ -224,6 +251,7 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     // The table must reach the interesting ground: runs that find trains and runs that stop early.
     EXPECT_GE(WithTrains, 80);
     EXPECT_GE(Stopped, 40);
+    EXPECT_GE(ClearanceDecides, 100) << "Setup 1 must meet drivers too close to the leadscrew gear";
 }
 
 TEST(CalcFastEqual, BandEdgesOnTheToleranceOfFeedsThatOccur) {
