@@ -75,6 +75,13 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     SetHelpKeywords();
     InstallHelpKey(this);
+    // Settings that cannot be saved never stop the program: the user is told once, and everything works on.
+    SetSettingsWriteFailureHandler([this](const QString& message) {
+        if (!FSettingsFailure.isEmpty())
+            return;
+        FSettingsFailure = message;
+        SetStatusText(message);
+    });
     FormCreate();
 
     // The dialogs that live as long as the window, created after it as the program always has.
@@ -83,7 +90,9 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
     frmWizard = new TfrmWizard(this);
 }
 
-TfrmKR9::~TfrmKR9() = default;
+TfrmKR9::~TfrmKR9() {
+    SetSettingsWriteFailureHandler({});
+}
 
 // Building the window ------------------------------------------------------------------------------------------
 

@@ -46,6 +46,8 @@ public:
 
     QString StatusText() const;
     void SetStatusText(const QString& text);
+    // Why settings cannot be saved, once told in the status bar; empty while every write has succeeded.
+    QString SettingsFailure() const { return FSettingsFailure; }
 
     // The exit handlers of the four range boxes, as when the user leaves the box.
     void edtLowExit();
@@ -169,6 +171,7 @@ private:
     bool FRunning = false;
     bool FPlacementRestored = false;
     QString FActivationError; // what the last activation could not do; told once
+    QString FSettingsFailure; // the first settings write refused in this session; told once
     QString FExportFolder;    // the dialog's folder and name before the first export, and after each choice
     QString FExportName;
 };

@@ -73,6 +73,18 @@ public:
 
     bool Mounted() const { return FMounted; }
 
+    // Takes every block that is left, so that the next write of any size fails.
+    void Fill() const {
+        QFile filler(FFolder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return;
+        for (qint64 block : {qint64(4096), qint64(1)}) {
+            const QByteArray bytes(static_cast<qsizetype>(block), 'f');
+            while (filler.write(bytes) == block) {
+            }
+        }
+    }
+
 private:
     QString FFolder;
     bool FMounted = false;

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -502,15 +504,61 @@ TEST(BadSettingsFile, DamagedByHandEveryGetterGivesItsDefault) {
     }
 }
 
-TEST(BadSettingsFile, AStoreThatCannotBeWrittenSaysSoNamingTheFile) {
+// A store that refuses writes never stops the program: the write does nothing, throws nothing, and says why.
+TEST(BadSettingsFile, AStoreThatCannotBeWrittenIsToldAndNothingEscapes) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file belongs
-    TRegInfo reg(path);
-    EXPECT_EQ(reg.LowParam(), 0.21166666666666667);
-    const std::string message = FileErrorOf([&] { reg.SetLowParam(0.5); });
-    EXPECT_NE(message.find("LowParam"), std::string::npos) << message;
-    EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+    const QString blockingFile = dir.filePath(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(WriteAll(blockingFile, "a file where the settings folder belongs"));
+    const QString folderAsFile = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folderAsFile));
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.ini"));
+    ASSERT_TRUE(WriteAll(readOnly, "[General]\nFilter=1\n"));
+    const QString smallDisk = dir.filePath(QStringLiteral("small-disk"));
+    struct TCase {
+        const char* Name;
+        QString Path;
+        const char* Reason;
+    };
+    const std::vector<TCase> cases = {
+        {"SettingsFolderIsAFile", blockingFile + QStringLiteral("/kr9.ini"), "is a file, not a folder"},
+        {"SettingsFileIsAFolder", folderAsFile, "it is a folder"},
+        {"ReadOnlyFile", readOnly, "read-only"},
+        {"FullDisk", smallDisk + QStringLiteral("/kr9.ini"), "disk is full"},
+    };
+    QStringList told;
+    SetSettingsWriteFailureHandler([&](const QString& message) { told << message; });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        told.clear();
+        std::unique_ptr<TFileLock> lock;
+        std::unique_ptr<TSmallDisk> disk;
+        if (c.Path == readOnly) {
+            lock = std::make_unique<TFileLock>(readOnly);
+            if (!lock->Locked()) {
+                ADD_FAILURE() << "cannot make the file read-only";
+                continue;
+            }
+        }
+        if (c.Path.startsWith(smallDisk)) {
+            disk = std::make_unique<TSmallDisk>(smallDisk, QStringLiteral("64k"));
+            if (!disk->Mounted()) {
+                std::cout << "[  SKIPPED ] FullDisk: mounting a small tmpfs needs root\n";
+                continue;
+            }
+            disk->Fill();
+        }
+        TRegInfo reg(c.Path);
+        EXPECT_NO_THROW(reg.SetLowParam(0.5));
+        EXPECT_NO_THROW(reg.SetMachine(QStringLiteral("Bench lathe")));
+        EXPECT_EQ(reg.Contains(QStringLiteral("Filter")), c.Path == readOnly) << "reading works on";
+        const std::string message = reg.WriteFailure().toStdString();
+        EXPECT_EQ(message.rfind("Settings cannot be saved to \"", 0), 0u) << message;
+        EXPECT_NE(message.find(c.Path.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
+        EXPECT_EQ(told, (QStringList{reg.WriteFailure(), reg.WriteFailure()})) << "every refusal reaches the handler";
+    }
+    SetSettingsWriteFailureHandler({});
+    EXPECT_EQ(ReadAll(readOnly), "[General]\nFilter=1\n");
 }
 
 TEST_F(CliTest, DamagedSettingsFileStillShowsEverySetting) {
