@@ -30,7 +30,7 @@ const char* const SearchOptions =
     "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
     "  --filter                      keep one train per distinct feed\n"
     "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
-    "  --output FILE                 write the CSV to FILE instead of standard output\n";
+    "  --output FILE                 write the CSV to FILE instead of standard output (- is standard output)\n";
 
 const char* const MachineOptions = "  --machine FILE.ldf            the machine file to use\n"
                                    "  --machine-name NAME           a machine of the catalogue, by name\n"
@@ -103,7 +103,8 @@ QString CommandHelp(const QString& command) {
                    "                                settings by the window's chart)\n"
                    "  --no-buy                      do not look for the gear to buy\n"
                    "  --pdf FILE                    write the chart as a PDF page (A4, or Letter in the US)\n"
-                   "  --output FILE                 write the CSV to FILE instead of standard output\n"
+                   "  --output FILE                 write the CSV to FILE instead of standard output (- is standard "
+                   "output)\n"
                    "  --gears FILE                  the gear list (default: the user's gears.txt)\n") +
                QString::fromLatin1(MachineOptions) +
                QStringLiteral("MAX_CALCS does not apply: the chart keeps one train per pitch.\n");

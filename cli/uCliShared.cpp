@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "uErrors.h"
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 #include "uRegInfo.h"
 
 void WriteLine(std::ostream& stream, const QString& text) {
@@ -143,17 +143,13 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
 }
 
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
-    if (!args.Has(QStringLiteral("output"))) {
+    const QString path = args.Value(QStringLiteral("output"));
+    if (!args.Has(QStringLiteral("output")) || path == QLatin1String("-")) {
         out.write(bytes.constData(), bytes.size());
         out.flush();
         return;
     }
-    const QString path = args.Value(QStringLiteral("output"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ECliFailure(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ECliFailure(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, bytes, error))
+        throw ECliFailure(error);
 }

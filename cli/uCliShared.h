@@ -38,5 +38,6 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err);
 // without writing any setting. Conversion messages go to err.
 void LoadMachine(const TCliArgs& args, std::ostream& err);
 
-// The bytes go to --output (atomically) when it is given, otherwise to out. Throws ECliFailure naming the file.
+// The bytes go to the file --output names (through WriteOutputFile), or to out when it is not given or is "-".
+// Throws ECliFailure naming the file.
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "uErrors.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 
 TGears Gears;
 
@@ -119,11 +119,9 @@ void TGears::Save() const {
         out += QByteArray::number(g->Teeth()) + '|' + QByteArray::number(g->StdQty()) + '|' +
                QByteArray::number(g->OnHandQty()) + "\r\n";
 
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
-    if (f.write(out) != out.size() || !f.commit())
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, out, error))
+        throw EKR9FileError(error);
 }
 
 TGear* TGears::FindByTeeth(int32_t teeth) const {
@@ -183,8 +181,8 @@ QString TGears::InstallDefaultFile(const QString& targetPath, const QString& shi
         return QString();
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return QString();
-    QSaveFile f(targetPath);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
+    QString error;
+    if (!WriteOutputFile(targetPath, content, error))
         return QString();
     return targetPath;
 }

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "uNumbers.h"
+#include "uOutputFile.h"
 
 TWorkingParams WorkingParams;
 std::vector<TWorkingParams> MachineList;
@@ -209,9 +209,7 @@ void SaveMachineFile() {
         throw EKR9FileError(QStringLiteral("Cannot save machine \"%1\": it has no file name")
                                 .arg(QString::fromStdString(WorkingParams.NAME)));
     const QByteArray text = MachineFileText(WorkingParams, QDateTime::currentDateTime());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
-    if (f.write(text) != text.size() || !f.commit())
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, text, error))
+        throw EKR9FileError(error);
 }

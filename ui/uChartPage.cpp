@@ -1,14 +1,14 @@
 #include "uChartPage.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "uOutputFile.h"
 
 namespace {
 
@@ -517,12 +517,7 @@ bool SaveChartPdf(const QString& Path, const TChartResult& Result, const TChartP
             return false;
         }
     }
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Buffer.data()) != Buffer.data().size() || !File.commit()) {
-        Error = QStringLiteral("Cannot write %1: %2").arg(QFileInfo(Path).fileName(), File.errorString());
-        return false;
-    }
-    return true;
+    return WriteOutputFile(Path, Buffer.data(), Error);
 }
 
 QImage RenderChartPage(const TChartResult& Result, const TChartPageInfo& Info, QPageSize::PageSizeId Size, int Dpi) {

@@ -50,7 +50,8 @@ void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& R
 // begin (no printer, a file that cannot be opened).
 bool PrintChart(QPagedPaintDevice& Device, const TChartResult& Result, const TChartPageInfo& Info);
 
-// Writes the page as a one-page PDF, atomically. On failure returns false with Error naming the file and reason.
+// Writes the chart as a PDF file through WriteOutputFile. On failure returns false with Error naming the file and
+// reason.
 bool SaveChartPdf(const QString& Path, const TChartResult& Result, const TChartPageInfo& Info,
                   QPageSize::PageSizeId Size, QString& Error);
 
