@@ -1,26 +1,27 @@
 #include "uCliHelp.h"
 
 QString ProgramHelp() {
-    return QStringLiteral("Usage: kr9gear-cli COMMAND [OPTIONS]\n"
-                          "Finds change-gear trains for a small centre lathe.\n"
-                          "\n"
-                          "Commands:\n"
-                          "  gears      list the gears with their quantities and sizes\n"
-                          "  machine    show every value read from one machine file\n"
-                          "  machines   list the machine catalogue, marking the remembered machine\n"
-                          "  settings   show every setting, marking those at their default\n"
-                          "  search     find gear trains for a range of pitch or feed; writes CSV\n"
-                          "  wizard     widen a band around one wanted value until a train is found\n"
-                          "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
-                          "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
-                          "\n"
-                          "Options:\n"
-                          "  --help     show this text; COMMAND --help shows the command's options\n"
-                          "  --version  show the version\n"
-                          "\n"
-                          "Numbers are typed as in the program's boxes, with the locale's decimal separator.\n"
-                          "Exit codes: 0 done, 1 a file could not be read or written, 2 bad usage or a range error.\n"
-                          "The settings are only read, never written.\n");
+    return QStringLiteral(
+        "Usage: kr9gear-cli COMMAND [OPTIONS]\n"
+        "Finds change-gear trains for a small centre lathe.\n"
+        "\n"
+        "Commands:\n"
+        "  gears      list the gears with their quantities and sizes\n"
+        "  machine    show every value read from one machine file\n"
+        "  machines   list the machine catalogue, marking the remembered machine\n"
+        "  settings   show every setting, marking those at their default\n"
+        "  search     find gear trains for a range of pitch or feed; writes CSV\n"
+        "  wizard     widen a band around one wanted value until a train is found\n"
+        "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
+        "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
+        "\n"
+        "Options:\n"
+        "  --help     show this text; COMMAND --help shows the command's options\n"
+        "  --version  show the version\n"
+        "\n"
+        "Numbers are typed as in the program's boxes, with the locale's decimal separator.\n"
+        "Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 bad usage or a range error.\n"
+        "The settings are only read, never written.\n");
 }
 
 namespace {

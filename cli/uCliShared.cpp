@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "uCliStream.h"
 #include "uErrors.h"
 #include "uGears.h"
 #include "uGlobals.h"
@@ -142,11 +143,17 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
     }
 }
 
+void CheckOutputStream(std::ostream& stream, const QString& name) {
+    stream.flush();
+    if (!stream)
+        throw ECliFailure(QStringLiteral("Cannot write %1: %2").arg(name, StreamFailureReason(stream.rdbuf())));
+}
+
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
     const QString path = args.Value(QStringLiteral("output"));
     if (!args.Has(QStringLiteral("output")) || path == QLatin1String("-")) {
         out.write(bytes.constData(), bytes.size());
-        out.flush();
+        CheckOutputStream(out, StandardOutputName);
         return;
     }
     QString error;

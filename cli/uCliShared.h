@@ -38,6 +38,11 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err);
 // without writing any setting. Conversion messages go to err.
 void LoadMachine(const TCliArgs& args, std::ostream& err);
 
+inline const QString StandardOutputName = QStringLiteral("standard output");
+
+// Flushes the stream; when it has failed (a full disk, a closed pipe), throws ECliFailure naming it.
+void CheckOutputStream(std::ostream& stream, const QString& name);
+
 // The bytes go to the file --output names (through WriteOutputFile), or to out when it is not given or is "-".
 // Throws ECliFailure naming the file.
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);

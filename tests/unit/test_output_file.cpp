@@ -1,11 +1,15 @@
 // Every output goes through one writer: a regular file is replaced atomically, and anything else under the name (a
-// device, a FIFO, a socket) is written into and never replaced. The CLI's --output shows the same on each kind.
+// device, a FIFO, a socket) is written into and never replaced. The CLI's --output shows the same on each kind, and
+// the CLI checks every write, standard output included.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -219,5 +223,89 @@ TEST_F(CliTest, OutputIntoDevicesFifosAndStandardOutput) {
         if (c.Code != 0)
             EXPECT_NE(outcome.LastErrLine().find(c.Path.toStdString()), std::string::npos) << outcome.Err;
         EXPECT_EQ(KindOf(c.Path), c.Kind);
+    }
+}
+
+// --- A failed write is never reported as success -----------------------------------------------------------------
+
+namespace {
+
+// Standard output that takes nothing, as a full disk or /dev/full does.
+class TRefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+} // namespace
+
+TEST_F(CliTest, EveryCommandFailsWhenStandardOutputRefusesItsText) {
+    const QString gears = Fixture("gears_small.txt");
+    const QString machine = ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"));
+    const std::vector<QStringList> commands = {
+        {"search", "--gears", gears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "8"},
+        {"search", "--gears", gears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "8", "--output", "-"},
+        {"wizard", "--gears", gears, "--set", "all", "--unit", "tpi", "--answer", "8"},
+        {"chart", "--gears", gears, "--set", "all", "--inch", "8", "--metric", "1.5", "--no-buy"},
+        {"check", "--setup", "1", "--train", "25,70,30,0,0,20"},
+        {"gears", "--gears", gears},
+        {"machine", "--machine", machine},
+        {"machines"},
+        {"settings"},
+        {"--help"},
+        {"--version"},
+        {"search", "--help"},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        TRefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err(std::ios::out | std::ios::binary);
+        EXPECT_EQ(RunCli(args, out, err), 1);
+        TCliOutcome outcome;
+        outcome.Err = err.str();
+        EXPECT_NE(outcome.LastErrLine().find(": Cannot write standard output: "), std::string::npos) << outcome.Err;
+        EXPECT_EQ(outcome.Err.find("Done:"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(outcome.Err.find("Finished"), std::string::npos) << outcome.Err;
+    }
+}
+
+// The program itself, its standard output on /dev/full or a full disk: exit 1, no "Done:".
+TEST_F(CliTest, TheProgramOnAFullStandardOutputExitsWithOne) {
+    const QString folder = TempFile("small-disk");
+    TSmallDisk disk(folder, QStringLiteral("64k"));
+    struct TCase {
+        const char* Name;
+        QString Stdout;
+        QStringList Args;
+    };
+    const QStringList search = {
+        QStringLiteral("search"), QStringLiteral("--gears"), ResourcePath(QStringLiteral("gears.txt")),
+        QStringLiteral("--set"),  QStringLiteral("all"),     QStringLiteral("--unit"),
+        QStringLiteral("mm"),     QStringLiteral("--low"),   QStringLiteral("0"),
+        QStringLiteral("--high"), QStringLiteral("250")};
+    std::vector<TCase> cases = {{"search to /dev/full", QStringLiteral("/dev/full"), search},
+                                {"gears to /dev/full",
+                                 QStringLiteral("/dev/full"),
+                                 {QStringLiteral("gears"), QStringLiteral("--gears"), Fixture("gears_small.txt")}}};
+    if (disk.Mounted())
+        cases.push_back({"search onto a full disk", QDir(folder).filePath(QStringLiteral("out.csv")), search});
+    else
+        std::cout << "[  SKIPPED ] the full disk: mounting a small tmpfs needs root\n";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), TempFile("config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), TempFile("data"));
+        cli.setProcessEnvironment(env);
+        cli.setStandardOutputFile(c.Stdout);
+        cli.start(QStringLiteral(KR9_BIN_DIR "/kr9gear-cli"), c.Args);
+        ASSERT_TRUE(cli.waitForFinished(120000));
+        const std::string err = cli.readAllStandardError().toStdString();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 1) << err;
+        EXPECT_NE(err.find("Cannot write standard output: No space left on device"), std::string::npos) << err;
+        EXPECT_EQ(err.find("Done:"), std::string::npos) << err;
     }
 }
