@@ -59,7 +59,7 @@ public:
         FConfig.Setup1 = setups[0];
         FConfig.Setup2 = setups[1];
         FConfig.Setup3 = setups[2];
-        LoadGearList(FGears, args, err);
+        LoadGearList(FGears, args, err, true);
         LoadMachine(args, err);
     }
 

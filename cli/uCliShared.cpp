@@ -66,13 +66,15 @@ void CheckReadableFile(const QString& path, const QString& what) {
         throw ECliFailure(QStringLiteral("%1 not found: %2").arg(what, QDir::toNativeSeparators(path)));
     if (info.isDir())
         throw ECliFailure(QStringLiteral("%1 is a folder, not a file: %2").arg(what, QDir::toNativeSeparators(path)));
+    if (!info.isFile())
+        throw ECliFailure(QStringLiteral("%1 is not a regular file: %2").arg(what, QDir::toNativeSeparators(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ECliFailure(
             QStringLiteral("cannot read %1 %2: %3").arg(what, QDir::toNativeSeparators(path), file.errorString()));
 }
 
-QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err) {
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, bool needGears) {
     QString path = args.Value(QStringLiteral("gears"));
     if (path.isEmpty()) {
         path = TGears::DefaultFilePath();
@@ -87,6 +89,10 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err) {
     CheckReadableFile(path, QStringLiteral("gears file"));
     gears.SetFilePath(path);
     gears.Load();
+    if (needGears && gears.Count() == 0)
+        throw ECliFailure(gears.LoadNote() + QStringLiteral(", so there is nothing to search"));
+    if (!gears.LoadNote().isEmpty())
+        WriteLine(err, gears.LoadNote());
     return path;
 }
 

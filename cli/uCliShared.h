@@ -27,12 +27,14 @@ std::array<bool, 3> SetupsOption(const TCliArgs& args);
 // looked at before the options are parsed.
 bool CommandHasOption(const QStringList& args, const QString& command, const QString& option);
 
-// Throws ECliFailure naming the file when it is missing, a folder, or cannot be opened for reading.
+// Throws ECliFailure naming the file when it is missing, a folder, not a regular file (a FIFO is never opened), or
+// cannot be opened for reading.
 void CheckReadableFile(const QString& path, const QString& what);
 
 // Loads the list from --gears, or from the user's gears.txt, which is first created from the shipped copy in
-// the program's folder when it is missing (saying so on err). Returns the path read.
-QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err);
+// the program's folder when it is missing (saying so on err). What the load has to tell (ignored lines, a list
+// without gears) goes to err; with needGears, a list without gears throws ECliFailure instead. Returns the path read.
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, bool needGears = false);
 
 // Makes the machine of --machine FILE, --machine-name NAME or the Machine setting the one in use (WorkingParams),
 // without writing any setting. Conversion messages go to err.

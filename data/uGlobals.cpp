@@ -2,11 +2,10 @@
 #include "uGlobals.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 
+#include "uInputFile.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
 
@@ -103,15 +102,10 @@ void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, c
 void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     SetDefaultParams();
 
-    QFile f(path);
-    if (QFileInfo(path).isDir())
-        throw EKR9FileError(
-            FileErrorText(QStringLiteral("Cannot read machine file"), path, QStringLiteral("it is a folder")));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
+    QByteArray content;
+    QString reason;
+    if (!ReadDataFile(path, content, reason))
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, reason));
     const QStringList lines = SplitLines(content);
 
     TWorkingParams& p = WorkingParams;

@@ -83,6 +83,10 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
         SetStatusText(message);
     });
     FormCreate();
+    // What the gear list could not give is told at once; a settings failure already told stays in sight after it.
+    if (!Gears.LoadNote().isEmpty())
+        SetStatusText(Gears.LoadNote() +
+                      (FSettingsFailure.isEmpty() ? QString() : QStringLiteral(". ") + FSettingsFailure));
 
     // The dialogs that live as long as the window, created after it as the program always has.
     frmGears = new TfrmGears(this);
@@ -648,6 +652,14 @@ void TfrmKR9::RunCalculation(int kind) {
             edtHighExit();
         }
 
+        if (Gears.Count() == 0) {
+            // A run would find nothing; the status bar says why instead.
+            FResult = TSearchResult();
+            SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
+            StringGrid1->ShowSolutions({SolutionTitles()});
+            actFileExport->setEnabled(false);
+            return;
+        }
         Gears.BuildGearset(static_cast<uint8_t>(kind), FGearset);
         Gears.SetAllDP(WorkingParams.DP);
 
@@ -752,7 +764,11 @@ void TfrmKR9::actCalculateCheckExecute() {
 }
 
 void TfrmKR9::actOptionsGearsExecute() {
-    Guarded([this] { ExecuteGearsDialog(*frmGears); });
+    Guarded([this] {
+        // Cancel reads the file again: what it could not use is told as at start-up.
+        if (!ExecuteGearsDialog(*frmGears) && !frmGears->GearList().LoadNote().isEmpty())
+            SetStatusText(frmGears->GearList().LoadNote());
+    });
 }
 
 void TfrmKR9::actOptionsMachinesExecute() {

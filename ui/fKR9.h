@@ -46,8 +46,6 @@ public:
 
     QString StatusText() const;
     void SetStatusText(const QString& text);
-    // Why settings cannot be saved, once told in the status bar; empty while every write has succeeded.
-    QString SettingsFailure() const { return FSettingsFailure; }
 
     // The exit handlers of the four range boxes, as when the user leaves the box.
     void edtLowExit();

@@ -25,9 +25,9 @@ int main(int argc, char* argv[]) {
     if (!installedAt.isEmpty()) {
         QString text = QStringLiteral("%1 - the standard gear list was installed in %2")
                            .arg(QString::fromLatin1(ProductStatusText), QDir::toNativeSeparators(installedAt));
-        // A refused settings write is told once, so it must not be covered up here.
-        if (!frmKR9.SettingsFailure().isEmpty())
-            text += QStringLiteral(". ") + frmKR9.SettingsFailure();
+        // What the window already tells (settings that cannot be saved, lines of the list it ignored) stays in sight.
+        if (frmKR9.StatusText() != QString::fromLatin1(ProductStatusText))
+            text += QStringLiteral(". ") + frmKR9.StatusText();
         frmKR9.SetStatusText(text);
     }
     frmKR9.show();

@@ -214,6 +214,43 @@ private slots:
         w->close();
     }
 
+    // A FIFO as gears.txt and among the machine files: the window comes up at once, says why it has no gears, names
+    // the machine file it skipped, and a search says so instead of searching nothing.
+    void dataFilesThatAreNotRegularFilesAreSkipped() {
+        QVERIFY(QFile::remove(TempPath(QStringLiteral("gears.txt"))));
+        TFedFifo gears(TempPath(QStringLiteral("gears.txt")), "20|1|1\n");
+        TFedFifo machine(ProgramPath(QStringLiteral("pipe.ldf")), "NAME=From the pipe\n");
+        QVERIFY(gears.Made() && machine.Made());
+        Gears.Load();
+        auto w = NewWindow();
+        const QString note = QStringLiteral("Cannot read the gear list \"%1\": it is not a regular file")
+                                 .arg(TempPath(QStringLiteral("gears.txt")));
+        QCOMPARE(w->StatusText(), note);
+        QCOMPARE(FPrompter.Messages,
+                 QStringList{QStringLiteral("Cannot read machine file \"%1\": it is not a regular file")
+                                 .arg(ProgramPath(QStringLiteral("pipe.ldf")))});
+        QCOMPARE(w->comMachine->count(), 1);
+        QCOMPARE(w->comMachine->currentText(), QStringLiteral("Corvane KR9"));
+        w->SetStatusText(QString());
+        w->actCalculateAll->trigger();
+        QCOMPARE(w->StatusText(), note);
+        QCOMPARE(w->ShownRows(), 0);
+        QVERIFY(!w->actFileExport->isEnabled());
+    }
+
+    // Lines of gears.txt that are not gears are counted at start-up, and the first is quoted.
+    void ignoredGearLinesAreTold() {
+        QVERIFY(WriteAll(TempPath(QStringLiteral("gears.txt")), "; spaced\r\n20 | 2 | 2\r\n25|1|1\r\n40|1|1\r\n"));
+        Gears.Load();
+        auto w = NewWindow();
+        QCOMPARE(
+            w->StatusText(),
+            QStringLiteral("1 line of the gear list \"%1\" was ignored, as it is not three whole numbers separated "
+                           "by | or ,: \"20 | 2 | 2\"")
+                .arg(TempPath(QStringLiteral("gears.txt"))));
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
     // A machine whose numbers make no sense still runs to the end from the menu and fills what it found.
     void absurdMachineSearchesFinish_data() {
         QTest::addColumn<QByteArray>("lines");

@@ -119,9 +119,19 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     };
     const QString folder = FDir.filePath(QStringLiteral("folder.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    // Only regular files are read: a FIFO or a device is never opened (the FIFO's writer would feed it a gear), and
+    // a list past 16 MB is refused whole.
+    TFedFifo fifo(FDir.filePath(QStringLiteral("fifo.txt")), "20|1|1\n");
+    ASSERT_TRUE(fifo.Made());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), FDir.filePath(QStringLiteral("zero.txt"))));
+    const QString huge = FDir.filePath(QStringLiteral("huge.txt"));
+    ASSERT_TRUE(WriteAll(huge, "20|1|1\n" + QByteArray(16 * 1024 * 1024, ';')));
     const std::vector<TCase> cases = {
         {"Missing", FDir.filePath(QStringLiteral("missing.txt")), "does not exist"},
         {"Folder", folder, "folder"},
+        {"Fifo", FDir.filePath(QStringLiteral("fifo.txt")), "not a regular file"},
+        {"LinkToADevice", FDir.filePath(QStringLiteral("zero.txt")), "not a regular file"},
+        {"LargerThan16MB", huge, "larger than 16 MB"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -129,6 +139,9 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
         Gears.Append(20, 1, 1);
         Gears.Load();
         EXPECT_EQ(Gears.Count(), 0);
+        const std::string note = Gears.LoadNote().toStdString();
+        EXPECT_EQ(note.rfind("Cannot read the gear list \"" + c.Path.toStdString() + "\": ", 0), 0u) << note;
+        EXPECT_NE(note.find(c.Reason), std::string::npos) << note;
         Gears.Append(20, 1, 1);
         const std::string message = FileErrorOf([&] { Gears.Save(); });
         EXPECT_NE(message.find(QDir::toNativeSeparators(c.Path).toStdString()), std::string::npos) << message;
@@ -137,6 +150,44 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     }
     EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// Lines skipped as malformed are counted and the first is quoted; a list without gears says so.
+TEST_F(BadGearsFile, IgnoredLinesAndAnEmptyListAreTold) {
+    const QString quoted = QStringLiteral("the gear list \"") + Path + QStringLiteral("\"");
+    struct TCase {
+        const char* Name;
+        QByteArray Content;
+        int Gears;
+        QString Note;
+    };
+    const std::vector<TCase> cases = {
+        {"Whole", "; mine\r\n20|1|1\r\n\r\n25,1|2\r\n", 2, QString()},
+        {"BlanksAroundTheBars", "20 | 2 | 2\r\n25|1|1\r\n", 1,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"20 | 2 | 2\"")},
+        {"SeveralBadLines", "; x\nabc\n20|1\n25|1|1\n30|1|1|1\n", 1,
+         QStringLiteral("3 lines of ") + quoted +
+             QStringLiteral(" were ignored, as they are not three whole numbers separated by | or ,; the first: "
+                            "\"abc\"")},
+        {"LongLineQuotedShort", QByteArray(100, '7') + "\n20|1|1\n", 1,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"") +
+             QString(60, u'7') + QStringLiteral("...\"")},
+        {"OnlyComments", "; nothing but comments\r\n;\r\n", 0,
+         QStringLiteral("The gear list \"") + Path + QStringLiteral("\" holds no gears")},
+        {"NothingUsable", "20 | 2 | 2\n", 0,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"20 | 2 | 2\". ") +
+             QStringLiteral("The gear list \"") + Path + QStringLiteral("\" holds no gears")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(WriteAll(Path, c.Content));
+        Gears.Load();
+        EXPECT_EQ(Gears.Count(), c.Gears);
+        EXPECT_EQ(Gears.LoadNote(), c.Note);
+    }
 }
 
 TEST_F(BadGearsFile, UnreadableFileLoadsEmptyAndIsNotOverwritten) {
@@ -317,6 +368,33 @@ TEST_F(BadMachineFile, FolderInsteadOfAFileIsAnErrorNamingIt) {
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
     SetProgramFolder(QString());
     SetUserMachinesFolder(QString());
+}
+
+// A FIFO, a link to a device or a file past 16 MB among the machine files is never opened or read whole: each is
+// reported by name and skipped, and the machines beside it are listed.
+TEST_F(BadMachineFile, SpecialAndHugeFilesAreSkippedWithAMessageNamingThem) {
+    ASSERT_TRUE(QFile::copy(ResourcePath(QStringLiteral("machines/corvane_kr9.ldf")),
+                            FDir.filePath(QStringLiteral("corvane_kr9.ldf"))));
+    TFedFifo fifo(FDir.filePath(QStringLiteral("fifo.ldf")), "NAME=From the pipe\n");
+    ASSERT_TRUE(fifo.Made());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), FDir.filePath(QStringLiteral("zero.ldf"))));
+    ASSERT_TRUE(WriteAll(FDir.filePath(QStringLiteral("huge.ldf")), "NAME=Huge\n" + QByteArray(16 * 1024 * 1024, '/')));
+    SetProgramFolder(FDir.path());
+    SetUserMachinesFolder(FDir.filePath(QStringLiteral("no-user-folder")));
+    QStringList reported;
+    ScanMachineFiles([&](const QString& m) { reported << m; });
+    SetProgramFolder(QString());
+    SetUserMachinesFolder(QString());
+    ASSERT_EQ(MachineCount, 1);
+    EXPECT_EQ(MachineList[0].NAME, "Corvane KR9");
+    ASSERT_EQ(reported.size(), 3) << reported.join(u'\n').toStdString();
+    const std::pair<const char*, const char*> expected[] = {{"fifo.ldf", "it is not a regular file"},
+                                                            {"huge.ldf", "it is larger than 16 MB"},
+                                                            {"zero.ldf", "it is not a regular file"}};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(reported[static_cast<qsizetype>(i)], QStringLiteral("Cannot read machine file \"%1\": %2")
+                                                           .arg(FDir.filePath(QString::fromLatin1(expected[i].first)),
+                                                                QString::fromLatin1(expected[i].second)));
 }
 
 // --- Searches over absurd machines -------------------------------------------------------------------------------

@@ -55,11 +55,12 @@ QString DeviceNode(const QString& folder, const char* name, unsigned minor) {
     return path;
 }
 
-// A reader for a FIFO, so that opening it for writing does not wait; it gives up after a while instead of hanging.
+// A reader for a FIFO, so that opening it for writing does not wait. A test whose writer never comes waits no longer
+// than Read allows, and the reader is stopped with the object.
 class TFifoReader {
 public:
     explicit TFifoReader(const QString& path) {
-        FCat.start(QStringLiteral("timeout"), {QStringLiteral("20"), QStringLiteral("cat"), path});
+        FCat.start(QStringLiteral("cat"), {path});
         FCat.waitForStarted();
     }
     ~TFifoReader() {
