@@ -199,6 +199,12 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     const int kind = GearsetOption(options);
 
     TSearchSession session(options, err, errIsTerminal);
+    // An answer the unit refuses in every band is bad usage: no band to search, no rows of some other band.
+    const QString refused = WizardBandsRefused(answer, unit, WorkingParams.STD_FEED);
+    if (!refused.isEmpty()) {
+        WriteLine(err, refused);
+        return 2;
+    }
     // The band starts from the remembered range, as in the window, for a first box the unit refuses.
     TRange range;
     range.LoadSettings(RegInfo());

@@ -252,3 +252,35 @@ TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
     EXPECT_NE(wizard.Err.find("Calculating iteration #20: from 95.1424 to 250\n"), std::string::npos) << wizard.Err;
     EXPECT_EQ(wizard.LastErrLine(), "Finished 20 iterations without finding a solution");
 }
+
+// An answer that gives no band the unit accepts is bad usage: the range message, exit 2, no rows of another band.
+// An answer refused only in its first, narrow bands still searches the bands that are accepted.
+TEST_F(CliTest, WizardWithoutABandTheUnitAcceptsFails) {
+    struct TCase {
+        const char* Unit;
+        const char* Answer;
+        const char* Message; // empty: the wizard runs
+    };
+    const TCase cases[] = {
+        {"tpi", "-5", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "0", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "1e7", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"mm", "-5", "Range error: Feed mm/rev must be in the range 0 to 250"},
+        {"inch", "-0.5", "Range error: Feed inch/rev must be in the range 0 to 10"},
+        {"ratio", "-2", "Range error: Ratio must be in the range 0.1 to 1000"},
+        {"tpi", "10001", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Unit) + " " + c.Answer);
+        const TCliOutcome outcome = Run(
+            {"wizard", "--gears", Fixture("gears_small.txt"), "--set", "all", "--unit", c.Unit, "--answer", c.Answer});
+        if (*c.Message) {
+            EXPECT_EQ(outcome.Code, 2);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_EQ(outcome.Err, std::string(c.Message) + "\n");
+        } else {
+            EXPECT_EQ(outcome.Code, 0) << outcome.Err;
+            EXPECT_EQ(outcome.Out.rfind(TitleRow, 0), 0u);
+        }
+    }
+}
