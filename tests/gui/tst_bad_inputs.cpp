@@ -310,6 +310,27 @@ private slots:
         QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
     }
 
+    // mm/rev Lo = 0 is accepted; in TPI its Hi shows the box's own bound, and runs go on working, also after a
+    // restart.
+    void aFeedOfZeroShowsAsTheBoundInTPI() {
+        {
+            auto w = NewWindow();
+            w->rbMm->click();
+            TypeAndLeave(w->edtLow, QStringLiteral("0"));
+            QCOMPARE(w->Range().LowFeed, 0.0);
+            w->rbTPI->click();
+            QCOMPARE(w->edtHigh->text(), QStringLiteral("10000"));
+            w->actCalculateStd->trigger();
+            QVERIFY2(w->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(w->StatusText()));
+        }
+        auto again = NewWindow();
+        QVERIFY(again->rbTPI->isChecked());
+        QCOMPARE(again->edtHigh->text(), QStringLiteral("10000"));
+        again->actCalculateStd->trigger();
+        QVERIFY2(again->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(again->StatusText()));
+        QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
+    }
+
     void exportOntoAFullDiskKeepsTheOldFile() {
         const QString folder = TempPath(QStringLiteral("small-disk"));
         TSmallDisk disk(folder, QStringLiteral("16k"));

@@ -713,6 +713,53 @@ TEST(BadRangeText, EveryBoxKeepsItsValueForTextThatIsNotANumber) {
     QLocale::setDefault(QLocale::c());
 }
 
+// A stored value a box would refuse (a feed of 0 shown as threads per inch, a damaged setting) shows as the nearest
+// value the box accepts, so every box holds a number that leaving it takes back without a message.
+TEST(BadRangeText, NoBoxShowsAValueItWouldRefuse) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct TCase {
+        const char* Name;
+        double LowFeed, HighFeed, Red, Over;
+        TUnit Unit;
+        const char* First;  // Lo, or X
+        const char* Second; // Hi, or Over
+    };
+    const TCase cases[] = {
+        {"FeedZeroAsTPI", 0, 3.175, 20, 32, TUnit::TPI, "8", "10000"},
+        {"BothZeroAsTPI", 0, 0, 20, 32, TUnit::TPI, "10000", "10000"},
+        {"FeedZeroAsRatio", 0, 3.175, 20, 32, TUnit::Ratio, "1", "10000"},
+        {"HighFeedAsRatio", 1, 250, 20, 32, TUnit::Ratio, "0.1", "3.175"},
+        {"NegativeFeedAsMm", -1, 3.175, 20, 32, TUnit::Mm, "0", "3.175"},
+        {"NegativeFeedAsTPI", -1, 3.175, 20, 32, TUnit::TPI, "8", "0.1"},
+        {"HugeFeedAsInch", 0, 1e300, 20, 32, TUnit::Inch, "0", "10"},
+        {"NaNFeedAsMm", nan, inf, 20, 32, TUnit::Mm, "0", "250"},
+        {"XYOutOfRange", 1, 2, 0, 5000, TUnit::XoverY, "0.1", "1000"},
+        {"XYNaN", 1, 2, nan, -inf, TUnit::XoverY, "0.1", "1"},
+        {"InRangeUnchanged", 0.21166666666666667, 3.175, 20, 32, TUnit::Mm, "0.211666666666667", "3.175"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRange range;
+        range.LowFeed = c.LowFeed;
+        range.HighFeed = c.HighFeed;
+        range.RedValue = c.Red;
+        range.OverValue = c.Over;
+        range.Unit = c.Unit;
+        range.FillAllTexts(3.175);
+        const bool xy = c.Unit == TUnit::XoverY;
+        const TRangeEdit first = xy ? TRangeEdit::Red : TRangeEdit::Low;
+        const TRangeEdit second = xy ? TRangeEdit::Over : TRangeEdit::High;
+        EXPECT_EQ(range.Text(first).toStdString(), c.First);
+        EXPECT_EQ(range.Text(second).toStdString(), c.Second);
+        for (TRangeEdit edit : {first, second}) {
+            const TRangeExit exit = range.Exit(edit, 3.175);
+            EXPECT_TRUE(exit.Accepted) << exit.Message.toStdString();
+            EXPECT_TRUE(exit.Message.isEmpty()) << exit.Message.toStdString();
+        }
+    }
+}
+
 // --- Output files ------------------------------------------------------------------------------------------------
 
 namespace {
