@@ -629,6 +629,8 @@ QString TfrmKR9::StatusText() const {
 
 void TfrmKR9::SetStatusText(const QString& text) {
     StatusBar1->setText(text);
+    // A long text (a file that cannot be used, with its path) is cut at the window's edge; the tip shows it whole.
+    StatusBar1->setToolTip(text);
     StatusBar1->repaint();
 }
 
