@@ -11,7 +11,8 @@ struct TSetup1Run : TSetupRun {
     // One pair: the leadscrew gear L = i and the driver D = j, both taken in Counts.
     void Pair(int32_t i, int32_t j, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
               const TPairControl& Control) const {
-        // The feed depends on D and L only: out of the band, no idler can help.
+        // The feed depends on D and L only: out of the band, no idler can help (nor can any when D and L come too
+        // close, which the walk looks at first).
         const double feed = Setup1Feed(T(j), T(i), Machine);
         if (!FeedPasses(feed, MinFeed, MaxFeed))
             return;

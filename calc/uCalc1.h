@@ -1,8 +1,8 @@
 #pragma once
 // Setup 1: driver, idler and leadscrew gear in one simple train, with a spacer beside the idler. The search gives
 // exactly the trains, feeds, twists, progress positions and stop point of the straight three-deep loops
-// (TCalc1Ref), but skips the idlers of a driver and leadscrew gear whose feed is out of the band, and searches the
-// outer pairs on several threads.
+// (TCalc1Ref), but skips the idlers of a driver and leadscrew gear that come too close or whose feed is out of the
+// band, and searches the outer pairs on several threads.
 #include "uCalc.h"
 
 class TCalc1 : public TCalc {

@@ -41,7 +41,12 @@ void TCalc1Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGear
 
                 const double r = static_cast<double>(static_cast<long double>(idler.Gear->PitchRadiusMm()) +
                                                      lead.Gear->PitchRadiusMm());
-                if (Machine.ARMB_MIN <= r && r <= Machine.ARMB_MAX) {
+                // The driver and the leadscrew gear share the idler's plane: their pitch circles must keep
+                // more than CLEARANCE_G apart.
+                const long double clearLead =
+                    (static_cast<long double>(Machine.DRIVER_TO_LEADSCREW) - driver.Gear->PitchRadiusMm()) -
+                    lead.Gear->PitchRadiusMm();
+                if (Machine.ARMB_MIN <= r && r <= Machine.ARMB_MAX && clearLead > Machine.CLEARANCE_G) {
                     const double x = static_cast<double>(-kCos30 * r);
                     const double y = static_cast<double>(0.5L * r);
                     const long double dx = static_cast<long double>(Machine.XOFFSET) - x;

@@ -82,7 +82,17 @@ inline long double LeadAxisGap(double s1, double KPR) {
     return static_cast<long double>(s1) - KPR;
 }
 
+// Setup 1's driver D and leadscrew gear L: their pitch circles, in the idler's plane (DRIVER_TO_LEADSCREW apart).
+inline long double Setup1DriverLeadGap(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
+    return (static_cast<long double>(Machine.DRIVER_TO_LEADSCREW) - DriverPR) - LeadPR;
+}
+
 // Setup 1 --------------------------------------------------------------------------------------------------------
+
+// D and L must keep more than CLEARANCE_G apart (a NaN fails).
+inline bool Setup1DriverClearsLead(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
+    return Setup1DriverLeadGap(DriverPR, LeadPR, Machine) > Machine.CLEARANCE_G;
+}
 
 // Setup 1's quick window on m for an idler stud r from the origin: dist is the distance from the stud's nominal
 // place to the driver axis, and m must lie in [Lo, Hi].
@@ -128,11 +138,15 @@ inline bool Setup1MayDrive(const TSetupRun& Run, int32_t j) {
     return Run.T(j) > 0 && Run.T(j) <= Run.Machine.MAX_DRIVER;
 }
 
-// Setup 1's walk for the leadscrew gear L = i and the driver D = j, both taken in Counts: each idler I with a free
-// copy in gear-set order that stands on the raised arm within the quick window and has a spacer with teeth beside
-// it. Calls Fn(I, r, m, Spacer) with the spacer's index; stops when Fn answers false, and then answers false.
+// Setup 1's walk for the leadscrew gear L = i and the driver D = j, both taken in Counts: when D clears L, each idler
+// I with a free copy in gear-set order that stands on the raised arm within the quick window and has a spacer with
+// teeth beside it. Calls Fn(I, r, m, Spacer) with the spacer's index; stops when Fn answers false, and then answers
+// false. (The straight loops test D against L after the raised arm, for every idler; the test depends on D and L
+// only, so it is made once here.)
 template <class TFn>
 bool WalkSetup1Idlers(const TSetupRun& Run, int32_t i, int32_t j, const std::vector<int32_t>& Counts, const TFn& Fn) {
+    if (!Setup1DriverClearsLead(Run.PR(j), Run.PR(i), Run.Machine))
+        return true;
     for (int32_t k = 0; k < Run.G.N; ++k) {
         if (Counts[static_cast<size_t>(k)] < 1)
             continue;

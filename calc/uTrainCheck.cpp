@@ -179,6 +179,8 @@ void TChecker::Setup1() {
             InRangeText("r = " + Mm(r), r, Num(M.ARMB_MIN), Num(M.ARMB_MAX), M.ARMB_MIN, M.ARMB_MAX,
                         InRange(r, M.ARMB_MIN, M.ARMB_MAX)),
             InRange(r, M.ARMB_MIN, M.ARMB_MAX));
+    // The driver and the leadscrew gear turn in the idler's plane.
+    TestedGap("clearance to leadscrew gear", d, l, Setup1DriverLeadGap(PR(d), PR(l), M), M.CLEARANCE_G, true);
 
     // The search's quick window on m, from the stud's nominal place.
     C.M = HeldSum(PR(d), PR(i));

@@ -10,6 +10,7 @@
 #endif
 
 #include "uCli.h"
+#include "uCliStream.h"
 #ifdef KR9_CLI_DRAWING
 #include <QGuiApplication>
 
@@ -20,6 +21,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    // Standard output through a buffer that keeps why a write failed; the run checks it before it ends.
+    TFdOutputBuffer stdoutBuffer(fileno(stdout));
+    std::ostream out(&stdoutBuffer);
 #ifdef KR9_CLI_DRAWING
     // Only a drawing needs fonts, and so a graphical application; it never shows a window.
     QStringList raw;
@@ -38,11 +42,11 @@ int main(int argc, char* argv[]) {
                                QString& error) { return SaveTrainPng(path, check, machine, error); });
         QStringList args = QCoreApplication::arguments();
         args.removeFirst();
-        return RunCli(args, std::cout, std::cerr, isatty(fileno(stderr)) != 0);
+        return RunCli(args, out, std::cerr, isatty(fileno(stderr)) != 0);
     }
 #endif
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return RunCli(args, std::cout, std::cerr, isatty(fileno(stderr)) != 0);
+    return RunCli(args, out, std::cerr, isatty(fileno(stderr)) != 0);
 }

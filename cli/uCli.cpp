@@ -44,9 +44,7 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
     return CmdWizard(rest, out, err, errIsTerminal);
 }
 
-} // namespace
-
-int RunCli(QStringList args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+int RunCommand(QStringList args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
     if (args.isEmpty())
         return UsageError(err, {}, QStringLiteral("no command given"));
     const QString command = args.takeFirst();
@@ -79,4 +77,23 @@ int RunCli(QStringList args, std::ostream& out, std::ostream& err, bool errIsTer
         WriteLine(err, QStringLiteral("kr9gear-cli %1: %2").arg(command, QString::fromUtf8(e.what())));
         return 1;
     }
+}
+
+} // namespace
+
+int RunCli(QStringList args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    const QString command = args.isEmpty() ? QString() : args.first();
+    const int code = RunCommand(std::move(args), out, err, errIsTerminal);
+    if (code != 0)
+        return code;
+    // Whatever was printed, a standard output that could not take it all makes the run a failure.
+    try {
+        CheckOutputStream(out, StandardOutputName);
+    } catch (const ECliFailure& e) {
+        const QString prefix =
+            command.startsWith(u'-') ? QStringLiteral("kr9gear-cli") : QStringLiteral("kr9gear-cli ") + command;
+        WriteLine(err, prefix + QStringLiteral(": ") + e.Message());
+        return 1;
+    }
+    return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The chart command: the threading chart of the pitch lists as CSV, or as a one-page PDF to print.
+// The chart command: the threading chart of the pitch lists as CSV, or as a PDF to print (as many pages as it needs).
 #include <QString>
 #include <QStringList>
 #include <functional>

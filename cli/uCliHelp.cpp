@@ -1,26 +1,27 @@
 #include "uCliHelp.h"
 
 QString ProgramHelp() {
-    return QStringLiteral("Usage: kr9gear-cli COMMAND [OPTIONS]\n"
-                          "Finds change-gear trains for a small centre lathe.\n"
-                          "\n"
-                          "Commands:\n"
-                          "  gears      list the gears with their quantities and sizes\n"
-                          "  machine    show every value read from one machine file\n"
-                          "  machines   list the machine catalogue, marking the remembered machine\n"
-                          "  settings   show every setting, marking those at their default\n"
-                          "  search     find gear trains for a range of pitch or feed; writes CSV\n"
-                          "  wizard     widen a band around one wanted value until a train is found\n"
-                          "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
-                          "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
-                          "\n"
-                          "Options:\n"
-                          "  --help     show this text; COMMAND --help shows the command's options\n"
-                          "  --version  show the version\n"
-                          "\n"
-                          "Numbers are typed as in the program's boxes, with the locale's decimal separator.\n"
-                          "Exit codes: 0 done, 1 a file could not be read or written, 2 bad usage or a range error.\n"
-                          "The settings are only read, never written.\n");
+    return QStringLiteral(
+        "Usage: kr9gear-cli COMMAND [OPTIONS]\n"
+        "Finds change-gear trains for a small centre lathe.\n"
+        "\n"
+        "Commands:\n"
+        "  gears      list the gears with their quantities and sizes\n"
+        "  machine    show every value read from one machine file\n"
+        "  machines   list the machine catalogue, marking the remembered machine\n"
+        "  settings   show every setting, marking those at their default\n"
+        "  search     find gear trains for a range of pitch or feed; writes CSV\n"
+        "  wizard     widen a band around one wanted value until a train is found\n"
+        "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
+        "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
+        "\n"
+        "Options:\n"
+        "  --help     show this text; COMMAND --help shows the command's options\n"
+        "  --version  show the version\n"
+        "\n"
+        "Numbers are typed as in the program's boxes, with the locale's decimal separator.\n"
+        "Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 bad usage or a range error.\n"
+        "The settings are only read, never written.\n");
 }
 
 namespace {
@@ -30,7 +31,7 @@ const char* const SearchOptions =
     "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
     "  --filter                      keep one train per distinct feed\n"
     "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
-    "  --output FILE                 write the CSV to FILE instead of standard output\n";
+    "  --output FILE                 write the CSV to FILE instead of standard output (- is standard output)\n";
 
 const char* const MachineOptions = "  --machine FILE.ldf            the machine file to use\n"
                                    "  --machine-name NAME           a machine of the catalogue, by name\n"
@@ -83,7 +84,8 @@ QString CommandHelp(const QString& command) {
                    "[OPTIONS]\n"
                    "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
                    "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
-                   "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\").\n"
+                   "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\"). In Setup 1 the\n"
+                   "driver's pitch circle must keep more than CLEARANCE_G from the leadscrew gear's.\n"
                    "  --setup 1|2|3                 the setup of the train\n"
                    "  --train T1,...,T6             the teeth in the grid's columns, 0 (or N/A) where the setup\n"
                    "                                has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer\n"
@@ -95,15 +97,16 @@ QString CommandHelp(const QString& command) {
                    "Usage: kr9gear-cli chart --set standard|onhand|all [OPTIONS]\n"
                    "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
                    "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
-                   "(15 to 127 teeth) to buy. Writes CSV, or a one-page PDF to print with --pdf.\n"
+                   "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n"
                    "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
                    "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
                    "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
                    "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
                    "                                settings by the window's chart)\n"
                    "  --no-buy                      do not look for the gear to buy\n"
-                   "  --pdf FILE                    write the chart as a PDF page (A4, or Letter in the US)\n"
-                   "  --output FILE                 write the CSV to FILE instead of standard output\n"
+                   "  --pdf FILE                    write the chart as PDF pages (A4, or Letter in the US)\n"
+                   "  --output FILE                 write the CSV to FILE instead of standard output (- is standard "
+                   "output)\n"
                    "  --gears FILE                  the gear list (default: the user's gears.txt)\n") +
                QString::fromLatin1(MachineOptions) +
                QStringLiteral("MAX_CALCS does not apply: the chart keeps one train per pitch.\n");

@@ -59,7 +59,7 @@ public:
         FConfig.Setup1 = setups[0];
         FConfig.Setup2 = setups[1];
         FConfig.Setup3 = setups[2];
-        LoadGearList(FGears, args, err);
+        LoadGearList(FGears, args, err, true);
         LoadMachine(args, err);
     }
 
@@ -78,13 +78,28 @@ public:
             [this](const std::string& text) { Status(QString::fromStdString(text)); });
         FProgress.Clear();
         if (!FResult->Error.empty())
-            WriteLine(FErr, QStringLiteral("Error during the search: ") + QString::fromStdString(FResult->Error));
+            FHeld << QStringLiteral("Error during the search: ") + QString::fromStdString(FResult->Error);
         return FResult->Shown;
     }
 
+    // A "Done: " text, and the wizard's closing text after it, wait for ReleaseStatus: a line that reads as success
+    // must not follow a failed write of the output.
     void Status(const QString& text) {
         FProgress.Clear();
+        const bool closing = text.startsWith(QLatin1String("Done: ")) ||
+                             (!FHeld.isEmpty() && text.startsWith(QLatin1String("Finished")));
+        if (closing) {
+            FHeld << text;
+            return;
+        }
+        ReleaseStatus();
         WriteLine(FErr, text);
+    }
+
+    void ReleaseStatus() {
+        for (const QString& text : std::as_const(FHeld))
+            WriteLine(FErr, text);
+        FHeld.clear();
     }
 
     // The CSV of the last run: the same bytes the window's export writes.
@@ -109,6 +124,7 @@ private:
     TGears FGears;
     TGearset FGearset;
     std::optional<TSearchResult> FResult;
+    QStringList FHeld;
 };
 
 // Types the text into a range box and leaves it, as the window does before a run. Returns the range error, if any.
@@ -171,6 +187,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
     }
     session.Run(range);
     WriteOutput(session.Csv(), options, out);
+    session.ReleaseStatus();
     return session.Failed() ? 1 : 0;
 }
 
@@ -182,6 +199,12 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     const int kind = GearsetOption(options);
 
     TSearchSession session(options, err, errIsTerminal);
+    // An answer the unit refuses in every band is bad usage: no band to search, no rows of some other band.
+    const QString refused = WizardBandsRefused(answer, unit, WorkingParams.STD_FEED);
+    if (!refused.isEmpty()) {
+        WriteLine(err, refused);
+        return 2;
+    }
     // The band starts from the remembered range, as in the window, for a first box the unit refuses.
     TRange range;
     range.LoadSettings(RegInfo());
@@ -199,5 +222,6 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     callbacks.Run = [&session, &range](int) { return session.Run(range); };
     RunWizard(answer, unit, kind, callbacks);
     WriteOutput(session.Csv(), options, out);
+    session.ReleaseStatus();
     return session.Failed() ? 1 : 0;
 }

@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "uCliStream.h"
 #include "uErrors.h"
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 #include "uRegInfo.h"
 
 void WriteLine(std::ostream& stream, const QString& text) {
@@ -65,13 +66,15 @@ void CheckReadableFile(const QString& path, const QString& what) {
         throw ECliFailure(QStringLiteral("%1 not found: %2").arg(what, QDir::toNativeSeparators(path)));
     if (info.isDir())
         throw ECliFailure(QStringLiteral("%1 is a folder, not a file: %2").arg(what, QDir::toNativeSeparators(path)));
+    if (!info.isFile())
+        throw ECliFailure(QStringLiteral("%1 is not a regular file: %2").arg(what, QDir::toNativeSeparators(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ECliFailure(
             QStringLiteral("cannot read %1 %2: %3").arg(what, QDir::toNativeSeparators(path), file.errorString()));
 }
 
-QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err) {
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, bool needGears) {
     QString path = args.Value(QStringLiteral("gears"));
     if (path.isEmpty()) {
         path = TGears::DefaultFilePath();
@@ -86,6 +89,10 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err) {
     CheckReadableFile(path, QStringLiteral("gears file"));
     gears.SetFilePath(path);
     gears.Load();
+    if (needGears && gears.Count() == 0)
+        throw ECliFailure(gears.LoadNote() + QStringLiteral(", so there is nothing to search"));
+    if (!gears.LoadNote().isEmpty())
+        WriteLine(err, gears.LoadNote());
     return path;
 }
 
@@ -142,18 +149,20 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
     }
 }
 
+void CheckOutputStream(std::ostream& stream, const QString& name) {
+    stream.flush();
+    if (!stream)
+        throw ECliFailure(QStringLiteral("Cannot write %1: %2").arg(name, StreamFailureReason(stream.rdbuf())));
+}
+
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
-    if (!args.Has(QStringLiteral("output"))) {
+    const QString path = args.Value(QStringLiteral("output"));
+    if (!args.Has(QStringLiteral("output")) || path == QLatin1String("-")) {
         out.write(bytes.constData(), bytes.size());
-        out.flush();
+        CheckOutputStream(out, StandardOutputName);
         return;
     }
-    const QString path = args.Value(QStringLiteral("output"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ECliFailure(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ECliFailure(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, bytes, error))
+        throw ECliFailure(error);
 }

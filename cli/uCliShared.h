@@ -27,16 +27,24 @@ std::array<bool, 3> SetupsOption(const TCliArgs& args);
 // looked at before the options are parsed.
 bool CommandHasOption(const QStringList& args, const QString& command, const QString& option);
 
-// Throws ECliFailure naming the file when it is missing, a folder, or cannot be opened for reading.
+// Throws ECliFailure naming the file when it is missing, a folder, not a regular file (a FIFO is never opened), or
+// cannot be opened for reading.
 void CheckReadableFile(const QString& path, const QString& what);
 
 // Loads the list from --gears, or from the user's gears.txt, which is first created from the shipped copy in
-// the program's folder when it is missing (saying so on err). Returns the path read.
-QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err);
+// the program's folder when it is missing (saying so on err). What the load has to tell (ignored lines, a list
+// without gears) goes to err; with needGears, a list without gears throws ECliFailure instead. Returns the path read.
+QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, bool needGears = false);
 
 // Makes the machine of --machine FILE, --machine-name NAME or the Machine setting the one in use (WorkingParams),
 // without writing any setting. Conversion messages go to err.
 void LoadMachine(const TCliArgs& args, std::ostream& err);
 
-// The bytes go to --output (atomically) when it is given, otherwise to out. Throws ECliFailure naming the file.
+inline const QString StandardOutputName = QStringLiteral("standard output");
+
+// Flushes the stream; when it has failed (a full disk, a closed pipe), throws ECliFailure naming it.
+void CheckOutputStream(std::ostream& stream, const QString& name);
+
+// The bytes go to the file --output names (through WriteOutputFile), or to out when it is not given or is "-".
+// Throws ECliFailure naming the file.
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);

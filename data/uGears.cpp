@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include "uErrors.h"
+#include "uInputFile.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 
 TGears Gears;
 
@@ -42,23 +43,18 @@ bool IsComment(const QByteArray& line) {
     return !line.isEmpty() && line[0] == ';';
 }
 
-// Reads the whole file; false when it cannot be opened or read.
+// Reads the whole file; false when it cannot be read (see ReadDataFile).
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& reason) {
-    QFile f(path);
-    if (QFileInfo(path).isDir()) {
-        reason = QStringLiteral("it is a folder");
-        return false;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        reason = f.errorString();
-        return false;
-    }
-    content = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        reason = f.errorString();
-        return false;
-    }
-    return true;
+    return ReadDataFile(path, content, reason);
+}
+
+// A line quoted in a message: long ones cut short.
+QString QuotedLine(const QByteArray& line) {
+    const qsizetype shown = 60;
+    QString text = QString::fromUtf8(line.left(shown));
+    if (line.size() > shown)
+        text += QStringLiteral("...");
+    return u'"' + text + u'"';
 }
 
 QString FileErrorText(const QString& what, const QString& path, const QString& reason) {
@@ -67,37 +63,80 @@ QString FileErrorText(const QString& what, const QString& path, const QString& r
 
 } // namespace
 
-std::vector<TGearRecord> ParseGearsText(const QByteArray& content) {
+namespace {
+
+// A gear record: exactly three fields, each an integer.
+bool ParseGearLine(const QByteArray& line, TGearRecord& record) {
+    QByteArray fields = line;
+    fields.replace(',', '|');
+    QList<QByteArray> parts = fields.split('|');
+    // Each separator is a line break, and a break at the very end starts no further field.
+    if (parts.size() > 1 && parts.constLast().isEmpty())
+        parts.removeLast();
+    if (parts.size() != 3)
+        return false;
+    int32_t v[3];
+    for (int k = 0; k < 3; ++k)
+        if (!TryStrToInt(QString::fromLatin1(parts[k]), v[k]))
+            return false;
+    record = {v[0], v[1], v[2]};
+    return true;
+}
+
+} // namespace
+
+std::vector<TGearRecord> ParseGearsText(const QByteArray& content, int* ignored, QByteArray* firstIgnored) {
     std::vector<TGearRecord> records;
+    int skipped = 0;
     for (const QByteArray& line : SplitByteLines(content)) {
         if (line.isEmpty() || IsComment(line))
             continue;
-        QByteArray fields = line;
-        fields.replace(',', '|');
-        QList<QByteArray> parts = fields.split('|');
-        // Each separator is a line break, and a break at the very end starts no further field.
-        if (parts.size() > 1 && parts.constLast().isEmpty())
-            parts.removeLast();
-        if (parts.size() != 3)
+        TGearRecord record{};
+        if (ParseGearLine(line, record)) {
+            records.push_back(record);
             continue;
-        int32_t v[3];
-        bool ok = true;
-        for (int k = 0; k < 3 && ok; ++k)
-            ok = TryStrToInt(QString::fromLatin1(parts[k]), v[k]);
-        if (ok)
-            records.push_back({v[0], v[1], v[2]});
+        }
+        if (skipped++ == 0 && firstIgnored)
+            *firstIgnored = line;
     }
+    if (ignored)
+        *ignored = skipped;
     return records;
 }
 
 void TGears::Load() {
     Clear();
+    FLoadNote.clear();
+    const QString path = FilePath();
+    const QString shown = QDir::toNativeSeparators(path);
     QByteArray content;
     QString reason;
-    if (!ReadWholeFile(FilePath(), content, reason))
-        return; // the program goes on with an empty inventory; a later save reports the file
-    for (const TGearRecord& r : ParseGearsText(content))
+    // The program goes on with what loaded, and says what it could not use; a later save reports the file.
+    if (!ReadWholeFile(path, content, reason)) {
+        FLoadNote = QStringLiteral("Cannot read the gear list \"%1\": %2").arg(shown, reason);
+        return;
+    }
+    int ignored = 0;
+    QByteArray first;
+    for (const TGearRecord& r : ParseGearsText(content, &ignored, &first))
         Append(r.Teeth, r.StdQty, r.OnHandQty);
+    QStringList notes;
+    if (ignored == 1)
+        notes << QStringLiteral("1 line of the gear list \"%1\" was ignored, as it is not three whole numbers "
+                                "separated by | or ,: %2")
+                     .arg(shown, QuotedLine(first));
+    else if (ignored > 1)
+        notes << QStringLiteral("%1 lines of the gear list \"%2\" were ignored, as they are not three whole numbers "
+                                "separated by | or ,; the first: %3")
+                     .arg(ignored)
+                     .arg(shown, QuotedLine(first));
+    if (FItems.empty())
+        notes << EmptyListText();
+    FLoadNote = notes.join(QStringLiteral(". "));
+}
+
+QString TGears::EmptyListText() const {
+    return QStringLiteral("The gear list \"%1\" holds no gears").arg(QDir::toNativeSeparators(FilePath()));
 }
 
 void TGears::Save() const {
@@ -119,11 +158,9 @@ void TGears::Save() const {
         out += QByteArray::number(g->Teeth()) + '|' + QByteArray::number(g->StdQty()) + '|' +
                QByteArray::number(g->OnHandQty()) + "\r\n";
 
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
-    if (f.write(out) != out.size() || !f.commit())
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, out, error))
+        throw EKR9FileError(error);
 }
 
 TGear* TGears::FindByTeeth(int32_t teeth) const {
@@ -183,8 +220,8 @@ QString TGears::InstallDefaultFile(const QString& targetPath, const QString& shi
         return QString();
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return QString();
-    QSaveFile f(targetPath);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
+    QString error;
+    if (!WriteOutputFile(targetPath, content, error))
         return QString();
     return targetPath;
 }

@@ -11,8 +11,14 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TGear* Items(int i) const { return FItems.at(static_cast<size_t>(i)).get(); }
 
-    // Replaces the whole list with the content of the file; a missing or unreadable file gives an empty list.
+    // Replaces the whole list with the content of the file; a file that cannot be read (missing, not a regular file,
+    // larger than 16 MB) gives an empty list.
     void Load();
+    // What the last Load has to tell the user: why the file could not be read, how many lines were ignored and the
+    // first of them, or that the list holds no gears. Empty when the whole file loaded into a list of gears.
+    QString LoadNote() const { return FLoadNote; }
+    // "The gear list "<file>" holds no gears"
+    QString EmptyListText() const;
     // Writes the list, keeping the file's comment lines. The file must exist; throws EKR9FileError on failure,
     // leaving the old file whole (the write is atomic).
     void Save() const;
@@ -36,15 +42,18 @@ public:
 private:
     std::vector<std::unique_ptr<TGear>> FItems;
     QString FPath;
+    QString FLoadNote;
 };
 
 // The one gear list of the process.
 extern TGears Gears;
 
-// Parses the lines of gears.txt into (teeth, std, on hand) records; bad lines are skipped without a word.
+// Parses the lines of gears.txt into (teeth, std, on hand) records. Malformed lines are skipped; ignored, when
+// given, receives how many, and firstIgnored the first of them.
 struct TGearRecord {
     int32_t Teeth;
     int32_t StdQty;
     int32_t OnHandQty;
 };
-std::vector<TGearRecord> ParseGearsText(const QByteArray& content);
+std::vector<TGearRecord> ParseGearsText(const QByteArray& content, int* ignored = nullptr,
+                                        QByteArray* firstIgnored = nullptr);

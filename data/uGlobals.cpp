@@ -2,13 +2,12 @@
 #include "uGlobals.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include "uInputFile.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 
 TWorkingParams WorkingParams;
 std::vector<TWorkingParams> MachineList;
@@ -103,15 +102,10 @@ void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, c
 void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     SetDefaultParams();
 
-    QFile f(path);
-    if (QFileInfo(path).isDir())
-        throw EKR9FileError(
-            FileErrorText(QStringLiteral("Cannot read machine file"), path, QStringLiteral("it is a folder")));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
+    QByteArray content;
+    QString reason;
+    if (!ReadDataFile(path, content, reason))
+        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, reason));
     const QStringList lines = SplitLines(content);
 
     TWorkingParams& p = WorkingParams;
@@ -209,9 +203,7 @@ void SaveMachineFile() {
         throw EKR9FileError(QStringLiteral("Cannot save machine \"%1\": it has no file name")
                                 .arg(QString::fromStdString(WorkingParams.NAME)));
     const QByteArray text = MachineFileText(WorkingParams, QDateTime::currentDateTime());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
-    if (f.write(text) != text.size() || !f.commit())
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
+    QString error;
+    if (!WriteOutputFile(path, text, error))
+        throw EKR9FileError(error);
 }

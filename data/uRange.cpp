@@ -75,6 +75,20 @@ QString GeneralText(long double value) {
     return ExtendedToStrGeneral(value);
 }
 
+// What a box shows for a value: its text, unless the box would refuse that text (a feed of 0 is infinitely many
+// threads per inch; a damaged setting may hold anything). Then the nearest value the box accepts, its own bound,
+// so that every box always holds a number that leaving it takes back.
+QString BoxText(TRangeEdit edit, TUnit unit, long double value, const QString& text) {
+    TRangeRule rule;
+    if (!RuleFor(edit, unit, rule))
+        return text;
+    double shown = 0;
+    if (TryStrToFloat(text, shown) && shown >= rule.Low && shown <= rule.High)
+        return text;
+    const long double bound = value > rule.High ? rule.High : rule.Low; // NaN takes the lower bound
+    return FloatToStrGeneral(static_cast<double>(bound));
+}
+
 } // namespace
 
 QString UnitSettingName(TUnit unit) {
@@ -127,27 +141,31 @@ void TRange::LoadSettings(const TRegInfo& regInfo) {
 }
 
 void TRange::UpdateRangeDisplay(double stdFeed) {
+    const auto show = [this](TRangeEdit edit, long double value, const QString& text) {
+        Text(edit) = BoxText(edit, Unit, value, text);
+    };
+    const auto quotient = [&show](TRangeEdit edit, long double value) { show(edit, value, GeneralText(value)); };
     switch (Unit) {
     case TUnit::TPI:
-        LowText = GeneralText(25.4L / HighFeed);
-        HighText = GeneralText(25.4L / LowFeed);
+        quotient(TRangeEdit::Low, 25.4L / HighFeed);
+        quotient(TRangeEdit::High, 25.4L / LowFeed);
         break;
     case TUnit::Inch:
-        LowText = GeneralText(LowFeed / 25.4L);
-        HighText = GeneralText(HighFeed / 25.4L);
+        quotient(TRangeEdit::Low, LowFeed / 25.4L);
+        quotient(TRangeEdit::High, HighFeed / 25.4L);
         break;
     case TUnit::Mm:
-        LowText = FloatToStrGeneral(LowFeed);
-        HighText = FloatToStrGeneral(HighFeed);
+        show(TRangeEdit::Low, LowFeed, FloatToStrGeneral(LowFeed));
+        show(TRangeEdit::High, HighFeed, FloatToStrGeneral(HighFeed));
         break;
     case TUnit::XoverY:
-        RedText = FloatToStrGeneral(RedValue);
-        OverText = FloatToStrGeneral(OverValue);
+        show(TRangeEdit::Red, RedValue, FloatToStrGeneral(RedValue));
+        show(TRangeEdit::Over, OverValue, FloatToStrGeneral(OverValue));
         break;
     case TUnit::Ratio:
         if (stdFeed > 0.0L) {
-            LowText = GeneralText(static_cast<long double>(stdFeed) / HighFeed);
-            HighText = GeneralText(static_cast<long double>(stdFeed) / LowFeed);
+            quotient(TRangeEdit::Low, static_cast<long double>(stdFeed) / HighFeed);
+            quotient(TRangeEdit::High, static_cast<long double>(stdFeed) / LowFeed);
         }
         break;
     }

@@ -43,7 +43,8 @@ public:
     void LoadSettings(const TRegInfo& regInfo);
 
     // Writes the stored values into the texts for the unit; StdFeed is the machine's leadscrew feed per turn. In
-    // Ratio mode the texts stay as they are when StdFeed <= 0. X / Y leaves Lo and Hi alone and shows X and Y.
+    // Ratio mode the texts stay as they are when StdFeed <= 0. X / Y leaves Lo and Hi alone and shows X and Y. A
+    // value the box would refuse (a feed of 0 as threads per inch) shows as the nearest one it accepts, its bound.
     void UpdateRangeDisplay(double stdFeed);
 
     // Fills all four texts, whatever the unit, so that no box is blank before its unit is first chosen.

@@ -14,13 +14,13 @@
 #include "uChart.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
 #include <memory>
-
-#include "uErrors.h"
 
 namespace {
 
@@ -100,22 +100,54 @@ QString TRegInfo::ReadRegString(const QString& name) const {
 
 namespace {
 
-void WriteValue(const QString& iniPath, const QString& name, const QVariant& value) {
-    auto store = OpenStore(iniPath);
-    store->setValue(name, value);
-    store->sync();
-    if (store->status() == QSettings::AccessError)
-        throw EKR9FileError(QStringLiteral("Cannot write the setting %1 to \"%2\"").arg(name, store->fileName()));
+TMessageHandler GWriteFailureHandler;
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// QSettings only says that the file could not be written; the file system tells why.
+QString WriteFailureReason(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    QString folder = info.absolutePath();
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    if (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())
+        return QStringLiteral("\"%1\" is a file, not a folder").arg(Native(folder));
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (QFileInfo(folder).isDir() && !QFileInfo(folder).isWritable())
+        return QStringLiteral("the folder \"%1\" cannot be written").arg(Native(folder));
+    return QStringLiteral("the disk is full or the file cannot be written");
 }
 
 } // namespace
 
+void SetSettingsWriteFailureHandler(TMessageHandler handler) {
+    GWriteFailureHandler = std::move(handler);
+}
+
+void TRegInfo::WriteValue(const QString& name, const QVariant& value) {
+    auto store = OpenStore(FIniPath);
+    store->setValue(name, value);
+    store->sync();
+    if (store->status() != QSettings::AccessError)
+        return;
+    const QString file = store->fileName();
+    FWriteFailure =
+        QStringLiteral("Settings cannot be saved to \"%1\": %2").arg(Native(file), WriteFailureReason(file));
+    if (GWriteFailureHandler)
+        GWriteFailureHandler(FWriteFailure);
+}
+
 void TRegInfo::WriteRegBool(const QString& name, bool v) {
-    WriteValue(FIniPath, name, v ? 1 : 0);
+    WriteValue(name, v ? 1 : 0);
 }
 
 void TRegInfo::WriteRegInteger(const QString& name, int32_t v) {
-    WriteValue(FIniPath, name, static_cast<int>(v));
+    WriteValue(name, static_cast<int>(v));
 }
 
 void TRegInfo::WriteRegFloat(const QString& name, double v) {
@@ -123,11 +155,11 @@ void TRegInfo::WriteRegFloat(const QString& name, double v) {
     std::memcpy(&bits, &v, sizeof bits);
     QByteArray bytes(8, '\0');
     qToLittleEndian<quint64>(bits, bytes.data());
-    WriteValue(FIniPath, name, bytes);
+    WriteValue(name, bytes);
 }
 
 void TRegInfo::WriteRegString(const QString& name, const QString& v) {
-    WriteValue(FIniPath, name, v);
+    WriteValue(name, v);
 }
 
 bool TRegInfo::Contains(const QString& name) const {

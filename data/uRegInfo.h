@@ -1,13 +1,19 @@
 #pragma once
 // The user's settings between runs, in a per-user QSettings store ("Quorlane", "KR9Gear").
-// Nothing is cached: every get reads the store, every set writes it at once.
+// Nothing is cached: every get reads the store, every set writes it at once. A write the store refuses (a folder or
+// a read-only file where the file belongs, a full disk) does nothing and throws nothing: the program works on with
+// what it holds, and the refusal goes to the handler set with SetSettingsWriteFailureHandler.
 #include <QString>
 #include <cstdint>
 
+#include "uErrors.h"
+
+class QVariant;
+
 class TRegInfo {
 public:
-    TRegInfo();                                  // the user's own store
-    explicit TRegInfo(const QString& iniPath);   // a store in a given file (tests)
+    TRegInfo();                                // the user's own store
+    explicit TRegInfo(const QString& iniPath); // a store in a given file (tests)
 
     QString ExportFile() const;
     void SetExportFile(const QString& v);
@@ -72,9 +78,19 @@ public:
     bool Contains(const QString& name) const;
     QString StorePath() const;
 
+    // Why the last refused write failed ("Settings cannot be saved to "<file>": <reason>"); empty while every
+    // write has succeeded.
+    QString WriteFailure() const { return FWriteFailure; }
+
 private:
+    void WriteValue(const QString& name, const QVariant& value);
+
     QString FIniPath; // empty: the user's store
+    QString FWriteFailure;
 };
+
+// Called with the message of every refused settings write (the window shows the first in its status bar).
+void SetSettingsWriteFailureHandler(TMessageHandler handler);
 
 // The one settings object of the process (the user's store unless a test replaces it).
 TRegInfo& RegInfo();

@@ -30,6 +30,11 @@ QString WizardIterationText(int iteration, double low, double high);
 QString WizardFoundText(int iteration);
 QString WizardNotFoundText();
 
+// The range message of the first band when the boxes of the unit refuse every one of the WizardMaxIterations bands
+// around the answer (a negative answer, 0 threads per inch): then no search can be about that answer. Empty when
+// at least one band is accepted. stdFeed is the machine's leadscrew feed, for the Ratio unit.
+QString WizardBandsRefused(double answer, TUnit unit, double stdFeed);
+
 // Runs the iterations. A kind other than 0, 1 or 2 runs nothing (each iteration still sets its band). Returns the
 // iteration that showed a row, or 0 after WizardMaxIterations empty ones. The last status text is the wizard's own.
 int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks);

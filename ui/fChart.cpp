@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
 
@@ -280,11 +280,9 @@ void TfrmChart::btnExportCsvClick() {
     std::ostringstream Out(std::ios::out | std::ios::binary);
     WriteChartCsv(Out, FResult, FInfo.StdFeed, FInfo.DecimalSeparator.toStdString());
     const std::string Bytes = Out.str();
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) ||
-        File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) != static_cast<qint64>(Bytes.size()) ||
-        !File.commit())
-        ShowError(QStringLiteral("Cannot write %1: %2").arg(Path, File.errorString()));
+    QString Error;
+    if (!WriteOutputFile(Path, QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())), Error))
+        ShowError(Error);
 }
 
 void TfrmChart::btnPrintClick() {

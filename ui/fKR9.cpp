@@ -75,7 +75,18 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     SetHelpKeywords();
     InstallHelpKey(this);
+    // Settings that cannot be saved never stop the program: the user is told once, and everything works on.
+    SetSettingsWriteFailureHandler([this](const QString& message) {
+        if (!FSettingsFailure.isEmpty())
+            return;
+        FSettingsFailure = message;
+        SetStatusText(message);
+    });
     FormCreate();
+    // What the gear list could not give is told at once; a settings failure already told stays in sight after it.
+    if (!Gears.LoadNote().isEmpty())
+        SetStatusText(Gears.LoadNote() +
+                      (FSettingsFailure.isEmpty() ? QString() : QStringLiteral(". ") + FSettingsFailure));
 
     // The dialogs that live as long as the window, created after it as the program always has.
     frmGears = new TfrmGears(this);
@@ -83,7 +94,9 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
     frmWizard = new TfrmWizard(this);
 }
 
-TfrmKR9::~TfrmKR9() = default;
+TfrmKR9::~TfrmKR9() {
+    SetSettingsWriteFailureHandler({});
+}
 
 // Building the window ------------------------------------------------------------------------------------------
 
@@ -616,6 +629,8 @@ QString TfrmKR9::StatusText() const {
 
 void TfrmKR9::SetStatusText(const QString& text) {
     StatusBar1->setText(text);
+    // A long text (a file that cannot be used, with its path) is cut at the window's edge; the tip shows it whole.
+    StatusBar1->setToolTip(text);
     StatusBar1->repaint();
 }
 
@@ -639,6 +654,14 @@ void TfrmKR9::RunCalculation(int kind) {
             edtHighExit();
         }
 
+        if (Gears.Count() == 0) {
+            // A run would find nothing; the status bar says why instead.
+            FResult = TSearchResult();
+            SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
+            StringGrid1->ShowSolutions({SolutionTitles()});
+            actFileExport->setEnabled(false);
+            return;
+        }
         Gears.BuildGearset(static_cast<uint8_t>(kind), FGearset);
         Gears.SetAllDP(WorkingParams.DP);
 
@@ -743,7 +766,11 @@ void TfrmKR9::actCalculateCheckExecute() {
 }
 
 void TfrmKR9::actOptionsGearsExecute() {
-    Guarded([this] { ExecuteGearsDialog(*frmGears); });
+    Guarded([this] {
+        // Cancel reads the file again: what it could not use is told as at start-up.
+        if (!ExecuteGearsDialog(*frmGears) && !frmGears->GearList().LoadNote().isEmpty())
+            SetStatusText(frmGears->GearList().LoadNote());
+    });
 }
 
 void TfrmKR9::actOptionsMachinesExecute() {

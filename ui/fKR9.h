@@ -169,6 +169,7 @@ private:
     bool FRunning = false;
     bool FPlacementRestored = false;
     QString FActivationError; // what the last activation could not do; told once
+    QString FSettingsFailure; // the first settings write refused in this session; told once
     QString FExportFolder;    // the dialog's folder and name before the first export, and after each choice
     QString FExportName;
 };

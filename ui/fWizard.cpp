@@ -109,18 +109,22 @@ void TfrmWizard::done(int result) {
 }
 
 void TfrmWizard::FormActivate() {
-    SetItemIndex(RegInfo().WizardCalc());
-    edtAnswer->setText(FloatToStrGeneral(RegInfo().WizardValue()));
+    FStoredCalc = RegInfo().WizardCalc();
+    FStoredValue = RegInfo().WizardValue();
+    SetItemIndex(FStoredCalc);
+    edtAnswer->setText(FloatToStrGeneral(FStoredValue));
     edtAnswer->selectAll();
     edtAnswer->setFocus();
 }
 
 void TfrmWizard::FormDeactivate() {
-    RegInfo().SetWizardCalc(ItemIndex());
+    FStoredCalc = ItemIndex();
+    RegInfo().SetWizardCalc(FStoredCalc);
     double value = 0;
-    if (TryStrToFloat(edtAnswer->text(), value))
+    if (TryStrToFloat(edtAnswer->text(), value)) {
+        FStoredValue = value;
         RegInfo().SetWizardValue(value);
-    else
+    } else
         Prompter().ShowMessage(this, TMessageKind::Error,
                                QLatin1Char('"') + edtAnswer->text() + QStringLiteral("\" is not a valid number"));
 }
@@ -128,5 +132,5 @@ void TfrmWizard::FormDeactivate() {
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {
     if (dialog.exec() != QDialog::Accepted)
         return -1;
-    return RunWizard(RegInfo().WizardValue(), unit, RegInfo().WizardCalc(), callbacks);
+    return RunWizard(dialog.StoredValue(), unit, dialog.StoredCalc(), callbacks);
 }

@@ -29,6 +29,11 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+    // What the dialog stored when it last closed: the gear set and the answer (the one shown when the typed text
+    // was not a number). Kept here too, so that a settings store that refuses writes cannot change the search.
+    int StoredCalc() const { return FStoredCalc; }
+    double StoredValue() const { return FStoredValue; }
+
     QLabel* Label1 = nullptr;
     QLineEdit* edtAnswer = nullptr;
     QGroupBox* rgType = nullptr;
@@ -47,9 +52,11 @@ private:
     void FormDeactivate();
 
     QButtonGroup* FTypeGroup = nullptr;
+    int FStoredCalc = 1;
+    double FStoredValue = 1;
 };
 
 // Shows the dialog modally. Cancel: nothing runs, the status text is left alone; returns -1. Go: runs the iterations
-// with the answer and gear set the dialog just stored (RegInfo WizardValue and WizardCalc); returns the iteration that
-// showed rows, or 0 when none did.
+// with the answer and gear set the dialog just stored (WizardValue and WizardCalc); returns the iteration that showed
+// rows, or 0 when none did.
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks);

@@ -22,9 +22,14 @@ int main(int argc, char* argv[]) {
     RegInfo(); // the settings store, before any window reads it
 
     TfrmKR9 frmKR9;
-    if (!installedAt.isEmpty())
-        frmKR9.SetStatusText(QStringLiteral("%1 - the standard gear list was installed in %2")
-                                 .arg(QString::fromLatin1(ProductStatusText), QDir::toNativeSeparators(installedAt)));
+    if (!installedAt.isEmpty()) {
+        QString text = QStringLiteral("%1 - the standard gear list was installed in %2")
+                           .arg(QString::fromLatin1(ProductStatusText), QDir::toNativeSeparators(installedAt));
+        // What the window already tells (settings that cannot be saved, lines of the list it ignored) stays in sight.
+        if (frmKR9.StatusText() != QString::fromLatin1(ProductStatusText))
+            text += QStringLiteral(". ") + frmKR9.StatusText();
+        frmKR9.SetStatusText(text);
+    }
     frmKR9.show();
     return app.exec();
 }

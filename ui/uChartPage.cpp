@@ -1,14 +1,14 @@
 #include "uChartPage.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "uOutputFile.h"
 
 namespace {
 
@@ -110,7 +110,33 @@ public:
                 break;
             Extra = Need;
         }
+        // Type no smaller than can be read: a chart that would need smaller breaks over as many pages as it needs.
+        const double MinLine = Area.width() / 90.0;
+        if (Line < MinLine) {
+            Line = MinLine;
+            LayOut();
+            BreakIntoPages();
+        } else {
+            Pages = {{}};
+            if (InchRows > 0)
+                Pages[0].push_back({kInchHeading, 0, InchRows, false, true});
+            if (MetricRows > 0)
+                Pages[0].push_back({kMetricHeading, 0, MetricRows, false, true});
+            if (R.Gaps > 0)
+                Pages[0].push_back({kBuyHeading, 0, static_cast<int>(Buy.size()) - 1, false, true});
+        }
     }
+
+    // A run of one table's rows on a page: from First (0-based within the table), Count rows; Continued when the
+    // table began on an earlier page, Last when its last row is here.
+    struct TPiece {
+        QString Heading;
+        int First;
+        int Count;
+        bool Continued;
+        bool Last;
+    };
+    std::vector<std::vector<TPiece>> Pages;
 
     QFont Font(double Scale, bool Bold = false, bool Italic = false) const {
         return PageFont(Line * Scale, Bold, Italic);
@@ -229,6 +255,46 @@ private:
             Columns[Lead + static_cast<size_t>(k)].Cells.push_back(Texts[k]);
     }
 
+    // Fills Pages as the painter lays the page out: a title block on each, then each table's heading and column
+    // titles again wherever it goes on, its rows, and the footer kept clear at the bottom.
+    void BreakIntoPages() {
+        const double Top = Area.top() + Line * 4.5;
+        const double Bottom = Area.bottom() - Line * 1.5;
+        Pages = {{}};
+        double y = Top;
+        const auto NewPage = [&] {
+            Pages.emplace_back();
+            y = Top;
+        };
+        const std::pair<QString, int> Lists[] = {{kInchHeading, InchRows},
+                                                 {kMetricHeading, MetricRows},
+                                                 {kBuyHeading, R.Gaps > 0 ? static_cast<int>(Buy.size()) - 1 : 0}};
+        for (const auto& [Heading, Rows] : Lists) {
+            if (Rows <= 0)
+                continue;
+            const TChartPageTable* t = Find(Heading);
+            const double Head = Line * 1.5 + t->TitleHeight;
+            const double Tail = Heading == kBuyHeading ? Line * 1.2 : Line * 0.1;
+            int First = 0;
+            while (First < Rows) {
+                int Fit = static_cast<int>((Bottom - y - Head) / Line);
+                const int Left = Rows - First;
+                if (Fit >= Left && y + Head + Left * Line + Tail > Bottom)
+                    Fit = Left - 1; // the closing line of the table goes with its last row
+                if (Fit < 1 && !Pages.back().empty()) {
+                    NewPage();
+                    continue;
+                }
+                const int Count = std::clamp(Fit, 1, Left);
+                Pages.back().push_back({Heading, First, Count, First > 0, First + Count == Rows});
+                y += Head + Count * Line + (First + Count == Rows ? Tail : 0);
+                First += Count;
+                if (First < Rows)
+                    NewPage();
+            }
+        }
+    }
+
     void LayOut() {
         Tables.clear();
         if (InchRows > 0 || MetricRows > 0) {
@@ -300,21 +366,24 @@ public:
     TPageWriter(QPainter& p, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info)
         : P(p), L(*p.device(), Page, Result, Info), R(Result), I(Info), Area(L.Area), Line(L.Line) {}
 
-    void Paint() {
+    int PageCount() const { return static_cast<int>(L.Pages.size()); }
+
+    void Paint(int PageIndex) {
+        if (PageIndex < 0 || PageIndex >= PageCount())
+            return;
         P.save();
         P.setRenderHint(QPainter::Antialiasing);
         P.setRenderHint(QPainter::TextAntialiasing);
         double y = Area.top();
         y = TitleBlock(y);
-        int Row = 1;
-        if (L.InchRows > 0)
-            y = PitchTable(y, *L.Find(kInchHeading), Row, L.InchRows);
-        Row += L.InchRows;
-        if (L.MetricRows > 0)
-            y = PitchTable(y, *L.Find(kMetricHeading), Row, L.MetricRows);
-        if (R.Gaps > 0)
-            y = BuyTable(y, *L.Find(kBuyHeading));
-        Footer();
+        for (const TPageLayout::TPiece& Piece : L.Pages[static_cast<size_t>(PageIndex)]) {
+            const TChartPageTable& t = *L.Find(Piece.Heading);
+            if (Piece.Heading == kBuyHeading)
+                y = BuyTable(y, t, Piece);
+            else
+                y = PitchTable(y, t, Piece.Heading == kInchHeading ? 1 : 1 + L.InchRows, Piece);
+        }
+        Footer(PageIndex);
         P.restore();
     }
 
@@ -419,13 +488,19 @@ private:
         }
     }
 
-    double PitchTable(double y, const TChartPageTable& t, int FirstRow, int Count) {
-        y = Heading(y, t.Heading);
+    static QString PieceHeading(const TChartPageTable& t, const TPageLayout::TPiece& Piece) {
+        return Piece.Continued ? t.Heading + QStringLiteral(" (continued)") : t.Heading;
+    }
+
+    // The rows of the piece; TableRow is the table's first row among the chart's rows (from 1).
+    double PitchTable(double y, const TChartPageTable& t, int TableRow, const TPageLayout::TPiece& Piece) {
+        y = Heading(y, PieceHeading(t, Piece));
         y = TitleRow(y, t, 1);
-        for (int i = 0; i < Count; ++i) {
+        const int FirstRow = TableRow + Piece.First;
+        for (int i = 0; i < Piece.Count; ++i) {
             const auto& Cells = L.Table[static_cast<size_t>(FirstRow + i)];
             const TChartRow& Row = R.Rows[static_cast<size_t>(FirstRow + i - 1)];
-            Band(y, i);
+            Band(y, Piece.First + i);
             DataRow(y, t, {Q(Cells[0])}, Cells, 2, Row.Best.Found && Row.Best.Exact,
                     QStringLiteral("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
             y += Line;
@@ -433,15 +508,16 @@ private:
         return y + Line * 0.1;
     }
 
-    double BuyTable(double y, const TChartPageTable& t) {
-        y = Heading(y, t.Heading);
+    double BuyTable(double y, const TChartPageTable& t, const TPageLayout::TPiece& Piece) {
+        y = Heading(y, PieceHeading(t, Piece));
         y = TitleRow(y, t, 2);
-        int Index = 0;
+        int Index = Piece.First;
         std::vector<bool> Exact;
         for (const TChartRow& r : R.Rows)
             if (!r.Best.Found)
                 Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
-        for (size_t i = 1; i < L.Buy.size(); ++i) {
+        const size_t End = static_cast<size_t>(Piece.First + Piece.Count) + 1;
+        for (size_t i = static_cast<size_t>(Piece.First) + 1; i < End && i < L.Buy.size(); ++i) {
             const auto& Cells = L.Buy[i];
             Band(y, Index++);
             DataRow(y, t, {TPageLayout::BuyPitchText(Cells), Q(Cells[2])}, Cells, 3,
@@ -452,6 +528,8 @@ private:
                         .arg(ToleranceText()));
             y += Line;
         }
+        if (!Piece.Last)
+            return y;
         y += Line * 0.2;
         P.setPen(Qt::black);
         FitText(QRectF(Area.left(), y, Area.width(), Line), Q(ChartBestBuyText(R, I.DecimalSeparator.toStdString())),
@@ -459,11 +537,13 @@ private:
         return y + Line;
     }
 
-    void Footer() {
+    void Footer(int PageIndex) {
         P.setPen(QColor(110, 110, 110));
         P.setFont(L.Font(0.6));
         const QRectF Box(Area.left(), Area.bottom() - Line, Area.width(), Line);
-        const QString Name = QStringLiteral("KR9 Gear Calculator");
+        QString Name = QStringLiteral("KR9 Gear Calculator");
+        if (PageCount() > 1)
+            Name += QStringLiteral("  -  page %1 of %2").arg(PageIndex + 1).arg(PageCount());
         const double NameWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(Name) + Line;
         Text(Box, Name, Qt::AlignLeft);
         FitText(
@@ -487,9 +567,14 @@ std::vector<TChartPageTable> ChartPageTables(QPaintDevice& Device, const QRectF&
     return TPageLayout(Device, Page, Result, Info).Tables;
 }
 
-void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info) {
+int ChartPageCount(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info) {
+    return static_cast<int>(TPageLayout(Device, Page, Result, Info).Pages.size());
+}
+
+void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info,
+                    int PageIndex) {
     Painter.fillRect(Page, Qt::white);
-    TPageWriter(Painter, Page, Result, Info).Paint();
+    TPageWriter(Painter, Page, Result, Info).Paint(PageIndex);
 }
 
 bool PrintChart(QPagedPaintDevice& Device, const TChartResult& Result, const TChartPageInfo& Info) {
@@ -497,7 +582,16 @@ bool PrintChart(QPagedPaintDevice& Device, const TChartResult& Result, const TCh
     if (!Painter.begin(&Device))
         return false;
     const QRectF Page(0, 0, Device.width(), Device.height());
-    PaintChartPage(Painter, Page, Result, Info);
+    // One layout for all the pages.
+    TPageWriter Writer(Painter, Page, Result, Info);
+    for (int i = 0; i < Writer.PageCount(); ++i) {
+        if (i > 0 && !Device.newPage()) {
+            Painter.end();
+            return false;
+        }
+        Painter.fillRect(Page, Qt::white);
+        Writer.Paint(i);
+    }
     return Painter.end();
 }
 
@@ -517,20 +611,16 @@ bool SaveChartPdf(const QString& Path, const TChartResult& Result, const TChartP
             return false;
         }
     }
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Buffer.data()) != Buffer.data().size() || !File.commit()) {
-        Error = QStringLiteral("Cannot write %1: %2").arg(QFileInfo(Path).fileName(), File.errorString());
-        return false;
-    }
-    return true;
+    return WriteOutputFile(Path, Buffer.data(), Error);
 }
 
-QImage RenderChartPage(const TChartResult& Result, const TChartPageInfo& Info, QPageSize::PageSizeId Size, int Dpi) {
+QImage RenderChartPage(const TChartResult& Result, const TChartPageInfo& Info, QPageSize::PageSizeId Size, int Dpi,
+                       int PageIndex) {
     const QSize Pixels = QPageSize(Size).sizePixels(Dpi);
     QImage Image(Pixels, QImage::Format_RGB32);
     Image.fill(Qt::white);
     QPainter Painter(&Image);
-    PaintChartPage(Painter, QRectF(QPointF(0, 0), QSizeF(Pixels)), Result, Info);
+    PaintChartPage(Painter, QRectF(QPointF(0, 0), QSizeF(Pixels)), Result, Info, PageIndex);
     Painter.end();
     return Image;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The threading chart laid out on one printed page (A4 or Letter): the machine, the gear set and the date at the
-// top, the inch and the metric threads, and the gears to buy. One painter serves the printer, the PDF file and the
-// preview image.
+// The threading chart laid out on printed pages (A4 or Letter): the machine, the gear set and the date at the top,
+// the inch and the metric threads, and the gears to buy. A chart fits one page down to a smallest readable type;
+// a longer one breaks over as many pages as it needs, each with the title block and the column titles of the
+// tables it goes on with. One painter serves the printer, the PDF file and the preview image.
 #include <QFont>
 #include <QImage>
 #include <QPageSize>
@@ -43,19 +44,26 @@ struct TChartPageTable {
 std::vector<TChartPageTable> ChartPageTables(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result,
                                              const TChartPageInfo& Info);
 
-// Paints the page into the rectangle Page (in the painter's units), which must have the page's proportions.
-void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info);
+// How many pages the chart takes on Device, a page being the rectangle Page.
+int ChartPageCount(QPaintDevice& Device, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info);
 
-// Paints the page onto a printer or PDF writer, filling its printable area. Returns false when painting cannot
-// begin (no printer, a file that cannot be opened).
+// Paints page PageIndex (from 0) into the rectangle Page (in the painter's units), which must have the page's
+// proportions.
+void PaintChartPage(QPainter& Painter, const QRectF& Page, const TChartResult& Result, const TChartPageInfo& Info,
+                    int PageIndex = 0);
+
+// Paints every page onto a printer or PDF writer, filling its printable area. Returns false when painting cannot
+// begin or a new page cannot be started (no printer, a file that cannot be opened).
 bool PrintChart(QPagedPaintDevice& Device, const TChartResult& Result, const TChartPageInfo& Info);
 
-// Writes the page as a one-page PDF, atomically. On failure returns false with Error naming the file and reason.
+// Writes the chart as a PDF file of as many pages as it needs, through WriteOutputFile. On failure returns false with
+// Error naming the file and reason.
 bool SaveChartPdf(const QString& Path, const TChartResult& Result, const TChartPageInfo& Info,
                   QPageSize::PageSizeId Size, QString& Error);
 
 // The page as an image, Dpi dots per inch: a preview, and a way to look at the page without a PDF reader.
-QImage RenderChartPage(const TChartResult& Result, const TChartPageInfo& Info, QPageSize::PageSizeId Size, int Dpi);
+QImage RenderChartPage(const TChartResult& Result, const TChartPageInfo& Info, QPageSize::PageSizeId Size, int Dpi,
+                       int PageIndex = 0);
 
 // A4 unless the locale measures in inches (then Letter).
 QPageSize::PageSizeId DefaultChartPageSize();

@@ -1,9 +1,9 @@
 #include "uExport.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <sstream>
 
+#include "uOutputFile.h"
 #include "uSearchRun.h"
 
 QByteArray CsvBytes(const std::vector<TSolutionRow>& rows) {
@@ -14,22 +14,7 @@ QByteArray CsvBytes(const std::vector<TSolutionRow>& rows) {
 }
 
 bool WriteCsvFile(const QString& path, const std::vector<TSolutionRow>& rows, QString& error) {
-    const QByteArray bytes = CsvBytes(rows);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
+    return WriteOutputFile(path, CsvBytes(rows), error);
 }
 
 QString FolderOf(const QString& path) {

@@ -9,8 +9,8 @@
 // The exact bytes of the export: the title row first, CR LF after every line.
 QByteArray CsvBytes(const std::vector<TSolutionRow>& rows);
 
-// Writes the rows atomically: a failed write leaves any earlier file whole. On failure returns false and sets
-// error to a text naming the file and the reason.
+// Writes the rows as WriteOutputFile does (atomically over a regular file; into a device or a FIFO). On failure
+// returns false and sets error to a text naming the file and the reason.
 bool WriteCsvFile(const QString& path, const std::vector<TSolutionRow>& rows, QString& error);
 
 // The folder part of a full file name, up to and including the last path separator.

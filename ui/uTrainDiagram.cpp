@@ -1,5 +1,6 @@
 #include "uTrainDiagram.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -7,13 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
 #include "uFormat.h"
 #include "uNumbers.h"
+#include "uOutputFile.h"
 #include "uPrompter.h"
 
 namespace {
@@ -388,22 +389,20 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
         QPainter painter(&image);
         PaintTrain(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Check, Machine);
     }
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        Error = OutputFileError(Path, QStringLiteral("the picture could not be made"));
         return false;
     }
-    return true;
+    return WriteOutputFile(Path, buffer.data(), Error);
 }
 
 bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error) {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
-        return false;
-    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setResolution(150);
@@ -414,11 +413,7 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
         const double h = std::min<double>(page.height(), page.width() * 0.55);
         PaintTrain(painter, QRectF(0, 0, page.width(), h), Check, Machine);
     }
-    if (!file.commit()) {
-        Error = QStringLiteral("Cannot write %1: %2").arg(Path, file.errorString());
-        return false;
-    }
-    return true;
+    return WriteOutputFile(Path, buffer.data(), Error);
 }
 
 bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth) {

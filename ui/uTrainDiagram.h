@@ -14,7 +14,7 @@ class QRectF;
 // Paints the train into Rect: the drawing on the left, the numbers on the right. Safe for any check, valid or not.
 void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine);
 
-// The drawing as a picture file, written atomically. On failure returns false and sets Error.
+// The drawing as a picture file, written through WriteOutputFile. On failure returns false and sets Error.
 inline constexpr QSize TrainImageSize{1200, 640};
 bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error,
                   QSize Size = TrainImageSize);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     void cancelStopsTheRun();
     void pageHoldsEveryPitch();
     void pageTitlesFitTheirColumns();
+    void manyPitchesMakeSeveralPages();
 
 private:
     void WaitDone(TfrmChart& Dialog);
@@ -273,6 +275,76 @@ void TestChart::pageTitlesFitTheirColumns() {
             }
         }
     }
+}
+
+// Thousands of pitches break over as many pages as they need, each with the title block and the column titles, in
+// the PDF as on the printer; the default chart stays on one page.
+void TestChart::manyPitchesMakeSeveralPages() {
+    TGearset Set;
+    Gears.BuildGearset(gskStandard, Set);
+    Gears.SetAllDP(20);
+    TChartConfig Many;
+    for (int i = 0; i < 1500; ++i)
+        Many.InchPitches.push_back(4 + i * 0.05);
+    for (int i = 0; i < 1500; ++i)
+        Many.MetricPitches.push_back(0.2 + i * 0.004);
+    Many.TolerancePercent = 0.01;
+    Many.GearToBuy = false;
+    TChartConfig Default;
+    Default.InchPitches = DefaultInchPitches();
+    Default.MetricPitches = DefaultMetricPitches();
+    Default.TolerancePercent = 0.01;
+    const TChartResult Long = BuildChart(Set, WorkingParams, Many);
+    const TChartResult Short = BuildChart(Set, WorkingParams, Default);
+    QCOMPARE(Long.Rows.size(), size_t{3000});
+    TChartPageInfo Info{QStringLiteral("Test lathe"),
+                        QStringLiteral("Standard set"),
+                        QStringLiteral("1, 2, 3"),
+                        QStringLiteral("1 May 2025"),
+                        3.175,
+                        QStringLiteral(".")};
+    const QSize Pixels = QPageSize(QPageSize::A4).sizePixels(50);
+    QImage Probe(Pixels, QImage::Format_RGB32);
+    const QRectF Page(QPointF(0, 0), QSizeF(Pixels));
+    QCOMPARE(ChartPageCount(Probe, Page, Short, Info), 1);
+    const int Pages = ChartPageCount(Probe, Page, Long, Info);
+    // About 130 lines a page: 3000 rows and the gaps' table take well over 20 pages, and not hundreds.
+    QVERIFY2(Pages > 20 && Pages < 100, qPrintable(QString::number(Pages)));
+
+    // Every page: the title at the top, the dark band of column titles, rows that are not a grey smear, and no page
+    // left empty.
+    const QColor TitleBand(52, 73, 102);
+    for (int i = 0; i < Pages; i += std::max(1, Pages / 7)) {
+        const QImage Image = RenderChartPage(Long, Info, QPageSize::A4, 50, i);
+        int Band = 0;
+        int Dark = 0;
+        bool TopInked = false;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x) {
+                const QColor c = Image.pixelColor(x, y);
+                Band += std::abs(c.red() - TitleBand.red()) + std::abs(c.green() - TitleBand.green()) +
+                                    std::abs(c.blue() - TitleBand.blue()) <
+                                30
+                            ? 1
+                            : 0;
+                Dark += qGray(c.rgb()) < 128 ? 1 : 0;
+                TopInked = TopInked || (y < Image.height() / 12 && qGray(c.rgb()) < 128);
+            }
+        QVERIFY2(TopInked, qPrintable(QStringLiteral("page %1 has no title").arg(i + 1)));
+        QVERIFY2(Band > Image.width() / 2, qPrintable(QStringLiteral("page %1 has no column titles").arg(i + 1)));
+        QVERIFY2(Dark < Image.width() * Image.height() / 4,
+                 qPrintable(QStringLiteral("page %1 is a smear").arg(i + 1)));
+    }
+
+    // The PDF holds every page.
+    const QString Path = FDir.filePath(QStringLiteral("long.pdf"));
+    QString Error;
+    QVERIFY2(SaveChartPdf(Path, Long, Info, QPageSize::A4, Error), qPrintable(Error));
+    QFile Pdf(Path);
+    QVERIFY(Pdf.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Pdf.readAll();
+    const QRegularExpression PageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(QString::fromLatin1(Bytes).count(PageObject), Pages);
 }
 
 int main(int argc, char** argv) {

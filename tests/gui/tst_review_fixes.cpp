@@ -145,24 +145,19 @@ private slots:
         SwitchAwayAndBack(w.get());
         QCOMPARE(w->pos(), moved);
 
-        // Settings that cannot be written (a folder stands where the file should be) are reported once, not at
-        // every activation that the error box itself would cause.
+        // Settings that cannot be written (a folder stands where the file should be) show no error box at any
+        // activation: the status bar says so, once.
         const QString blocked = TempPath(QStringLiteral("blocked.ini"));
         QVERIFY(QDir().mkpath(blocked));
         TRegInfo unwritable(blocked);
         SetRegInfo(&unwritable);
         SwitchAwayAndBack(w.get());
+        QVERIFY2(w->StatusText().contains(QStringLiteral("blocked.ini")), qPrintable(w->StatusText()));
+        w->SetStatusText(QStringLiteral("Done: 3 solutions found"));
         SwitchAwayAndBack(w.get());
         SetRegInfo(FReg.get());
-        QCOMPARE(FPrompter.Messages.size(), 1);
-        QVERIFY(FPrompter.Messages[0].contains(QStringLiteral("blocked.ini")));
-
-        // Once the settings can be written again, a new failure is reported again.
-        SwitchAwayAndBack(w.get());
-        SetRegInfo(&unwritable);
-        SwitchAwayAndBack(w.get());
-        SetRegInfo(FReg.get());
-        QCOMPARE(FPrompter.Messages.size(), 2);
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 3 solutions found"));
+        QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
     }
 
     void longRangeTextsShowTheirStart() {

@@ -103,6 +103,33 @@ private slots:
             }
     }
 
+    void aFailedClearanceIsDrawnInRed() {
+        // Setup 1's driver 50 too close to the leadscrew 127, and the same train on a machine that asks for no
+        // clearance: the drawings differ only in how that gap is marked.
+        const auto Reddish = [](const QImage& image) {
+            int red = 0;
+            // The drawing's side only: the panel of numbers lists the failed test in red as well.
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width() / 2; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                }
+            return red;
+        };
+        TWorkingParams machine = DefaultWorkingParams();
+        const TTrainCheck failing = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine);
+        QVERIFY(!failing.Fits);
+        QCOMPARE(failing.FirstFailure, std::string("clearance to leadscrew gear"));
+        machine.CLEARANCE_G = -10;
+        const TTrainCheck passing = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine);
+        QVERIFY(passing.Fits);
+        QCOMPARE(passing.Twist, failing.Twist);
+        const int redFailing = Reddish(Paint(failing, machine, QSize(1100, 500)));
+        const int redPassing = Reddish(Paint(passing, machine, QSize(1100, 500)));
+        QVERIFY2(redFailing > redPassing + 40,
+                 qPrintable(QStringLiteral("%1 against %2").arg(redFailing).arg(redPassing)));
+    }
+
     void savesPngAndPdfAtomically() {
         const TWorkingParams machine = DefaultWorkingParams();
         const TTrainCheck check = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
@@ -232,12 +259,15 @@ private slots:
         QTest::newRow("clean fit") << 1 << QList<int>{25, 70, 30, 0, 0, 20} << QStringLiteral("fits")
                                    << QStringLiteral("  PASS  spacer: spacer 30 has fewer teeth than idler 70")
                                    << green;
+        QTest::newRow("driver too close")
+            << 1 << QList<int>{50, 25, 20, 0, 0, 127} << QStringLiteral("does not fit: clearance to leadscrew gear")
+            << QStringLiteral("  -2.7540 mm   driver 50 to leadscrew 127 (more than 3 needed)") << red;
         QTest::newRow("gears would touch")
-            << 1 << QList<int>{50, 25, 20, 0, 0, 127}
-            << QStringLiteral("passes the search's tests, but driver 50 and leadscrew 127 would touch (outside "
-                              "circles overlap by 5.29 mm)")
+            << 3 << QList<int>{75, 48, 38, 38, 20, 94}
+            << QStringLiteral("passes the search's tests, but driver 75 and leadscrew 94 would touch (outside "
+                              "circles overlap by 0.21 mm)")
             << QStringLiteral(
-                   "  -5.2940 mm   driver 50 to leadscrew 127, outside circles (not tested; they would touch)")
+                   "  -0.2140 mm   driver 75 to leadscrew 94, outside circles (not tested; they would touch)")
             << amber;
         QTest::newRow("pair") << 3 << QList<int>{75, 20, 75, 20, 75, 20}
                               << QStringLiteral("does not fit: horizontal-arm pair")

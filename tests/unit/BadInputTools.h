@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // A file that cannot be replaced, renamed over or written for the life of the object.
@@ -54,6 +55,33 @@ private:
     QFile::Permissions FOldPermissions;
 };
 
+// A FIFO at the path with a writer waiting to feed it the bytes, so that a reader that wrongly opens it gets them
+// instead of waiting for ever. The writer is the shell itself, blocked in its redirection, stopped with the object.
+class TFedFifo {
+public:
+    TFedFifo(const QString& path, const QByteArray& bytes) : FPath(path) {
+        FMade = mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        if (!FMade)
+            return;
+        FWriter.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec > \"$1\"; printf '%s' \"$0\""),
+                                             QString::fromLatin1(bytes), path});
+        FWriter.waitForStarted();
+    }
+    ~TFedFifo() {
+        FWriter.kill();
+        FWriter.waitForFinished();
+    }
+    TFedFifo(const TFedFifo&) = delete;
+    TFedFifo& operator=(const TFedFifo&) = delete;
+
+    bool Made() const { return FMade; }
+
+private:
+    QString FPath;
+    QProcess FWriter;
+    bool FMade = false;
+};
+
 // A folder on a tmpfs of the given size, mounted for the life of the object (root only).
 class TSmallDisk {
 public:
@@ -72,6 +100,18 @@ public:
     TSmallDisk& operator=(const TSmallDisk&) = delete;
 
     bool Mounted() const { return FMounted; }
+
+    // Takes every block that is left, so that the next write of any size fails.
+    void Fill() const {
+        QFile filler(FFolder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return;
+        for (qint64 block : {qint64(4096), qint64(1)}) {
+            const QByteArray bytes(static_cast<qsizetype>(block), 'f');
+            while (filler.write(bytes) == block) {
+            }
+        }
+    }
 
 private:
     QString FFolder;

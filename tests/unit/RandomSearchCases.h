@@ -48,8 +48,8 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
     m.ROTATE_MIN = Uniform(-35, -5);
     m.ROTATE_MAX = Uniform(3, 30);
     m.CLEARANCE = Uniform(2, 20);
-    m.CLEARANCE_G = Uniform(0, 5);
-    m.MAX_DRIVER = Int(35, 130);
+    m.CLEARANCE_G = Chance(0.03) ? std::nan("") : Uniform(0, 5);
+    m.MAX_DRIVER = Chance(0.3) ? 127 : Int(35, 130);
     m.DP = Chance(0.04) ? -20 : PickOne(Rng, {20, 16, 24, 12, 32, 26.5});
     m.STD_FEED = Chance(0.06) ? PickOne(Rng, {0.0, -3.175, 1e40, std::numeric_limits<double>::infinity()})
                               : PickOne(Rng, {3.175, 2.0, 1.5, 4.2333333333333333, 6.35, 5.08});

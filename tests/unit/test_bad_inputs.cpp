@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,9 +119,19 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     };
     const QString folder = FDir.filePath(QStringLiteral("folder.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    // Only regular files are read: a FIFO or a device is never opened (the FIFO's writer would feed it a gear), and
+    // a list past 16 MB is refused whole.
+    TFedFifo fifo(FDir.filePath(QStringLiteral("fifo.txt")), "20|1|1\n");
+    ASSERT_TRUE(fifo.Made());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), FDir.filePath(QStringLiteral("zero.txt"))));
+    const QString huge = FDir.filePath(QStringLiteral("huge.txt"));
+    ASSERT_TRUE(WriteAll(huge, "20|1|1\n" + QByteArray(16 * 1024 * 1024, ';')));
     const std::vector<TCase> cases = {
         {"Missing", FDir.filePath(QStringLiteral("missing.txt")), "does not exist"},
         {"Folder", folder, "folder"},
+        {"Fifo", FDir.filePath(QStringLiteral("fifo.txt")), "not a regular file"},
+        {"LinkToADevice", FDir.filePath(QStringLiteral("zero.txt")), "not a regular file"},
+        {"LargerThan16MB", huge, "larger than 16 MB"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -127,6 +139,9 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
         Gears.Append(20, 1, 1);
         Gears.Load();
         EXPECT_EQ(Gears.Count(), 0);
+        const std::string note = Gears.LoadNote().toStdString();
+        EXPECT_EQ(note.rfind("Cannot read the gear list \"" + c.Path.toStdString() + "\": ", 0), 0u) << note;
+        EXPECT_NE(note.find(c.Reason), std::string::npos) << note;
         Gears.Append(20, 1, 1);
         const std::string message = FileErrorOf([&] { Gears.Save(); });
         EXPECT_NE(message.find(QDir::toNativeSeparators(c.Path).toStdString()), std::string::npos) << message;
@@ -135,6 +150,44 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     }
     EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// Lines skipped as malformed are counted and the first is quoted; a list without gears says so.
+TEST_F(BadGearsFile, IgnoredLinesAndAnEmptyListAreTold) {
+    const QString quoted = QStringLiteral("the gear list \"") + Path + QStringLiteral("\"");
+    struct TCase {
+        const char* Name;
+        QByteArray Content;
+        int Gears;
+        QString Note;
+    };
+    const std::vector<TCase> cases = {
+        {"Whole", "; mine\r\n20|1|1\r\n\r\n25,1|2\r\n", 2, QString()},
+        {"BlanksAroundTheBars", "20 | 2 | 2\r\n25|1|1\r\n", 1,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"20 | 2 | 2\"")},
+        {"SeveralBadLines", "; x\nabc\n20|1\n25|1|1\n30|1|1|1\n", 1,
+         QStringLiteral("3 lines of ") + quoted +
+             QStringLiteral(" were ignored, as they are not three whole numbers separated by | or ,; the first: "
+                            "\"abc\"")},
+        {"LongLineQuotedShort", QByteArray(100, '7') + "\n20|1|1\n", 1,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"") +
+             QString(60, u'7') + QStringLiteral("...\"")},
+        {"OnlyComments", "; nothing but comments\r\n;\r\n", 0,
+         QStringLiteral("The gear list \"") + Path + QStringLiteral("\" holds no gears")},
+        {"NothingUsable", "20 | 2 | 2\n", 0,
+         QStringLiteral("1 line of ") + quoted +
+             QStringLiteral(" was ignored, as it is not three whole numbers separated by | or ,: \"20 | 2 | 2\". ") +
+             QStringLiteral("The gear list \"") + Path + QStringLiteral("\" holds no gears")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(WriteAll(Path, c.Content));
+        Gears.Load();
+        EXPECT_EQ(Gears.Count(), c.Gears);
+        EXPECT_EQ(Gears.LoadNote(), c.Note);
+    }
 }
 
 TEST_F(BadGearsFile, UnreadableFileLoadsEmptyAndIsNotOverwritten) {
@@ -315,6 +368,33 @@ TEST_F(BadMachineFile, FolderInsteadOfAFileIsAnErrorNamingIt) {
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
     SetProgramFolder(QString());
     SetUserMachinesFolder(QString());
+}
+
+// A FIFO, a link to a device or a file past 16 MB among the machine files is never opened or read whole: each is
+// reported by name and skipped, and the machines beside it are listed.
+TEST_F(BadMachineFile, SpecialAndHugeFilesAreSkippedWithAMessageNamingThem) {
+    ASSERT_TRUE(QFile::copy(ResourcePath(QStringLiteral("machines/corvane_kr9.ldf")),
+                            FDir.filePath(QStringLiteral("corvane_kr9.ldf"))));
+    TFedFifo fifo(FDir.filePath(QStringLiteral("fifo.ldf")), "NAME=From the pipe\n");
+    ASSERT_TRUE(fifo.Made());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), FDir.filePath(QStringLiteral("zero.ldf"))));
+    ASSERT_TRUE(WriteAll(FDir.filePath(QStringLiteral("huge.ldf")), "NAME=Huge\n" + QByteArray(16 * 1024 * 1024, '/')));
+    SetProgramFolder(FDir.path());
+    SetUserMachinesFolder(FDir.filePath(QStringLiteral("no-user-folder")));
+    QStringList reported;
+    ScanMachineFiles([&](const QString& m) { reported << m; });
+    SetProgramFolder(QString());
+    SetUserMachinesFolder(QString());
+    ASSERT_EQ(MachineCount, 1);
+    EXPECT_EQ(MachineList[0].NAME, "Corvane KR9");
+    ASSERT_EQ(reported.size(), 3) << reported.join(u'\n').toStdString();
+    const std::pair<const char*, const char*> expected[] = {{"fifo.ldf", "it is not a regular file"},
+                                                            {"huge.ldf", "it is larger than 16 MB"},
+                                                            {"zero.ldf", "it is not a regular file"}};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(reported[static_cast<qsizetype>(i)], QStringLiteral("Cannot read machine file \"%1\": %2")
+                                                           .arg(FDir.filePath(QString::fromLatin1(expected[i].first)),
+                                                                QString::fromLatin1(expected[i].second)));
 }
 
 // --- Searches over absurd machines -------------------------------------------------------------------------------
@@ -502,15 +582,61 @@ TEST(BadSettingsFile, DamagedByHandEveryGetterGivesItsDefault) {
     }
 }
 
-TEST(BadSettingsFile, AStoreThatCannotBeWrittenSaysSoNamingTheFile) {
+// A store that refuses writes never stops the program: the write does nothing, throws nothing, and says why.
+TEST(BadSettingsFile, AStoreThatCannotBeWrittenIsToldAndNothingEscapes) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file belongs
-    TRegInfo reg(path);
-    EXPECT_EQ(reg.LowParam(), 0.21166666666666667);
-    const std::string message = FileErrorOf([&] { reg.SetLowParam(0.5); });
-    EXPECT_NE(message.find("LowParam"), std::string::npos) << message;
-    EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+    const QString blockingFile = dir.filePath(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(WriteAll(blockingFile, "a file where the settings folder belongs"));
+    const QString folderAsFile = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folderAsFile));
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.ini"));
+    ASSERT_TRUE(WriteAll(readOnly, "[General]\nFilter=1\n"));
+    const QString smallDisk = dir.filePath(QStringLiteral("small-disk"));
+    struct TCase {
+        const char* Name;
+        QString Path;
+        const char* Reason;
+    };
+    const std::vector<TCase> cases = {
+        {"SettingsFolderIsAFile", blockingFile + QStringLiteral("/kr9.ini"), "is a file, not a folder"},
+        {"SettingsFileIsAFolder", folderAsFile, "it is a folder"},
+        {"ReadOnlyFile", readOnly, "read-only"},
+        {"FullDisk", smallDisk + QStringLiteral("/kr9.ini"), "disk is full"},
+    };
+    QStringList told;
+    SetSettingsWriteFailureHandler([&](const QString& message) { told << message; });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        told.clear();
+        std::unique_ptr<TFileLock> lock;
+        std::unique_ptr<TSmallDisk> disk;
+        if (c.Path == readOnly) {
+            lock = std::make_unique<TFileLock>(readOnly);
+            if (!lock->Locked()) {
+                ADD_FAILURE() << "cannot make the file read-only";
+                continue;
+            }
+        }
+        if (c.Path.startsWith(smallDisk)) {
+            disk = std::make_unique<TSmallDisk>(smallDisk, QStringLiteral("64k"));
+            if (!disk->Mounted()) {
+                std::cout << "[  SKIPPED ] FullDisk: mounting a small tmpfs needs root\n";
+                continue;
+            }
+            disk->Fill();
+        }
+        TRegInfo reg(c.Path);
+        EXPECT_NO_THROW(reg.SetLowParam(0.5));
+        EXPECT_NO_THROW(reg.SetMachine(QStringLiteral("Bench lathe")));
+        EXPECT_EQ(reg.Contains(QStringLiteral("Filter")), c.Path == readOnly) << "reading works on";
+        const std::string message = reg.WriteFailure().toStdString();
+        EXPECT_EQ(message.rfind("Settings cannot be saved to \"", 0), 0u) << message;
+        EXPECT_NE(message.find(c.Path.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
+        EXPECT_EQ(told, (QStringList{reg.WriteFailure(), reg.WriteFailure()})) << "every refusal reaches the handler";
+    }
+    SetSettingsWriteFailureHandler({});
+    EXPECT_EQ(ReadAll(readOnly), "[General]\nFilter=1\n");
 }
 
 TEST_F(CliTest, DamagedSettingsFileStillShowsEverySetting) {
@@ -585,6 +711,53 @@ TEST(BadRangeText, EveryBoxKeepsItsValueForTextThatIsNotANumber) {
         }
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// A stored value a box would refuse (a feed of 0 shown as threads per inch, a damaged setting) shows as the nearest
+// value the box accepts, so every box holds a number that leaving it takes back without a message.
+TEST(BadRangeText, NoBoxShowsAValueItWouldRefuse) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct TCase {
+        const char* Name;
+        double LowFeed, HighFeed, Red, Over;
+        TUnit Unit;
+        const char* First;  // Lo, or X
+        const char* Second; // Hi, or Over
+    };
+    const TCase cases[] = {
+        {"FeedZeroAsTPI", 0, 3.175, 20, 32, TUnit::TPI, "8", "10000"},
+        {"BothZeroAsTPI", 0, 0, 20, 32, TUnit::TPI, "10000", "10000"},
+        {"FeedZeroAsRatio", 0, 3.175, 20, 32, TUnit::Ratio, "1", "10000"},
+        {"HighFeedAsRatio", 1, 250, 20, 32, TUnit::Ratio, "0.1", "3.175"},
+        {"NegativeFeedAsMm", -1, 3.175, 20, 32, TUnit::Mm, "0", "3.175"},
+        {"NegativeFeedAsTPI", -1, 3.175, 20, 32, TUnit::TPI, "8", "0.1"},
+        {"HugeFeedAsInch", 0, 1e300, 20, 32, TUnit::Inch, "0", "10"},
+        {"NaNFeedAsMm", nan, inf, 20, 32, TUnit::Mm, "0", "250"},
+        {"XYOutOfRange", 1, 2, 0, 5000, TUnit::XoverY, "0.1", "1000"},
+        {"XYNaN", 1, 2, nan, -inf, TUnit::XoverY, "0.1", "1"},
+        {"InRangeUnchanged", 0.21166666666666667, 3.175, 20, 32, TUnit::Mm, "0.211666666666667", "3.175"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRange range;
+        range.LowFeed = c.LowFeed;
+        range.HighFeed = c.HighFeed;
+        range.RedValue = c.Red;
+        range.OverValue = c.Over;
+        range.Unit = c.Unit;
+        range.FillAllTexts(3.175);
+        const bool xy = c.Unit == TUnit::XoverY;
+        const TRangeEdit first = xy ? TRangeEdit::Red : TRangeEdit::Low;
+        const TRangeEdit second = xy ? TRangeEdit::Over : TRangeEdit::High;
+        EXPECT_EQ(range.Text(first).toStdString(), c.First);
+        EXPECT_EQ(range.Text(second).toStdString(), c.Second);
+        for (TRangeEdit edit : {first, second}) {
+            const TRangeExit exit = range.Exit(edit, 3.175);
+            EXPECT_TRUE(exit.Accepted) << exit.Message.toStdString();
+            EXPECT_TRUE(exit.Message.isEmpty()) << exit.Message.toStdString();
+        }
+    }
 }
 
 // --- Output files ------------------------------------------------------------------------------------------------

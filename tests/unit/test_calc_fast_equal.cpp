@@ -94,6 +94,31 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Whether Setup 1 meets, in this case, a driver and leadscrew gear that come too close while an idler would put
+// the stud on the raised arm: only then does the driver's clearance decide anything.
+bool DriverClearanceDecides(const TCase& c) {
+    const TGearset& Set = c.Inventory.Set;
+    const TWorkingParams& m = c.Machine;
+    for (const TGearsetItem& Lead : Set)
+        for (const TGearsetItem& Driver : Set) {
+            const int32_t t = Driver.Gear->Teeth();
+            if (Lead.Count < 1 || Driver.Count < 1 || t <= 0 || t > m.MAX_DRIVER ||
+                (&Lead == &Driver && Lead.Count < 2))
+                continue;
+            const long double Gap = (static_cast<long double>(m.DRIVER_TO_LEADSCREW) - Driver.Gear->PitchRadiusMm()) -
+                                    Lead.Gear->PitchRadiusMm();
+            if (Gap > m.CLEARANCE_G)
+                continue;
+            for (const TGearsetItem& Idler : Set) {
+                const double r = static_cast<double>(static_cast<long double>(Idler.Gear->PitchRadiusMm()) +
+                                                     Lead.Gear->PitchRadiusMm());
+                if (Idler.Count > 0 && m.ARMB_MIN <= r && r <= m.ARMB_MAX)
+                    return true;
+            }
+        }
+    return false;
+}
+
 void ExpectSameRun(const TRun& Fast, const TRun& Ref, const TCase& c) {
     ASSERT_EQ(Fast.Count, Ref.Count);
     EXPECT_EQ(Fast.Solutions.size(), Ref.Solutions.size()) << "the list grows in the same steps";
@@ -124,10 +149,12 @@ void ExpectSameRun(const TRun& Fast, const TRun& Ref, const TCase& c) {
 TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     int32_t WithTrains = 0;
     int32_t Stopped = 0;
+    int32_t ClearanceDecides = 0;
     for (uint32_t Seed = 1; Seed <= 400; ++Seed) {
         TCase c = MakeRandomCase(Seed);
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
         const std::vector<int32_t> Before = c.Inventory.Counts();
+        ClearanceDecides += c.Config.Setup1 && DriverClearanceDecides(c) ? 1 : 0;
         const TRun Ref = RunReference(c);
         const TRun Fast = RunFast(c);
         ExpectSameRun(Fast, Ref, c);
@@ -138,6 +165,7 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     // The table must reach the interesting ground: runs that find trains and runs that stop early.
     EXPECT_GE(WithTrains, 80);
     EXPECT_GE(Stopped, 40);
+    EXPECT_GE(ClearanceDecides, 100) << "Setup 1 must meet drivers too close to the leadscrew gear";
 }
 
 TEST(CalcFastEqual, BandEdgesOnTheToleranceOfFeedsThatOccur) {

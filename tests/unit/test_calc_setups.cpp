@@ -130,6 +130,31 @@ TEST_P(CalcSetups, Setup1PreTestDropsATrainTheTwistWouldKeep) {
     EXPECT_NEAR(found->Feed, 3.242553, 5e-7);
 }
 
+TEST_P(CalcSetups, Setup1DriverMustClearTheLeadscrewGear) {
+    // The standard set and a 127: with 127 on the leadscrew, a 50 driver's pitch circle overlaps it by 2.754 mm and
+    // a 40's keeps 3.596 mm, more than CLEARANCE_G 3. Idlers and spacers are as free as before.
+    const TWorkingParams def = DefaultWorkingParams();
+    EXPECT_NEAR(static_cast<double>((static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(50)) - PR(127)), -2.754,
+                5e-4);
+    EXPECT_NEAR(static_cast<double>((static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(40)) - PR(127)), 3.596,
+                5e-4);
+    TTestGearset s(kStdTeeth);
+    s.Add(127, 1);
+    const RunResult r = RunSetup(SetupByNumber(1), s.Set, def);
+    EXPECT_EQ(Find(r.Solutions, Train(50, 25, 20, 0, 0, 127, 1)), nullptr);
+    EXPECT_NE(Find(r.Solutions, Train(40, 35, 20, 0, 0, 127, 1)), nullptr);
+    for (const TCalcParams& x : r.Solutions)
+        EXPECT_GT((static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(x.Driver)) - PR(x.Leadscrew), def.CLEARANCE_G)
+            << x.Driver << " on " << x.Leadscrew;
+    // Still one progress call per leadscrew gear and driver (10 drivers of at most 60 teeth, one copy each).
+    EXPECT_EQ(r.Positions.size(), 9u * 10u + 4u * 10u);
+
+    // With no clearance asked for, the overlapping train is the search's again: it was this test that dropped it.
+    TWorkingParams none = def;
+    none.CLEARANCE_G = -10;
+    EXPECT_NE(Find(RunSetup(SetupByNumber(1), s.Set, none).Solutions, Train(50, 25, 20, 0, 0, 127, 1)), nullptr);
+}
+
 // ---- Search order and what each setup records ----
 
 TEST_P(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
@@ -321,6 +346,7 @@ TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
 
     // The exact values each example train produces.
     const double r1 = static_cast<double>(Sum(PR(70), PR(20)));
+    const long double clearLead1 = (static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(25)) - PR(20);
     const double s1of2 = static_cast<double>(Sum(PR(60), PR(20)));
     double y2 = 0, y3 = 0, twist2 = 0;
     ASSERT_TRUE(PlaceRaisedStud(s1of2, static_cast<double>(Sum(PR(25), PR(60))), def, y2));
@@ -349,6 +375,9 @@ TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
         {"ARMB_MIN past r", 1, &t1, &TWorkingParams::ARMB_MIN, std::nextafter(r1, 1e3), false},
         {"ARMB_MAX = r", 1, &t1, &TWorkingParams::ARMB_MAX, r1, true},
         {"ARMB_MAX below r", 1, &t1, &TWorkingParams::ARMB_MAX, std::nextafter(r1, 0.0), false},
+        {"CLEARANCE_G below driver clearance", 1, &t1, &TWorkingParams::CLEARANCE_G, Below(clearLead1), true},
+        {"CLEARANCE_G at driver clearance", 1, &t1, &TWorkingParams::CLEARANCE_G, AtOrAbove(clearLead1), false},
+        {"CLEARANCE_G not a number", 1, &t1, &TWorkingParams::CLEARANCE_G, std::nan(""), false},
         {"ARMA_MIN = s1", 2, &t2, &TWorkingParams::ARMA_MIN, s1of2, true},
         {"ARMA_MIN past s1", 2, &t2, &TWorkingParams::ARMA_MIN, std::nextafter(s1of2, 1e3), false},
         {"ARMA_MAX = s1", 2, &t2, &TWorkingParams::ARMA_MAX, s1of2, true},

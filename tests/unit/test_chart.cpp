@@ -74,10 +74,17 @@ TEST(ChartSearch, GivesTheTrainTheStraightSearchRanksFirst) {
         double Relative; // window as a share of the feed
     };
     const TCase Cases[] = {
-        {kStdTeeth, 1, 0.0},         {kStdTeeth, 1, 0.005},      {Range(20, 60, 4), 2, 0.003},
-        {Range(20, 80, 5), 1, 1e-3}, {Range(18, 75, 3), 1, 0.0}, {{20, 20, 30, 40, 40, 60}, 3, 0.02},
+        {kStdTeeth, 1, 0.0},
+        {kStdTeeth, 1, 0.005},
+        {Range(20, 60, 4), 2, 0.003},
+        {Range(20, 80, 5), 1, 1e-3},
+        {Range(18, 75, 3), 1, 0.0},
+        {{20, 20, 30, 40, 40, 60}, 3, 0.02},
+        // With a 127, whose Setup 1 trains need a driver small enough to clear it.
+        {{20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75, 127}, 1, 0.005},
+        {{20, 30, 40, 50, 60, 100, 127}, 2, 0.0},
     };
-    const double Feeds[] = {0.5, 1.0, 1.5, 25.4 / 11.5, 2.5, 25.4 / 19, 25.4 / 27, 3.175, 4.0};
+    const double Feeds[] = {0.5, 1.0, 1.25, 1.5, 25.4 / 11.5, 2.5, 25.4 / 19, 25.4 / 27, 3.175, 4.0};
     for (const TCase& Case : Cases) {
         TTestGearset s(Case.Teeth, Case.Count);
         std::vector<TChartTarget> Targets;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "BadInputTools.h"
 #include "test_cli_env.h"
 
 namespace {
@@ -99,11 +100,21 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
     const QString missing = TempFile("no-such-file.txt");
     const QString gears = Fixture("gears_small.txt");
     const QString search = QStringLiteral("search");
+    // Named like data files but not regular files: never opened (each FIFO's writer would feed it a valid file).
+    TFedFifo fifoGears(TempFile("fifo-gears.txt"), "20|1|1\n25|1|1\n");
+    TFedFifo fifoMachine(TempFile("fifo.ldf"), "NAME=From the pipe\n");
+    ASSERT_TRUE(fifoGears.Made() && fifoMachine.Made());
+    const QString hugeGears = TempFile("huge-gears.txt");
+    ASSERT_TRUE(WriteAll(hugeGears, "20|1|1\n25|1|1\n" + QByteArray(16 * 1024 * 1024, ';')));
     struct TCase {
         QStringList Args;
         QString Named;
     };
     const std::vector<TCase> cases = {
+        {{"gears", "--gears", TempFile("fifo-gears.txt")}, TempFile("fifo-gears.txt")},
+        {{"machine", "--machine", TempFile("fifo.ldf")}, TempFile("fifo.ldf")},
+        {{"machine", "--machine", QStringLiteral("/dev/zero")}, QStringLiteral("/dev/zero")},
+        {{search, "--gears", hugeGears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"}, hugeGears},
         {{"gears", "--gears", missing}, missing},
         {{"gears", "--gears", ProgramDir}, ProgramDir},
         {{"machine", "--machine", missing}, missing},

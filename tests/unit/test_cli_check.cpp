@@ -49,10 +49,12 @@ TEST(CliCheck, ReportsFeedTestsAndVerdict) {
         {"1", "48,75,20,0,0,47", "Verdict: does not fit: rotation pre-test"},
         {"2", "20,20,20,20,0,65", "Verdict: does not fit: raised-arm stud placing"},
         {"3", "20,25,20,45,20,80", "Verdict: does not fit: twist"},
-        // Kept by the search, yet two gears overlap: a warning, still exit code 0.
-        {"1", "50,25,20,0,0,127",
-         "Verdict: passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles overlap by "
-         "5.29 mm)"},
+        // Setup 1's driver too close to the leadscrew gear: a failing test like any other.
+        {"1", "50,25,20,0,0,127", "Verdict: does not fit: clearance to leadscrew gear"},
+        // Kept by the search, yet two gears overlap where it does not look: a warning, still exit code 0.
+        {"3", "75,48,38,38,20,94",
+         "Verdict: passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles overlap by "
+         "0.21 mm)"},
     };
     for (const Case& k : cases) {
         const TOutcome o = Check({QStringLiteral("--setup"), QString::fromLatin1(k.Setup), QStringLiteral("--train"),
@@ -67,6 +69,14 @@ TEST(CliCheck, ReportsFeedTestsAndVerdict) {
     EXPECT_NE(o.Out.find("\nFeed: 4.6302083 mm/rev, 0.18229167 inch/rev, 5.485714 TPI, reduction 0.685714\n"),
               std::string::npos);
     EXPECT_NE(o.Out.find("\n  PASS  twist: 4.2688 deg, within -20 to 15\n"), std::string::npos);
+
+    const TOutcome close = Check({QStringLiteral("--setup"), QStringLiteral("1"), QStringLiteral("--train"),
+                                  QStringLiteral("50,25,20,0,0,127")});
+    EXPECT_NE(close.Out.find("\n  PASS  raised arm: r = 96.5200 mm, within 41.275 to 123.825\n"
+                             "  FAIL  clearance to leadscrew gear: -2.7540 mm (the circles overlap), less than the 3 "
+                             "needed\n  PASS  rotation pre-test:"),
+              std::string::npos)
+        << close.Out;
 
     // A failing line says what was found, not the rule as if it held.
     const TOutcome bad = Check({QStringLiteral("--setup"), QStringLiteral("3"), QStringLiteral("--train"),

@@ -56,11 +56,49 @@ TEST_F(CliTest, SearchWritesTheExportBytes) {
 
 TEST_F(CliTest, SearchWithoutSolutionsWritesTheTitleRow) {
     const TCliOutcome empty = Run(SearchArgs(
-        Fixture("gears_empty.txt"), {"--set", "all", "--unit", "tpi", "--low", "8", "--high", "20", "--filter"}));
+        Fixture("gears_one.txt"), {"--set", "standard", "--unit", "tpi", "--low", "8", "--high", "20", "--filter"}));
     EXPECT_EQ(empty.Code, 0);
     EXPECT_EQ(empty.Out, TitleRow);
     // The filter pass does not run on an empty list, so there is no "Filtering" text.
     EXPECT_EQ(empty.Err, "Calculating...\nDone: 0 solutions found\n");
+}
+
+// A list without gears, or whose every line was ignored, says so instead of searching nothing.
+TEST_F(CliTest, SearchOverAListWithoutGearsSaysSo) {
+    const QString badLines = TempFile("bad-lines.txt");
+    ASSERT_TRUE(WriteAll(badLines, "20 | 2 | 2\r\n25 | 1 | 1\r\n"));
+    const QString empty = Fixture("gears_empty.txt");
+    struct TCase {
+        QString Gears;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {empty, "The gear list \"" + empty.toStdString() + "\" holds no gears, so there is nothing to search"},
+        {badLines, "2 lines of the gear list \"" + badLines.toStdString() +
+                       "\" were ignored, as they are not three whole numbers separated by | or ,; the first: "
+                       "\"20 | 2 | 2\". The gear list \"" +
+                       badLines.toStdString() + "\" holds no gears, so there is nothing to search"},
+    };
+    for (const TCase& c : cases) {
+        for (const char* command : {"search", "wizard"}) {
+            SCOPED_TRACE(std::string(command) + " " + c.Gears.toStdString());
+            const QStringList args =
+                std::string(command) == "search"
+                    ? SearchArgs(c.Gears, {"--set", "all", "--unit", "tpi", "--low", "8", "--high", "20"})
+                    : QStringList{"wizard", "--gears", c.Gears, "--set", "all", "--unit", "tpi", "--answer", "8"};
+            const TCliOutcome outcome = Run(args);
+            EXPECT_EQ(outcome.Code, 1);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_EQ(outcome.Err, "kr9gear-cli " + std::string(command) + ": " + c.Message + "\n");
+        }
+    }
+    // Listing the gears tells the ignored lines on stderr and lists the rest.
+    ASSERT_TRUE(WriteAll(badLines, "20 | 2 | 2\r\n25|1|1\r\n"));
+    const TCliOutcome gears = Run({"gears", "--gears", badLines});
+    EXPECT_EQ(gears.Code, 0);
+    EXPECT_EQ(gears.Out.rfind("25 1 1 ", 0), 0u) << gears.Out;
+    EXPECT_EQ(gears.Err, "1 line of the gear list \"" + badLines.toStdString() +
+                             "\" was ignored, as it is not three whole numbers separated by | or ,: \"20 | 2 | 2\"\n");
 }
 
 TEST_F(CliTest, SearchOutputFileHoldsTheSameBytes) {
@@ -105,8 +143,8 @@ TEST_F(CliTest, SearchRangeChecks) {
         SCOPED_TRACE(std::string(c.Unit) + " " + c.First + " " + c.Second);
         const bool xy = std::string(c.Unit) == "xy";
         const TCliOutcome outcome =
-            Run(SearchArgs(Fixture("gears_empty.txt"), {"--set", "all", "--unit", c.Unit, xy ? "--x" : "--low", c.First,
-                                                        xy ? "--y" : "--high", c.Second}));
+            Run(SearchArgs(Fixture("gears_one.txt"), {"--set", "standard", "--unit", c.Unit, xy ? "--x" : "--low",
+                                                      c.First, xy ? "--y" : "--high", c.Second}));
         if (*c.Message) {
             EXPECT_EQ(outcome.Code, 2);
             EXPECT_EQ(outcome.Out, "");
@@ -201,8 +239,8 @@ TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
 
 TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
     const QString path = TempFile("wizard.csv");
-    const TCliOutcome wizard = Run({"wizard", "--gears", Fixture("gears_empty.txt"), "--set", "standard", "--unit",
-                                    "mm", "--answer", "200", "--output", path});
+    const TCliOutcome wizard = Run({"wizard", "--gears", Fixture("gears_one.txt"), "--set", "standard", "--unit", "mm",
+                                    "--answer", "200", "--output", path});
     EXPECT_EQ(wizard.Code, 0);
     EXPECT_EQ(wizard.Out, "");
     EXPECT_EQ(ReadBytes(path), TitleRow);
@@ -213,4 +251,36 @@ TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
     // Once the half-width passes 50 the upper end is held at what the box accepts.
     EXPECT_NE(wizard.Err.find("Calculating iteration #20: from 95.1424 to 250\n"), std::string::npos) << wizard.Err;
     EXPECT_EQ(wizard.LastErrLine(), "Finished 20 iterations without finding a solution");
+}
+
+// An answer that gives no band the unit accepts is bad usage: the range message, exit 2, no rows of another band.
+// An answer refused only in its first, narrow bands still searches the bands that are accepted.
+TEST_F(CliTest, WizardWithoutABandTheUnitAcceptsFails) {
+    struct TCase {
+        const char* Unit;
+        const char* Answer;
+        const char* Message; // empty: the wizard runs
+    };
+    const TCase cases[] = {
+        {"tpi", "-5", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "0", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"tpi", "1e7", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"mm", "-5", "Range error: Feed mm/rev must be in the range 0 to 250"},
+        {"inch", "-0.5", "Range error: Feed inch/rev must be in the range 0 to 10"},
+        {"ratio", "-2", "Range error: Ratio must be in the range 0.1 to 1000"},
+        {"tpi", "10001", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Unit) + " " + c.Answer);
+        const TCliOutcome outcome = Run(
+            {"wizard", "--gears", Fixture("gears_small.txt"), "--set", "all", "--unit", c.Unit, "--answer", c.Answer});
+        if (*c.Message) {
+            EXPECT_EQ(outcome.Code, 2);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_EQ(outcome.Err, std::string(c.Message) + "\n");
+        } else {
+            EXPECT_EQ(outcome.Code, 0) << outcome.Err;
+            EXPECT_EQ(outcome.Out.rfind(TitleRow, 0), 0u);
+        }
+    }
 }

@@ -171,16 +171,18 @@ TEST_F(RegInfoStore, NoCachingBetweenObjectsOnOneStore) {
     EXPECT_TRUE(a.Contains("Machine"));
 }
 
-TEST_F(RegInfoStore, RefusedWriteThrows) {
-    // A folder where the store cannot be created.
+TEST_F(RegInfoStore, RefusedWriteDoesNothingAndSaysWhy) {
+    // A file where the store's folder should be.
     const QString blocker = FDir.filePath("file");
     {
         QFile f(blocker);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     TRegInfo r(blocker + "/sub/KR9Gear.ini");
-    EXPECT_ANY_THROW(r.SetFilter(true));
+    EXPECT_NO_THROW(r.SetFilter(true));
     EXPECT_FALSE(r.Filter());
+    EXPECT_EQ(r.WriteFailure(), "Settings cannot be saved to \"" + blocker + "/sub/KR9Gear.ini\": \"" + blocker +
+                                    "\" is a file, not a folder");
 }
 
 TEST(RegInfoInstance, DefaultIsTheUserStoreUnlessReplaced) {

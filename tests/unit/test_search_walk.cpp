@@ -134,7 +134,8 @@ TEST(SearchWalk, Setup1IdlersAndSpacersAreThoseOfTheStraightLoops) {
                 Walked.emplace_back(k, G.Teeth[static_cast<size_t>(Spacer)], r, m);
                 return true;
             });
-            // The straight loop: the idler taken, the first free gear with fewer teeth beside it.
+            // The straight loop: the idler taken, the driver clear of the leadscrew gear, the first free gear with
+            // fewer teeth beside it.
             std::vector<TIdler> Literal;
             for (int32_t k = 0; k < G.N; ++k) {
                 if (Counts[static_cast<size_t>(k)] < 1)
@@ -149,8 +150,11 @@ TEST(SearchWalk, Setup1IdlersAndSpacersAreThoseOfTheStraightLoops) {
                     if (G.Teeth[static_cast<size_t>(x)] < G.Teeth[static_cast<size_t>(k)] &&
                         Counts[static_cast<size_t>(x)] > 0)
                         Spacer = G.Teeth[static_cast<size_t>(x)] > 0 ? G.Teeth[static_cast<size_t>(x)] : -1;
-                if (c.Machine.ARMB_MIN <= r && r <= c.Machine.ARMB_MAX && Setup1PreTestWindow(r, c.Machine).Holds(m) &&
-                    Spacer > 0)
+                const long double ClearLead =
+                    (static_cast<long double>(c.Machine.DRIVER_TO_LEADSCREW) - G.PR[static_cast<size_t>(j)]) -
+                    G.PR[static_cast<size_t>(i)];
+                if (c.Machine.ARMB_MIN <= r && r <= c.Machine.ARMB_MAX && ClearLead > c.Machine.CLEARANCE_G &&
+                    Setup1PreTestWindow(r, c.Machine).Holds(m) && Spacer > 0)
                     Literal.emplace_back(k, Spacer, r, m);
                 ++Counts[static_cast<size_t>(k)];
             }

@@ -194,10 +194,8 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         {1, {20, 20, 20, 0, 0, 80}, "does not fit: spacer"},
         {1, {20, 25, 20, 0, 0, 65}, "does not fit: driver reach"},
         {1, {20, 30, 20, 0, 0, 100}, "does not fit: twist"},
-        // The search keeps it, but its driver and leadscrew gear overlap where the search does not look.
-        {1,
-         {50, 25, 20, 0, 0, 127},
-         "passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles overlap by 5.29 mm)"},
+        {1, {50, 25, 20, 0, 0, 127}, "does not fit: clearance to leadscrew gear"},
+        {1, {40, 35, 20, 0, 0, 127}, "fits"},
         {2, {20, 25, 20, 50, 0, 60}, "fits"},
         {2, {35, 30, 25, 60, 0, 20}, "fits"},
         {2, {20, 20, 20, 20, 0, 20}, "does not fit: horizontal arm"},
@@ -220,6 +218,10 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         {3, {20, 25, 20, 30, 20, 75}, "does not fit: clearance to leadscrew gear"},
         {3, {20, 25, 20, 30, 20, 45}, "does not fit: driver reach"},
         {3, {20, 25, 20, 45, 20, 80}, "does not fit: twist"},
+        // The search keeps it, but its driver and leadscrew gear overlap where no test of Setup 3 looks.
+        {3,
+         {75, 48, 38, 38, 20, 94},
+         "passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles overlap by 0.21 mm)"},
     };
     const TWorkingParams machine = DefaultWorkingParams();
     for (const Case& k : cases) {
@@ -376,6 +378,10 @@ TEST(TrainCheck, TestLinesSayWhatWasFound) {
         {1, {65, 20, 20, 0, 0, 20}, "FAIL driver size: driver 65 teeth, more than MAX_DRIVER 60 (must be 1 to 60)"},
         {1, {25, 70, 30, 0, 0, 20}, "PASS driver size: driver 25 teeth, at most MAX_DRIVER 60"},
         {1, {20, 20, 20, 0, 0, 20}, "FAIL raised arm: r = 25.4000 mm, less than 41.275 (must be 41.275 to 123.825)"},
+        {1,
+         {50, 25, 20, 0, 0, 127},
+         "FAIL clearance to leadscrew gear: -2.7540 mm (the circles overlap), less than the 3 needed"},
+        {1, {40, 35, 20, 0, 0, 127}, "PASS clearance to leadscrew gear: 3.5960 mm, more than the 3 needed"},
         {2, {60, 70, 20, 40, 0, 20}, "FAIL horizontal arm: s1 = 38.1000 mm, less than 41.275 (must be 41.275 to 88.9)"},
         {2, {60, 70, 20, 40, 0, 20}, "PASS raised arm: y = 65.9911 mm, within 41.275 to 123.825"},
         {2,
@@ -405,18 +411,49 @@ TEST(TrainCheck, TestLinesSayWhatWasFound) {
     }
 }
 
+TEST(TrainCheck, Setup1DriverClearanceIsATestOfItsOwn) {
+    TWorkingParams machine = DefaultWorkingParams();
+    // In the search's order: after the raised arm, before the rotation pre-test and the spacer.
+    const TTrainCheck c = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine, ",");
+    std::vector<std::string> names;
+    for (const TTrainTest& t : c.Tests)
+        names.push_back(t.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"driver size", "raised arm", "clearance to leadscrew gear",
+                                               "rotation pre-test", "spacer", "feed", "driver reach", "twist"}));
+    EXPECT_FALSE(c.Fits);
+    // The gap is a tested clearance, so no warning of an untested overlap comes with it.
+    EXPECT_FALSE(c.Touches);
+    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  -2,7540 mm   driver 50 to leadscrew 127 (more than 3 needed)"),
+              lines.end());
+    EXPECT_EQ(lines.back(), "Verdict: does not fit: clearance to leadscrew gear");
+
+    // Strictly more than CLEARANCE_G; a gap equal to it, or a limit that is not a number, fails.
+    const long double gap =
+        (static_cast<long double>(machine.DRIVER_TO_LEADSCREW) - c.Gears[0].PitchRadius) - c.Gears[3].PitchRadius;
+    machine.CLEARANCE_G = static_cast<double>(gap) - 1.0;
+    EXPECT_EQ(TrainVerdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)), "fits");
+    machine.CLEARANCE_G = std::nextafter(static_cast<double>(gap), 1e300);
+    EXPECT_EQ(TrainVerdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)),
+              "does not fit: clearance to leadscrew gear");
+    machine.CLEARANCE_G = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(TrainVerdict(CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine)),
+              "does not fit: clearance to leadscrew gear");
+}
+
 TEST(TrainCheck, OverlappingGearsWarnWithoutFailingTheTrain) {
     const TWorkingParams machine = DefaultWorkingParams();
-    const TTrainCheck touching = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine, ",");
+    // Setup 3's driver and leadscrew gear share a layer, and no test of the search looks at them.
+    const TTrainCheck touching = CheckTrain(3, {75, 48, 38, 38, 20, 94}, machine, ",");
     EXPECT_TRUE(touching.Fits);
     EXPECT_TRUE(touching.Touches);
-    EXPECT_EQ(touching.TouchText, "driver 50 and leadscrew 127 would touch (outside circles overlap by 5,29 mm)");
+    EXPECT_EQ(touching.TouchText, "driver 75 and leadscrew 94 would touch (outside circles overlap by 0,21 mm)");
     const std::vector<std::string> lines = TrainReportLines(touching, machine, ",");
     EXPECT_EQ(lines.back(),
-              "Verdict: passes the search's tests, but driver 50 and leadscrew 127 would touch (outside circles "
-              "overlap by 5,29 mm)");
+              "Verdict: passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles "
+              "overlap by 0,21 mm)");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "  -5,2940 mm   driver 50 to leadscrew 127, outside circles (not tested; they would touch)"),
+                        "  -0,2140 mm   driver 75 to leadscrew 94, outside circles (not tested; they would touch)"),
               lines.end());
 
     // Clear of each other: a plain fit.

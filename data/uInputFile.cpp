@@ -1,0 +1,42 @@
+#include "uInputFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool ReadDataFile(const QString& path, QByteArray& content, QString& reason) {
+    const QFileInfo info(path); // a link is followed
+    if (!info.exists()) {
+        reason = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (info.isDir()) {
+        reason = QStringLiteral("it is a folder");
+        return false;
+    }
+    if (!info.isFile()) {
+        reason = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(MaxDataFileSize / (1024 * 1024));
+    if (info.size() > MaxDataFileSize) {
+        reason = tooLarge;
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        reason = f.errorString();
+        return false;
+    }
+    // A file that grew since it was looked at is still read no further than the limit.
+    content = f.read(MaxDataFileSize + 1);
+    if (f.error() != QFileDevice::NoError) {
+        reason = f.errorString();
+        return false;
+    }
+    if (content.size() > MaxDataFileSize) {
+        content.clear();
+        reason = tooLarge;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Reading a data file (a gear list, a machine file). Only a regular file, or a link to one, is opened: the kind is
+// looked at before opening, so a FIFO or a device named like a data file never blocks the program. A file larger
+// than MaxDataFileSize is refused, as one that cannot be read.
+#include <QByteArray>
+#include <QString>
+
+inline constexpr qint64 MaxDataFileSize = 16 * 1024 * 1024;
+
+// The whole file; false with reason set ("it is a folder", "it is not a regular file", "it is larger than 16 MB",
+// or the system's reason) when it cannot be read.
+bool ReadDataFile(const QString& path, QByteArray& content, QString& reason);

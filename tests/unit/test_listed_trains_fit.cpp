@@ -1,0 +1,210 @@
+// Whatever the program offers can be built: on randomized inventories (with a 127 and other large gears) and
+// machines, every train the search lists and every train the chart prints, for a pitch or as the gear to buy,
+// passes every test of the check with the search's own feed and twist. Its verdict is "fits", unless two gears
+// overlap where no test of the search looks (Setups 2 and 3 only); on the shipped gears and a 127 it is always "fits".
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "uCalcRef1.h"
+#include "uCalcRef2.h"
+#include "uCalcRef3.h"
+#include "uCalcRun.h"
+#include "uChart.h"
+#include "uPairRunner.h"
+#include "uTrainCheck.h"
+
+namespace {
+
+std::string TrainText(const TCalcParams& t) {
+    return "Setup " + std::to_string(t.Setup) + ": " + std::to_string(t.Driver) + " " + std::to_string(t.Driven1) +
+           " " + std::to_string(t.Driver1) + " " + std::to_string(t.Driven2) + " " + std::to_string(t.Driver2) + " " +
+           std::to_string(t.Leadscrew);
+}
+
+// A lathe near the shipped one, now and then far from it: other offsets, arms, swing, clearances and DP.
+TWorkingParams RandomMachine(std::mt19937& Rng, bool Shipped) {
+    TWorkingParams m = DefaultWorkingParams();
+    if (Shipped)
+        return m;
+    auto Uniform = [&](double Lo, double Hi) { return std::uniform_real_distribution<double>(Lo, Hi)(Rng); };
+    m.XOFFSET = Uniform(-80, -45);
+    m.YOFFSET = Uniform(70, 110);
+    m.DRIVER_TO_LEADSCREW = DriverToLeadscrew(m.XOFFSET, m.YOFFSET);
+    m.ARMA_MIN = Uniform(25, 50);
+    m.ARMA_MAX = Uniform(65, 110);
+    m.ARMB_MIN = Uniform(25, 50);
+    m.ARMB_MAX = Uniform(95, 140);
+    m.ROTATE_MIN = Uniform(-35, -5);
+    m.ROTATE_MAX = Uniform(3, 30);
+    m.CLEARANCE = Uniform(2, 20);
+    m.CLEARANCE_G = Uniform(0, 5);
+    m.MAX_DRIVER = std::uniform_int_distribution<int32_t>(40, 127)(Rng);
+    const double Dps[] = {20, 16, 24, 12, 32, 26.5};
+    m.DP = Dps[std::uniform_int_distribution<size_t>(0, 5)(Rng)];
+    return m;
+}
+
+// Some of the shipped tooth counts, a 127 and a few large gears, one to three copies each.
+TTestGearset RandomInventory(std::mt19937& Rng, double Dp) {
+    auto Int = [&](int32_t Lo, int32_t Hi) { return std::uniform_int_distribution<int32_t>(Lo, Hi)(Rng); };
+    std::vector<int32_t> Teeth;
+    for (const int32_t t : kStdTeeth)
+        if (Int(0, 2) > 0)
+            Teeth.push_back(t);
+    Teeth.push_back(127);
+    for (int32_t k = Int(1, 4); k > 0; --k)
+        Teeth.push_back(Int(80, 126));
+    for (int32_t k = Int(0, 2); k > 0; --k)
+        Teeth.push_back(Int(12, 79));
+    std::shuffle(Teeth.begin(), Teeth.end(), Rng);
+    TTestGearset Set;
+    for (const int32_t t : Teeth)
+        Set.Add(t, Int(1, 3), Dp);
+    return Set;
+}
+
+// The overlaps no test of the search looks at, as the grid's slots of the two gears: in Setup 2 the raised-arm
+// driver and the leadscrew gear, in Setup 3 the initial driver and the leadscrew gear or the horizontal-arm driver.
+// Setup 1 has none left.
+bool UntestedPair(int32_t Setup, TTrainSlot A, TTrainSlot B) {
+    const auto Is = [&](TTrainSlot x, TTrainSlot y) { return (A == x && B == y) || (A == y && B == x); };
+    if (Setup == 2)
+        return Is(tsDriver1, tsLeadscrew);
+    if (Setup == 3)
+        return Is(tsDriver, tsLeadscrew) || Is(tsDriver, tsDriver2);
+    return false;
+}
+
+// A train the program offered passes every test of the check, with the search's own feed and twist. Its verdict is
+// "fits", or the warning of a pair that no test covers; Warned counts those.
+void ExpectBuildable(const TCalcParams& Train, const TWorkingParams& Machine, const std::string& Where,
+                     int32_t& Warned) {
+    const TTrainCheck c = CheckTrain(Train, Machine);
+    const std::string What = Where + ", " + TrainText(Train) + ": " + TrainVerdict(c);
+    ASSERT_TRUE(c.Fits) << What;
+    ASSERT_EQ(c.Feed, Train.Feed) << What;
+    ASSERT_EQ(c.Twist, Train.Twist) << What;
+    if (!c.Touches) {
+        ASSERT_EQ(TrainVerdict(c), "fits") << What;
+        return;
+    }
+    ++Warned;
+    for (const TTrainClearance& gap : c.Clearances)
+        if (!gap.Tested && !gap.Passed)
+            ASSERT_TRUE(UntestedPair(Train.Setup, c.Gears[static_cast<size_t>(gap.GearA)].Slot,
+                                     c.Gears[static_cast<size_t>(gap.GearB)].Slot))
+                << What;
+}
+
+} // namespace
+
+TEST(ListedTrainsFit, EveryTrainTheSearchAndTheChartOffer) {
+    std::mt19937 Rng(14);
+    int32_t Listed = 0;
+    int32_t Charted = 0;
+    int32_t ToBuy = 0;
+    int32_t Setup1WithLarge = 0;
+    int32_t Warned[3] = {0, 0, 0}; // per setup
+    for (int Round = 0; Round < 40; ++Round) {
+        const TWorkingParams Machine = RandomMachine(Rng, Round % 4 == 0);
+        TTestGearset Inventory = RandomInventory(Rng, Machine.DP);
+        SCOPED_TRACE(::testing::Message() << "round " << Round << ", DP " << Machine.DP << ", CLEARANCE_G "
+                                          << Machine.CLEARANCE_G << ", " << Inventory.Set.size() << " gears");
+
+        // The search over a wide band, all three setups.
+        TRunConfig Config;
+        Config.LowFeed = 0.2;
+        Config.HighFeed = 6;
+        TACalcParams Solutions;
+        int32_t Count = 0;
+        ExecuteSetups(Solutions, Count, Inventory.Set, Config, Machine, [&Count](int32_t) { return Count <= 20000; });
+        for (int32_t i = 0; i < Count; ++i) {
+            const TCalcParams& s = Solutions[static_cast<size_t>(i)];
+            ExpectBuildable(s, Machine, "search", Warned[s.Setup - 1]);
+            ++Listed;
+            Setup1WithLarge += s.Setup == 1 && std::max(s.Driver, s.Leadscrew) >= 80 ? 1 : 0;
+        }
+
+        // The chart of the usual pitches, with the gear to buy for its gaps.
+        TChartConfig Chart;
+        Chart.InchPitches = DefaultInchPitches();
+        Chart.MetricPitches = DefaultMetricPitches();
+        Chart.TolerancePercent = Round % 2 == 0 ? 0.5 : 0.05;
+        const TChartResult r = BuildChart(Inventory.Set, Machine, Chart);
+        for (const TChartRow& Row : r.Rows) {
+            if (Row.Best.Found) {
+                ExpectBuildable(Row.Best.Train, Machine, "chart", Warned[Row.Best.Train.Setup - 1]);
+                ++Charted;
+            }
+            if (Row.Buy.Found) {
+                ExpectBuildable(Row.Buy.Train, Machine, "gear to buy " + std::to_string(Row.BuyTeeth),
+                                Warned[Row.Buy.Train.Setup - 1]);
+                ++ToBuy;
+            }
+        }
+    }
+    // The ground the property must cover: many trains, Setup 1 ones with large gears, and gears to buy.
+    EXPECT_GT(Listed, 5000);
+    EXPECT_GT(Setup1WithLarge, 50);
+    EXPECT_GT(Charted, 300);
+    EXPECT_GT(ToBuy, 10);
+    // Setup 1's driver and leadscrew gear are tested now; nothing of Setup 1 is left to warn about.
+    EXPECT_EQ(Warned[0], 0);
+}
+
+TEST(ListedTrainsFit, ShippedGearsWithA127) {
+    // The gears on hand of the shipped list with a 127 added, on the shipped machine.
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset Inventory(kStdTeeth);
+    Inventory.Add(127, 1);
+    TRunConfig Config;
+    Config.LowFeed = 0.05;
+    Config.HighFeed = 20;
+
+    TACalcParams Fast;
+    int32_t FastCount = 0;
+    ExecuteSetups(Fast, FastCount, Inventory.Set, Config, Machine, {});
+    TACalcParams Ref;
+    int32_t RefCount = 0;
+    Calc1Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 0, 333, {}, Machine);
+    Calc2Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 333, 666, {}, Machine);
+    Calc3Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 666, 1000, {}, Machine);
+    ASSERT_EQ(FastCount, RefCount);
+    int32_t With127 = 0;
+    for (int32_t i = 0; i < RefCount; ++i) {
+        const TCalcParams& s = Ref[static_cast<size_t>(i)];
+        ASSERT_EQ(TrainText(Fast[static_cast<size_t>(i)]), TrainText(s));
+        ASSERT_EQ(TrainVerdict(CheckTrain(s, Machine)), "fits") << TrainText(s);
+        With127 += s.Setup == 1 && s.Leadscrew == 127 ? 1 : 0;
+    }
+    EXPECT_GT(With127, 0) << "a small enough driver still drives the 127 in Setup 1";
+
+    TChartConfig Chart;
+    Chart.InchPitches = DefaultInchPitches();
+    Chart.MetricPitches = DefaultMetricPitches();
+    const TChartResult r = BuildChart(Inventory.Set, Machine, Chart);
+    const auto Listed = [&](const TCalcParams& t) {
+        for (int32_t i = 0; i < RefCount; ++i)
+            if (TrainText(Ref[static_cast<size_t>(i)]) == TrainText(t) && Ref[static_cast<size_t>(i)].Feed == t.Feed)
+                return true;
+        return false;
+    };
+    int32_t MetricFound = 0;
+    for (const TChartRow& Row : r.Rows) {
+        for (const TChartTrain* t : {&Row.Best, &Row.Buy})
+            if (t->Found)
+                EXPECT_EQ(TrainVerdict(CheckTrain(t->Train, Machine)), "fits") << TrainText(t->Train);
+        if (Row.Best.Found && Row.Best.Train.Feed >= Config.LowFeed)
+            EXPECT_TRUE(Listed(Row.Best.Train)) << "the search lists the chart's " << TrainText(Row.Best.Train);
+        if (Row.Pitch.Unit == TPitchUnit::Mm &&
+            (Row.Pitch.Value == 1 || Row.Pitch.Value == 1.25 || Row.Pitch.Value == 1.5)) {
+            EXPECT_TRUE(Row.Best.Found) << Row.Pitch.Value << " mm";
+            ++MetricFound;
+        }
+    }
+    EXPECT_EQ(MetricFound, 3);
+}

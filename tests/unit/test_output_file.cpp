@@ -1,0 +1,312 @@
+// Every output goes through one writer: a regular file is replaced atomically, and anything else under the name (a
+// device, a FIFO, a socket) is written into and never replaced. The CLI's --output shows the same on each kind, and
+// the CLI checks every write, standard output included.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "BadInputTools.h"
+#include "TestSupport.h"
+#include "test_cli_env.h"
+#include "uOutputFile.h"
+
+namespace {
+
+// What a path names, without following the last link.
+char KindOf(const QString& path) {
+    struct stat st {};
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return '-';
+    if (S_ISREG(st.st_mode))
+        return 'f';
+    if (S_ISLNK(st.st_mode))
+        return 'l';
+    if (S_ISCHR(st.st_mode))
+        return 'c';
+    if (S_ISFIFO(st.st_mode))
+        return 'p';
+    if (S_ISSOCK(st.st_mode))
+        return 's';
+    if (S_ISDIR(st.st_mode))
+        return 'd';
+    return '?';
+}
+
+// A character device like /dev/null (1, 3) or /dev/full (1, 7). Root makes its own node in the test's folder, so a
+// faulty writer replaces nothing of the system's; another user cannot replace anything in /dev and uses the real one.
+QString DeviceNode(const QString& folder, const char* name, unsigned minor) {
+    if (geteuid() != 0)
+        return QStringLiteral("/dev/") + QString::fromLatin1(name);
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return QString();
+    return path;
+}
+
+// A reader for a FIFO, so that opening it for writing does not wait. A test whose writer never comes waits no longer
+// than Read allows, and the reader is stopped with the object.
+class TFifoReader {
+public:
+    explicit TFifoReader(const QString& path) {
+        FCat.start(QStringLiteral("cat"), {path});
+        FCat.waitForStarted();
+    }
+    ~TFifoReader() {
+        FCat.kill();
+        FCat.waitForFinished();
+    }
+    QByteArray Read() {
+        FCat.waitForFinished(30000);
+        return FCat.readAllStandardOutput();
+    }
+
+private:
+    QProcess FCat;
+};
+
+// A Unix socket bound at the path, open for the life of the object.
+class TSocketFile {
+public:
+    explicit TSocketFile(const QString& path) {
+        FFd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (FFd < 0 || static_cast<size_t>(name.size()) >= sizeof address.sun_path)
+            return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        FBound = bind(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~TSocketFile() {
+        if (FFd >= 0)
+            close(FFd);
+    }
+    bool Bound() const { return FBound; }
+
+private:
+    int FFd = -1;
+    bool FBound = false;
+};
+
+class OutputFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
+    QString Path(const char* name) const { return FDir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir FDir;
+};
+
+const QByteArray Bytes = "No.,TPI\r\n1,8\r\n";
+
+} // namespace
+
+TEST_F(OutputFile, RegularFilesAndLinksToThemAreReplacedWhole) {
+    ASSERT_TRUE(WriteAll(Path("old.csv"), "an earlier export\r\n"));
+    ASSERT_TRUE(WriteAll(Path("target.csv"), "the link's target\r\n"));
+    ASSERT_TRUE(QFile::link(Path("target.csv"), Path("link.csv")));
+    struct TCase {
+        const char* Name;
+        const char* Written; // where the bytes land
+        char Kind;           // what the name is afterwards
+    };
+    const TCase cases[] = {{"new.csv", "new.csv", 'f'}, {"old.csv", "old.csv", 'f'}, {"link.csv", "target.csv", 'l'}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString error;
+        EXPECT_TRUE(WriteOutputFile(Path(c.Name), Bytes, error)) << error.toStdString();
+        EXPECT_EQ(ReadAll(Path(c.Written)), Bytes);
+        EXPECT_EQ(KindOf(Path(c.Name)), c.Kind);
+    }
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4)
+        << "no temporary file is left";
+}
+
+TEST_F(OutputFile, DevicesFifosAndSocketsAreWrittenIntoAndNeverReplaced) {
+    const QString null = DeviceNode(FDir.path(), "null", 3);
+    const QString full = DeviceNode(FDir.path(), "full", 7);
+    ASSERT_FALSE(null.isEmpty());
+    ASSERT_FALSE(full.isEmpty());
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    TSocketFile socket(Path("socket"));
+    ASSERT_TRUE(socket.Bound());
+    struct TCase {
+        QString Path;
+        char Kind;
+        bool Written;
+        const char* Reason; // of a failure
+    };
+    const TCase cases[] = {
+        {null, 'c', true, ""},
+        {full, 'c', false, "No space left on device"},
+        {Path("fifo"), 'p', true, ""},
+        {Path("socket"), 's', false, ""},
+        {FDir.path(), 'd', false, "it is a folder"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        std::unique_ptr<TFifoReader> reader;
+        if (c.Kind == 'p')
+            reader = std::make_unique<TFifoReader>(c.Path);
+        QString error;
+        EXPECT_EQ(WriteOutputFile(c.Path, Bytes, error), c.Written) << error.toStdString();
+        if (reader)
+            EXPECT_EQ(reader->Read(), Bytes) << "the reader got every byte";
+        if (!c.Written) {
+            EXPECT_EQ(error.toStdString().rfind("Cannot write \"" + c.Path.toStdString() + "\": ", 0), 0u)
+                << error.toStdString();
+            EXPECT_NE(error.toStdString().find(c.Reason), std::string::npos) << error.toStdString();
+        }
+        EXPECT_EQ(KindOf(c.Path), c.Kind);
+    }
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), geteuid() == 0 ? 4 : 2)
+        << "no temporary file is left";
+}
+
+TEST_F(OutputFile, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
+    const QString folder = Path("small-disk");
+    TSmallDisk disk(folder, QStringLiteral("64k"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString path = QDir(folder).filePath(QStringLiteral("result.csv"));
+    ASSERT_TRUE(WriteAll(path, "an earlier export\r\n"));
+    QString error;
+    EXPECT_FALSE(WriteOutputFile(path, QByteArray(200000, 'x'), error));
+    EXPECT_NE(error.toStdString().find(path.toStdString()), std::string::npos) << error.toStdString();
+    EXPECT_EQ(ReadAll(path), "an earlier export\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("result.csv")});
+}
+
+// --output names a device, a FIFO, or "-" for standard output: the CSV goes there and nothing is replaced.
+TEST_F(CliTest, OutputIntoDevicesFifosAndStandardOutput) {
+    const QStringList search = {QStringLiteral("search"), QStringLiteral("--gears"), Fixture("gears_small.txt"),
+                                QStringLiteral("--set"),  QStringLiteral("all"),     QStringLiteral("--unit"),
+                                QStringLiteral("tpi"),    QStringLiteral("--low"),   QStringLiteral("8"),
+                                QStringLiteral("--high"), QStringLiteral("8")};
+    const TCliOutcome plain = Run(search);
+    ASSERT_EQ(plain.Code, 0) << plain.Err;
+    ASSERT_NE(plain.Out.find("No.,TPI"), std::string::npos);
+
+    const TCliOutcome dash = Run(search + QStringList{QStringLiteral("--output"), QStringLiteral("-")});
+    EXPECT_EQ(dash.Code, 0) << dash.Err;
+    EXPECT_EQ(dash.Out, plain.Out);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
+
+    const QString null = DeviceNode(TempFile(""), "null", 3);
+    const QString full = DeviceNode(TempFile(""), "full", 7);
+    const QString fifo = TempFile("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct TCase {
+        QString Path;
+        char Kind;
+        int Code;
+    };
+    for (const TCase& c : {TCase{null, 'c', 0}, TCase{full, 'c', 1}, TCase{fifo, 'p', 0}}) {
+        SCOPED_TRACE(c.Path.toStdString());
+        std::unique_ptr<TFifoReader> reader;
+        if (c.Kind == 'p')
+            reader = std::make_unique<TFifoReader>(c.Path);
+        const TCliOutcome outcome = Run(search + QStringList{QStringLiteral("--output"), c.Path});
+        EXPECT_EQ(outcome.Code, c.Code) << outcome.Err;
+        EXPECT_EQ(outcome.Out, "");
+        if (reader)
+            EXPECT_EQ(reader->Read().toStdString(), plain.Out);
+        if (c.Code != 0)
+            EXPECT_NE(outcome.LastErrLine().find(c.Path.toStdString()), std::string::npos) << outcome.Err;
+        EXPECT_EQ(KindOf(c.Path), c.Kind);
+    }
+}
+
+// --- A failed write is never reported as success -----------------------------------------------------------------
+
+namespace {
+
+// Standard output that takes nothing, as a full disk or /dev/full does.
+class TRefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+} // namespace
+
+TEST_F(CliTest, EveryCommandFailsWhenStandardOutputRefusesItsText) {
+    const QString gears = Fixture("gears_small.txt");
+    const QString machine = ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"));
+    const std::vector<QStringList> commands = {
+        {"search", "--gears", gears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "8"},
+        {"search", "--gears", gears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "8", "--output", "-"},
+        {"wizard", "--gears", gears, "--set", "all", "--unit", "tpi", "--answer", "8"},
+        {"chart", "--gears", gears, "--set", "all", "--inch", "8", "--metric", "1.5", "--no-buy"},
+        {"check", "--setup", "1", "--train", "25,70,30,0,0,20"},
+        {"gears", "--gears", gears},
+        {"machine", "--machine", machine},
+        {"machines"},
+        {"settings"},
+        {"--help"},
+        {"--version"},
+        {"search", "--help"},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        TRefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err(std::ios::out | std::ios::binary);
+        EXPECT_EQ(RunCli(args, out, err), 1);
+        TCliOutcome outcome;
+        outcome.Err = err.str();
+        EXPECT_NE(outcome.LastErrLine().find(": Cannot write standard output: "), std::string::npos) << outcome.Err;
+        EXPECT_EQ(outcome.Err.find("Done:"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(outcome.Err.find("Finished"), std::string::npos) << outcome.Err;
+    }
+}
+
+// The program itself, its standard output on /dev/full or a full disk: exit 1, no "Done:".
+TEST_F(CliTest, TheProgramOnAFullStandardOutputExitsWithOne) {
+    const QString folder = TempFile("small-disk");
+    TSmallDisk disk(folder, QStringLiteral("64k"));
+    struct TCase {
+        const char* Name;
+        QString Stdout;
+        QStringList Args;
+    };
+    const QStringList search = {
+        QStringLiteral("search"), QStringLiteral("--gears"), ResourcePath(QStringLiteral("gears.txt")),
+        QStringLiteral("--set"),  QStringLiteral("all"),     QStringLiteral("--unit"),
+        QStringLiteral("mm"),     QStringLiteral("--low"),   QStringLiteral("0"),
+        QStringLiteral("--high"), QStringLiteral("250")};
+    std::vector<TCase> cases = {{"search to /dev/full", QStringLiteral("/dev/full"), search},
+                                {"gears to /dev/full",
+                                 QStringLiteral("/dev/full"),
+                                 {QStringLiteral("gears"), QStringLiteral("--gears"), Fixture("gears_small.txt")}}};
+    if (disk.Mounted())
+        cases.push_back({"search onto a full disk", QDir(folder).filePath(QStringLiteral("out.csv")), search});
+    else
+        std::cout << "[  SKIPPED ] the full disk: mounting a small tmpfs needs root\n";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), TempFile("config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), TempFile("data"));
+        cli.setProcessEnvironment(env);
+        cli.setStandardOutputFile(c.Stdout);
+        cli.start(QStringLiteral(KR9_BIN_DIR "/kr9gear-cli"), c.Args);
+        ASSERT_TRUE(cli.waitForFinished(120000));
+        const std::string err = cli.readAllStandardError().toStdString();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 1) << err;
+        EXPECT_NE(err.find("Cannot write standard output: No space left on device"), std::string::npos) << err;
+        EXPECT_EQ(err.find("Done:"), std::string::npos) << err;
+    }
+}
