@@ -134,8 +134,6 @@ bool SortWithPoll(TACalcParams& Solutions, int32_t n, TCancelPoll& Poll) {
         double Min = 0;
         int32_t MinCount = 0;
         while (lo < hi) {
-            if (!MinKnown)
-                MinKnown = RangeMinimum(Solutions, lo, hi, Min, MinCount, Poll);
             if (Poll.Seen())
                 return false;
             const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
@@ -152,6 +150,13 @@ bool SortWithPoll(TACalcParams& Solutions, int32_t n, TCancelPoll& Poll) {
             const int32_t i = Partition(Solutions, lo, hi, Poll);
             if (i < 0)
                 return false;
+            if (i == lo) {
+                // The pivot was the smallest feed of the range: more of it may follow, so learn the smallest of the
+                // rest once, for the short cut above. Only here: a scan after every step would double the sort.
+                lo = i + 1;
+                MinKnown = lo < hi && RangeMinimum(Solutions, lo, hi, Min, MinCount, Poll);
+                continue;
+            }
             Pending.emplace_back(lo, i - 1);
             lo = i + 1;
             MinKnown = false;
