@@ -66,9 +66,9 @@ private:
 // One partition step of the sort: the pivot is taken from the middle and the entry at lo fills its place, then
 // entries are moved across a hole from both ends. Returns the pivot's final index, or -1 when cancelled (the pivot
 // then fills the hole, so no entry is lost).
-int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi, TCancelPoll& Poll) {
+template <class TList> int32_t Partition(TList& a, int32_t lo, int32_t hi, TCancelPoll& Poll) {
     const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
-    const TCalcParams Pivot = a[static_cast<size_t>(mid)];
+    const auto Pivot = a[static_cast<size_t>(mid)];
     a[static_cast<size_t>(mid)] = a[static_cast<size_t>(lo)];
     int32_t i = lo;
     int32_t j = hi;
@@ -103,7 +103,8 @@ int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi, TCancelPoll& Poll) {
 
 // Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it. False too
 // when cancelled.
-bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount, TCancelPoll& Poll) {
+template <class TList>
+bool RangeMinimum(const TList& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount, TCancelPoll& Poll) {
     Min = a[static_cast<size_t>(lo)].Feed;
     MinCount = 0;
     for (int32_t k = lo; k <= hi; ++k) {
@@ -120,9 +121,7 @@ bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, in
     return true;
 }
 
-bool SortWithPoll(TACalcParams& Solutions, int32_t n, TCancelPoll& Poll) {
-    if (n > static_cast<int32_t>(Solutions.size()))
-        n = static_cast<int32_t>(Solutions.size());
+template <class TList> bool SortWithPoll(TList& Solutions, int32_t n, TCancelPoll& Poll) {
     // The ranges left to sort are disjoint, so the order in which they are taken does not change the result; an
     // explicit stack instead of recursion keeps deep partitions off the call stack (worker threads have small ones).
     std::vector<std::pair<int32_t, int32_t>> Pending;
@@ -165,6 +164,27 @@ bool SortWithPoll(TACalcParams& Solutions, int32_t n, TCancelPoll& Poll) {
     return true;
 }
 
+// What the sort moves: a feed and the place of its train. The sort looks at nothing but the feeds, so sorting these
+// moves the trains' places exactly as sorting the trains would move the trains, at a third of the memory traffic.
+struct TFeedKey {
+    double Feed;
+    int32_t Place;
+};
+
+// The keys of the first n trains, or false when cancelled.
+bool FeedKeys(const TACalcParams& Solutions, int32_t n, std::vector<TFeedKey>& Keys, TCancelPoll& Poll) {
+    // Filled as they are made, not cleared first: the first touch of fresh memory is slow, and a cancel must be
+    // seen during it too.
+    Keys.clear();
+    Keys.reserve(static_cast<size_t>(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i) {
+        if (Poll.Seen())
+            return false;
+        Keys.push_back({Solutions[static_cast<size_t>(i)].Feed, i});
+    }
+    return true;
+}
+
 // Lower is better: the setup number outweighs any twist the rotation limits allow.
 double Score(const TCalcParams& s) {
     const int64_t SetupPart = static_cast<int64_t>(s.Setup) * 1000;
@@ -174,49 +194,51 @@ double Score(const TCalcParams& s) {
 } // namespace
 
 bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel) {
+    if (n > static_cast<int32_t>(Solutions.size()))
+        n = static_cast<int32_t>(Solutions.size());
     TCancelPoll Poll(Cancel);
-    return SortWithPoll(Solutions, n, Poll);
+    std::vector<TFeedKey> Keys;
+    if (!FeedKeys(Solutions, n, Keys, Poll) || !SortWithPoll(Keys, n, Poll))
+        return false;
+    const TACalcParams Before(Solutions.begin(), Solutions.begin() + std::max(n, 0));
+    for (int32_t i = 0; i < n; ++i)
+        Solutions[static_cast<size_t>(i)] = Before[static_cast<size_t>(Keys[static_cast<size_t>(i)].Place)];
+    return true;
 }
 
 bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel) {
     if (SolutionCount <= 0)
         return true;
     TCancelPoll Poll(Cancel);
-    const auto n = static_cast<size_t>(std::min<int64_t>(SolutionCount, static_cast<int64_t>(Solutions.size())));
-    // The work list is copied a slice at a time, so that a cancel is seen during a long copy too.
-    TACalcParams Work;
-    Work.reserve(n);
-    constexpr size_t Slice = size_t{1} << 16;
-    for (size_t From = 0; From < n; From += Slice) {
-        if (Cancel != nullptr && Cancel->load(std::memory_order_relaxed))
-            return false;
-        const size_t To = std::min(n, From + Slice);
-        Work.insert(Work.end(), Solutions.begin() + static_cast<std::ptrdiff_t>(From),
-                    Solutions.begin() + static_cast<std::ptrdiff_t>(To));
-    }
-    if (!SortWithPoll(Work, static_cast<int32_t>(n), Poll))
+    const auto n = static_cast<int32_t>(std::min<int64_t>(SolutionCount, static_cast<int64_t>(Solutions.size())));
+    if (n <= 0)
+        return true;
+    // The trains stay where they are until the end: a cancel leaves the list as it was.
+    std::vector<TFeedKey> Work;
+    if (!FeedKeys(Solutions, n, Work, Poll) || !SortWithPoll(Work, n, Poll))
         return false;
+    const auto Train = [&](size_t i) -> const TCalcParams& { return Solutions[static_cast<size_t>(Work[i].Place)]; };
 
     TACalcParams Output;
-    TCalcParams Best = Work[0];
-    double BestScore = Score(Best);
-    double CurrentFeed = Best.Feed;
-    for (size_t i = 1; i < n; ++i) {
+    size_t Best = 0;
+    double BestScore = Score(Train(0));
+    double CurrentFeed = Work[0].Feed;
+    for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
         if (Poll.Seen())
             return false;
-        const double ThisScore = Score(Work[i]);
+        const double ThisScore = Score(Train(i));
         // Exact comparison of the doubles; an unordered pair counts as different feeds.
         if (!(Work[i].Feed == CurrentFeed)) {
-            Output.push_back(Best);
-            Best = Work[i];
+            Output.push_back(Train(Best));
+            Best = i;
             BestScore = ThisScore;
             CurrentFeed = Work[i].Feed;
         } else if (ThisScore < BestScore) {
-            Best = Work[i];
+            Best = i;
             BestScore = ThisScore;
         }
     }
-    Output.push_back(Best);
+    Output.push_back(Train(Best));
 
     Solutions = std::move(Output);
     SolutionCount = static_cast<int32_t>(Solutions.size());

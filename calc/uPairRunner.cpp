@@ -141,8 +141,12 @@ private:
     void Helper() {
         std::vector<int32_t> Work(FRule.Counts);
         std::vector<TCalcParams> Buffer;
-        while (!FFlags.Stop.load()) {
+        for (;;) {
+            // Seen before Stop: the end sets Stop before it moves FWake, so a helper that misses the one sees the
+            // other, or is woken by it.
             const uint32_t Seen = FWake.load();
+            if (FFlags.Stop.load())
+                return;
             int64_t p = 0;
             if (TryClaim(p)) {
                 SearchAhead(p, Work, Buffer);

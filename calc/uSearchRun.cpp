@@ -42,6 +42,15 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
         std::clamp<int64_t>(std::min<int64_t>(Machine.MAX_CALCS, int64_t{Limits.Solutions} - 1), INT32_MIN, INT32_MAX));
     Rule.Cancel = Cancel;
     try {
+        // Room for every train the stop rule lets the search find, and a margin for the pair that takes the count
+        // past it, taken up front: growing a list of millions copies it whole, which a Cancel would have to wait
+        // for. Room that is never written costs no memory.
+        try {
+            const int64_t Most = std::clamp<int64_t>(int64_t{Rule.MaxCount} + 1, 0, Limits.Solutions);
+            Result.Solutions.reserve(static_cast<size_t>(Most + Most / 8 + 65536));
+        } catch (const std::exception&) {
+            // The list grows as it goes instead.
+        }
         ExecuteSetups(Result.Solutions, Result.SolutionCount, Gearset, Config, Machine, Progress, Rule);
     } catch (const std::exception& e) {
         // The trains appended before the fault stay; the run finishes with them, as after a cancel.
