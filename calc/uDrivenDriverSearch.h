@@ -9,6 +9,7 @@
 // pass come out in the straight loops' order (C, then F, then E, by place in the gear set) with the straight loops'
 // arithmetic; every window is wider than the feed's rounding, and the exact tests decide.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -96,27 +97,60 @@ private:
                 return;
             }
         }
-        W.WalkStud(H, FCounts, [&](int32_t c, double y) {
-            if (!FControl.GoOn(FOut.size()))
-                return false;
-            if (X == nullptr || !X->Pairs.Usable()) {
+        if (X == nullptr || !X->Pairs.Usable()) {
+            W.WalkStud(H, FCounts, [&](int32_t c, double y) {
+                if (!FControl.GoOn(FOut.size()))
+                    return false;
                 Walk(H, c, y, false, 0, 0);
                 return true;
-            }
-            // The window of T(E) / T(F) for this C.
-            const double LowRatio = Low * G.InvTeeth[static_cast<size_t>(c)];
-            const double HighRatio = High * G.InvTeeth[static_cast<size_t>(c)];
-            size_t First = 0;
-            size_t Last = 0;
+            });
+            return;
+        }
+        // The window of T(E) / T(F) for each C, found before its stud is placed: most lead nowhere.
+        size_t First = 0;
+        size_t Last = 0;
+        double LowRatio = 0;
+        double HighRatio = 0;
+        const auto Worth = [&](int32_t c) {
+            LowRatio = Low * G.InvTeeth[static_cast<size_t>(c)];
+            HighRatio = High * G.InvTeeth[static_cast<size_t>(c)];
             X->Pairs.Window(LowRatio, HighRatio, First, Last);
-            if (First == Last)
-                return true; // no F and E of the set bring the feed into the band
-            if (Last - First <= SparsePairs())
-                Pairs(H, c, y, X->Pairs, First, Last);
+            return First < Last; // no F and E of the set bring the feed into the band
+        };
+        W.WalkStud(
+            H, FCounts,
+            [&](int32_t c, double y) {
+                if (!FControl.GoOn(FOut.size()))
+                    return false;
+                if (Last - First <= SparsePairs())
+                    Pairs(H, c, y, X->Pairs, First, Last);
+                else
+                    Walk(H, c, y, true, LowRatio, HighRatio);
+                return true;
+            },
+            Worth);
+    }
+
+    // MostDrivenId's answer where it cannot bound F.
+    static constexpr int32_t kUnbounded = INT32_MAX;
+
+    // The highest id of F's tooth counts whose clearances hold with C = c on the stud y from the origin, -1 for none.
+    // Both gaps shrink as F grows, so they hold for every lower id too: a binary search finds the edge with the
+    // very tests the straight loops make. Where the tooth counts cannot stand for their entries or the pitch radii
+    // do not rise with them, kUnbounded: each F is then tested.
+    int32_t MostDrivenId(const THorizontalNode& H, int32_t c, double y) const {
+        if (!(G.Groupable && G.RadiiRise))
+            return kUnbounded;
+        int32_t Pass = 0;
+        auto Fail = static_cast<int32_t>(G.Distinct.size());
+        while (Pass < Fail) {
+            const int32_t Mid = Pass + (Fail - Pass) / 2;
+            if (W.DrivenFits(H, c, y, G.FirstEntry(Mid)))
+                Pass = Mid + 1;
             else
-                Walk(H, c, y, true, LowRatio, HighRatio);
-            return true;
-        });
+                Fail = Mid;
+        }
+        return Pass - 1;
     }
 
     // Tries the train C = c, F = f, E = e with the stud y from the origin; records it when it passes.
@@ -187,9 +221,11 @@ private:
     void Pairs(const THorizontalNode& H, int32_t c, double y, const TFeedPairIndex& Index, size_t First, size_t Last) {
         S.Keys.clear();
         const int64_t N = G.N;
+        const int32_t MostDriven = MostDrivenId(H, c, y);
         for (size_t k = First; k < Last; ++k) {
             const int32_t fId = Index.DrivenId(k);
-            if (G.Distinct[static_cast<size_t>(fId)] <= R.T(c) || !W.DrivenFits(H, c, y, G.FirstEntry(fId)))
+            if (G.Distinct[static_cast<size_t>(fId)] <= R.T(c) || fId > MostDriven ||
+                (MostDriven == kUnbounded && !W.DrivenFits(H, c, y, G.FirstEntry(fId))))
                 continue;
             const int32_t eId = Index.DriverId(k);
             for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
@@ -211,9 +247,16 @@ private:
     // C = c taken: F and E walked as the straight loops do, with the tooth bounds of the window (when Windowed) as a
     // quick first look at each E.
     void Walk(const THorizontalNode& H, int32_t c, double y, bool Windowed, double LowRatio, double HighRatio) {
+        const int32_t MostDriven = MostDrivenId(H, c, y);
+        if (Windowed && G.Ascending && MostDriven != kUnbounded) {
+            WalkByToothCount(H, c, y, LowRatio, HighRatio, MostDriven);
+            return;
+        }
         const int32_t N = G.N;
         for (int32_t f = 0; f < N; ++f) {
-            if (FCounts[static_cast<size_t>(f)] < 1 || R.T(f) <= R.T(c) || !W.DrivenFits(H, c, y, f))
+            if (FCounts[static_cast<size_t>(f)] < 1 || R.T(f) <= R.T(c))
+                continue;
+            if (MostDriven == kUnbounded ? !W.DrivenFits(H, c, y, f) : G.GroupOf[static_cast<size_t>(f)] > MostDriven)
                 continue;
             if (!FControl.GoOn(FOut.size()))
                 return;
@@ -233,6 +276,40 @@ private:
                 Try(H, c, y, f, e);
             }
             ++FCounts[static_cast<size_t>(f)];
+        }
+    }
+
+    // The same where the entries come in rising tooth counts: F runs over the tooth counts above C's that clear
+    // (up to MostDriven), E over those within the window, whose ends only rise with F; each count's entries in
+    // gear-set order, which is then the loops' own order.
+    void WalkByToothCount(const THorizontalNode& H, int32_t c, double y, double LowRatio, double HighRatio,
+                          int32_t MostDriven) {
+        const auto Ids = static_cast<int32_t>(G.Distinct.size());
+        size_t EFrom = 0;
+        size_t ETo = 0;
+        for (int32_t fId = G.GroupOf[static_cast<size_t>(c)] + 1; fId <= MostDriven && fId < Ids; ++fId) {
+            // The ratio bounds carry far more slack than these products' rounding.
+            const double DrivenTeeth = G.Distinct[static_cast<size_t>(fId)];
+            const double LowTeeth = LowRatio * DrivenTeeth;
+            const double HighTeeth = HighRatio * DrivenTeeth;
+            while (EFrom < G.Distinct.size() && !(G.Distinct[EFrom] >= LowTeeth))
+                ++EFrom;
+            ETo = std::max(ETo, EFrom);
+            while (ETo < G.Distinct.size() && G.Distinct[ETo] <= HighTeeth)
+                ++ETo;
+            for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
+                if (FCounts[static_cast<size_t>(*f)] < 1)
+                    continue;
+                if (!FControl.GoOn(FOut.size()))
+                    return;
+                --FCounts[static_cast<size_t>(*f)];
+                for (size_t eId = EFrom; eId < ETo; ++eId)
+                    for (const int32_t* e = G.EntriesBegin(static_cast<int32_t>(eId));
+                         e != G.EntriesEnd(static_cast<int32_t>(eId)); ++e)
+                        if (FCounts[static_cast<size_t>(*e)] >= 1)
+                            Try(H, c, y, *f, *e);
+                ++FCounts[static_cast<size_t>(*f)];
+            }
         }
     }
 

@@ -1,13 +1,16 @@
 #include "uFeedTripleIndex.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// About 24 MB at most: beyond that the look at every C costs less than building the index.
+// About 16 MB at most: beyond that the look at every C costs less than building the index.
 constexpr size_t kMostTriples = size_t{1} << 21;
 // Two triples to a bucket on average.
 constexpr size_t kTriplesPerBucket = 2;
+// A window is widened by this share of its bounds: far more than the rounding of a value to single precision.
+constexpr double kSlack = 1.0 / (1 << 20);
 
 } // namespace
 
@@ -18,53 +21,39 @@ TFeedTripleIndex::TFeedTripleIndex(const std::vector<int32_t>& Distinct) {
     const size_t Triples = Ids * (Ids - 1) / 2 * Ids;
     if (Triples > kMostTriples)
         return;
-
-    std::vector<double> Value;
-    std::vector<uint32_t> Packed;
-    Value.reserve(Triples);
-    Packed.reserve(Triples);
-    double Least = 0;
-    double Most = 0;
-    for (uint32_t c = 0; c < Ids; ++c)
-        for (uint32_t f = c + 1; f < Ids; ++f)
-            for (uint32_t e = 0; e < Ids; ++e) {
-                const double v = static_cast<double>(static_cast<long double>(Distinct[c]) * Distinct[e] / Distinct[f]);
-                Least = Value.empty() ? v : std::min(Least, v);
-                Most = std::max(Most, v);
-                Value.push_back(v);
-                Packed.push_back(c | (f << kIdBits) | (e << (2 * kIdBits)));
+    // Every triple, in a fixed order; the value is worked out twice (to count the buckets, then to fill them)
+    // rather than held: fresh memory is slow to touch.
+    const auto ForEach = [&](const auto& Fn) {
+        for (uint32_t c = 0; c < Ids; ++c)
+            for (uint32_t f = c + 1; f < Ids; ++f) {
+                const double Share = static_cast<double>(Distinct[c]) / Distinct[f];
+                for (uint32_t e = 0; e < Ids; ++e)
+                    Fn(static_cast<float>(Share * Distinct[e]), c | (f << kIdBits) | (e << (2 * kIdBits)));
             }
-    if (!FBuckets.Choose(Least, Most, Triples / kTriplesPerBucket))
+    };
+    float Least = 0;
+    float Most = 0;
+    bool First = true;
+    ForEach([&](float v, uint32_t) {
+        Least = First ? v : std::min(Least, v);
+        Most = std::max(Most, v);
+        First = false;
+    });
+    if (!(Least > 0) || !std::isfinite(Most) || !FBuckets.Choose(Least, Most, Triples / kTriplesPerBucket))
         return;
 
-    // A counting sort by bucket.
-    std::vector<uint32_t> Bucket(Triples);
+    // A counting sort by bucket, then each (small) bucket by value.
     FStart.assign(FBuckets.Count() + 1, 0);
-    for (size_t k = 0; k < Triples; ++k) {
-        Bucket[k] = static_cast<uint32_t>(FBuckets.Of(Value[k]));
-        ++FStart[Bucket[k] + 1];
-    }
+    ForEach([&](float v, uint32_t) { ++FStart[FBuckets.Of(v) + 1]; });
     for (size_t b = 1; b < FStart.size(); ++b)
         FStart[b] += FStart[b - 1];
     std::vector<uint32_t> Fill(FStart.begin(), FStart.end() - 1);
-    struct TTriple {
-        double Value;
-        uint32_t Ids;
-    };
-    std::vector<TTriple> Sorted(Triples);
-    for (size_t k = 0; k < Triples; ++k)
-        Sorted[Fill[Bucket[k]]++] = {Value[k], Packed[k]};
-    // Then each bucket by value: the buckets are small, so this costs little next to a sort of the whole.
+    FTriples.resize(Triples);
+    ForEach([&](float v, uint32_t Packed) { FTriples[Fill[FBuckets.Of(v)]++] = {v, Packed}; });
     for (size_t b = 0; b + 1 < FStart.size(); ++b)
         if (FStart[b + 1] - FStart[b] > 1)
-            std::sort(Sorted.begin() + FStart[b], Sorted.begin() + FStart[b + 1],
+            std::sort(FTriples.begin() + FStart[b], FTriples.begin() + FStart[b + 1],
                       [](const TTriple& x, const TTriple& y) { return x.Value < y.Value; });
-    FValue.resize(Triples);
-    FIds.resize(Triples);
-    for (size_t k = 0; k < Triples; ++k) {
-        FValue[k] = Sorted[k].Value;
-        FIds[k] = Sorted[k].Ids;
-    }
     FUsable = true;
 }
 
@@ -73,10 +62,12 @@ size_t TFeedTripleIndex::FirstFrom(double v, bool AtOrAbove) const {
     if (!(v > 0))
         return 0;
     const size_t b = FBuckets.Of(v);
-    const auto From = FValue.begin() + FStart[b];
-    const auto To = FValue.begin() + FStart[b + 1];
-    const auto Found = AtOrAbove ? std::lower_bound(From, To, v) : std::upper_bound(From, To, v);
-    return static_cast<size_t>(Found - FValue.begin());
+    const auto From = FTriples.begin() + FStart[b];
+    const auto To = FTriples.begin() + FStart[b + 1];
+    const auto Found = AtOrAbove
+                           ? std::lower_bound(From, To, v, [](const TTriple& t, double x) { return t.Value < x; })
+                           : std::upper_bound(From, To, v, [](double x, const TTriple& t) { return x < t.Value; });
+    return static_cast<size_t>(Found - FTriples.begin());
 }
 
 void TFeedTripleIndex::Window(double Low, double High, size_t& First, size_t& Last) const {
@@ -84,8 +75,8 @@ void TFeedTripleIndex::Window(double Low, double High, size_t& First, size_t& La
     Last = 0;
     if (!FUsable || !(Low <= High) || !(High > 0))
         return;
-    First = FirstFrom(Low, true);
-    Last = FirstFrom(High, false);
+    First = FirstFrom(Low - std::fabs(Low) * kSlack, true);
+    Last = FirstFrom(std::isinf(High) ? High : High + High * kSlack, false);
     if (Last < First)
         Last = First;
 }

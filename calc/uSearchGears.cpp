@@ -17,8 +17,11 @@ TSearchGears::TSearchGears(const TGearset& Gearset) : N(static_cast<int32_t>(Gea
     // Entries that can never be taken belong to no group.
     std::vector<int32_t> Order;
     for (int32_t i = 0; i < N; ++i)
-        if (Counts[static_cast<size_t>(i)] >= 1)
+        if (Counts[static_cast<size_t>(i)] >= 1) {
+            Ascending = Ascending &&
+                        (Order.empty() || Teeth[static_cast<size_t>(Order.back())] <= Teeth[static_cast<size_t>(i)]);
             Order.push_back(i);
+        }
     // Stable, so each tooth count's entries stay in gear-set order.
     std::stable_sort(Order.begin(), Order.end(), [this](int32_t x, int32_t y) {
         return Teeth[static_cast<size_t>(x)] < Teeth[static_cast<size_t>(y)];
@@ -37,4 +40,7 @@ TSearchGears::TSearchGears(const TGearset& Gearset) : N(static_cast<int32_t>(Gea
         Groupable = Groupable && t > 0;
     }
     FStart.push_back(static_cast<int32_t>(FEntries.size()));
+    for (size_t Id = 1; Id < Distinct.size(); ++Id)
+        RadiiRise = RadiiRise && PR[static_cast<size_t>(FirstEntry(static_cast<int32_t>(Id) - 1))] <
+                                     PR[static_cast<size_t>(FirstEntry(static_cast<int32_t>(Id)))];
 }

@@ -21,6 +21,12 @@ struct TSearchGears {
     // Every entry with a free copy has teeth, and the entries of one tooth count have one pitch radius: the tooth
     // counts then stand for their entries, and the feed indexes may be used.
     bool Groupable = true;
+    // The entries with a free copy come in gear-set order with their tooth counts never falling: the entries of a
+    // range of tooth counts are then the same, in the same order, as those of a range of places.
+    bool Ascending = true;
+    // The pitch radius rises with the tooth count (a positive DP): a gap that shrinks as a gear grows then holds for
+    // every tooth count up to some id and for none above it.
+    bool RadiiRise = true;
 
     const int32_t* EntriesBegin(int32_t Id) const { return FEntries.data() + FStart[static_cast<size_t>(Id)]; }
     const int32_t* EntriesEnd(int32_t Id) const { return FEntries.data() + FStart[static_cast<size_t>(Id) + 1]; }

@@ -59,10 +59,15 @@ public:
     }
 
     // Each C with a free copy, in gear-set order, whose stud has a place: calls Fn(c, y) with C taken in Counts;
-    // stops when Fn answers false, and then answers false.
+    // stops when Fn answers false, and then answers false. Worth(c), when given, may pass over a C before its stud
+    // is placed (the caller knows it leads nowhere).
     template <class TFn> bool WalkStud(const THorizontalNode& H, std::vector<int32_t>& Counts, const TFn& Fn) const {
+        return WalkStud(H, Counts, Fn, [](int32_t) { return true; });
+    }
+    template <class TFn, class TWorth>
+    bool WalkStud(const THorizontalNode& H, std::vector<int32_t>& Counts, const TFn& Fn, const TWorth& Worth) const {
         for (int32_t c = 0; c < R.G.N; ++c) {
-            if (Counts[static_cast<size_t>(c)] < 1)
+            if (Counts[static_cast<size_t>(c)] < 1 || !Worth(c))
                 continue;
             double y = 0;
             if (!PlaceStud(H, c, y))

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "uCalcRun.h"
@@ -57,17 +58,23 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
 
     // Small sets (the reference is slow), with repeated tooth counts, a tooth count on several lines, and now and
     // then a toothless gear.
+    // Now and then in rising order, as a gear list often is (the search has a way of its own for that).
     const int32_t N = Int(3, 11);
+    std::vector<int32_t> AllTeeth;
     for (int32_t i = 0; i < N; ++i) {
         int32_t Teeth = Int(10, 130);
         if (Chance(0.3))
             Teeth = static_cast<int32_t>(PickOne(Rng, {20, 24, 25, 30, 40, 48, 50, 60, 127}));
         if (i > 0 && Chance(0.15))
-            Teeth = c.Inventory.Gears[static_cast<size_t>(Int(0, i - 1))].Teeth();
+            Teeth = AllTeeth[static_cast<size_t>(Int(0, i - 1))];
         if (Chance(0.06))
             Teeth = 0;
-        c.Inventory.Add(Teeth, Chance(0.05) ? 0 : Int(1, 6), m.DP);
+        AllTeeth.push_back(Teeth);
     }
+    if (Chance(0.35))
+        std::sort(AllTeeth.begin(), AllTeeth.end());
+    for (const int32_t Teeth : AllTeeth)
+        c.Inventory.Add(Teeth, Chance(0.05) ? 0 : Int(1, 6), m.DP);
 
     // A feed some train of the set could give, to aim narrow bands at.
     auto TeethAt = [&](int32_t i) { return std::max(1, c.Inventory.Gears[static_cast<size_t>(i)].Teeth()); };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <tuple>
@@ -242,22 +243,28 @@ TEST(FeedIndexes, WindowsHoldExactlyThePairsAndTriplesInside) {
                 X.Triples.Triple(k, c, f, e);
                 Triples.emplace_back(c, f, e);
             }
-            EXPECT_TRUE(std::is_sorted(Triples.begin(), Triples.end(), [&](const auto& x, const auto& y) {
-                return Value(std::get<0>(x), std::get<1>(x), std::get<2>(x)) <
-                       Value(std::get<0>(y), std::get<1>(y), std::get<2>(y));
-            })) << "in order of value";
+            // In order of value, each no more than a part in a million outside the window.
+            for (size_t k = 1; k < Triples.size(); ++k)
+                EXPECT_LE(Value(std::get<0>(Triples[k - 1]), std::get<1>(Triples[k - 1]), std::get<2>(Triples[k - 1])),
+                          Value(std::get<0>(Triples[k]), std::get<1>(Triples[k]), std::get<2>(Triples[k])) *
+                              (1 + 1e-6));
+            for (const auto& [c, f, e] : Triples) {
+                EXPECT_GE(Value(c, f, e), Low - std::fabs(Low) * 1e-6);
+                EXPECT_LE(Value(c, f, e), High * (1 + 1e-6));
+            }
             std::sort(Triples.begin(), Triples.end());
-            std::vector<std::tuple<int32_t, int32_t, int32_t>> PlainTriples;
+            // Every triple inside is there.
+            size_t Inside = 0;
             for (int32_t c = 0; c < Ids; ++c)
                 for (int32_t f = c + 1; f < Ids; ++f)
                     for (int32_t e = 0; e < Ids; ++e) {
-                        const double v =
-                            static_cast<double>(static_cast<long double>(Teeth[static_cast<size_t>(c)]) *
-                                                Teeth[static_cast<size_t>(e)] / Teeth[static_cast<size_t>(f)]);
-                        if (v >= Low && v <= High)
-                            PlainTriples.emplace_back(c, f, e);
+                        const double v = Value(c, f, e);
+                        if (v >= Low && v <= High) {
+                            ++Inside;
+                            EXPECT_TRUE(std::binary_search(Triples.begin(), Triples.end(), std::make_tuple(c, f, e)));
+                        }
                     }
-            EXPECT_EQ(Triples, PlainTriples);
+            EXPECT_LE(Triples.size(), Inside + Inside / 10 + 4) << "few outside";
         }
     }
 }
