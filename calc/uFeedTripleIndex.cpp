@@ -7,8 +7,8 @@ namespace {
 
 // About 16 MB at most: beyond that the look at every C costs less than building the index.
 constexpr size_t kMostTriples = size_t{1} << 21;
-// Two triples to a bucket on average.
-constexpr size_t kTriplesPerBucket = 2;
+// Eight triples to a bucket on average: a short search within it, and few bucket starts to hold.
+constexpr size_t kTriplesPerBucket = 8;
 // A window is widened by this share of its bounds: far more than the rounding of a value to single precision.
 constexpr double kSlack = 1.0 / (1 << 20);
 
@@ -31,29 +31,35 @@ TFeedTripleIndex::TFeedTripleIndex(const std::vector<int32_t>& Distinct) {
                     Fn(static_cast<float>(Share * Distinct[e]), c | (f << kIdBits) | (e << (2 * kIdBits)));
             }
     };
-    float Least = 0;
+    // The least and the most value without a pass over them all: the share T(C) / T(F) is least for the smallest C
+    // and the largest F, most for F just above C, and a value rises with T(E).
+    const auto ValueOf = [&](size_t c, size_t f, size_t e) {
+        return static_cast<float>(static_cast<double>(Distinct[c]) / Distinct[f] * Distinct[e]);
+    };
+    const float Least = ValueOf(0, Ids - 1, 0);
     float Most = 0;
-    bool First = true;
-    ForEach([&](float v, uint32_t) {
-        Least = First ? v : std::min(Least, v);
-        Most = std::max(Most, v);
-        First = false;
-    });
+    for (size_t c = 0; c + 1 < Ids; ++c)
+        Most = std::max(Most, ValueOf(c, c + 1, Ids - 1));
     if (!(Least > 0) || !std::isfinite(Most) || !FBuckets.Choose(Least, Most, Triples / kTriplesPerBucket))
         return;
 
-    // A counting sort by bucket, then each (small) bucket by value.
+    // A counting sort by bucket, then each (small) bucket by value. FStart first holds each bucket's end, and is
+    // moved back to its start as the bucket is filled from the back.
     FStart.assign(FBuckets.Count() + 1, 0);
-    ForEach([&](float v, uint32_t) { ++FStart[FBuckets.Of(v) + 1]; });
+    ForEach([&](float v, uint32_t) { ++FStart[FBuckets.Of(v)]; });
     for (size_t b = 1; b < FStart.size(); ++b)
         FStart[b] += FStart[b - 1];
-    std::vector<uint32_t> Fill(FStart.begin(), FStart.end() - 1);
     FTriples.resize(Triples);
-    ForEach([&](float v, uint32_t Packed) { FTriples[Fill[FBuckets.Of(v)]++] = {v, Packed}; });
+    ForEach([&](float v, uint32_t Packed) { FTriples[--FStart[FBuckets.Of(v)]] = {v, Packed}; });
+    // The buckets are small: an insertion sort each.
     for (size_t b = 0; b + 1 < FStart.size(); ++b)
-        if (FStart[b + 1] - FStart[b] > 1)
-            std::sort(FTriples.begin() + FStart[b], FTriples.begin() + FStart[b + 1],
-                      [](const TTriple& x, const TTriple& y) { return x.Value < y.Value; });
+        for (uint32_t i = FStart[b] + 1; i < FStart[b + 1]; ++i) {
+            const TTriple t = FTriples[i];
+            uint32_t j = i;
+            for (; j > FStart[b] && t.Value < FTriples[j - 1].Value; --j)
+                FTriples[j] = FTriples[j - 1];
+            FTriples[j] = t;
+        }
     FUsable = true;
 }
 
