@@ -2,7 +2,7 @@
 // the run's own stop rule (more than MAX_CALCS found, told to the fast setups ahead as the run does). Prints each
 // time, the ratio, and whether the two agree to the byte.
 // Usage: bench_fast [--fast-only] [--repeat N] [--threads N] [--full] [a|b|c|d|g|x ...]; with no case letters,
-// b, c, d, g and x run.
+// g, x, b, c and d run (the ones that fork first).
 //   (a) the shipped gears.txt as All (six of each), TPI 8 to 120; with the stop rule and once more without it
 //   (b) 61 gears of 20 to 80 teeth, one each, mm/rev 1.0 to 1.0001
 //   (c) the same gears, X / Y = 100 / 127: no train gives it, so the whole space is searched
@@ -11,7 +11,8 @@
 //       50000, -1, 0 and 1000000; each search in a process of its own, for its time and its peak memory
 //   (x) every tooth count of 20 to 80, 15 to 100 and 12 to 127 (61, 86 and 116 of them) as All, X / Y = 100 / 127,
 //       the whole space. The straight search would take many minutes on the larger ones: its Setups 2 and 3 are
-//       timed on a fixed sample of their outer pairs and scaled up (--full times them whole).
+//       timed on a fixed sample of their outer pairs and scaled up (--full times them whole). The fast search's
+//       first run, which builds the feed indexes, is timed alone as well.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,6 +222,8 @@ struct TChildReport {
     double Seconds = 0;
     int32_t Count = 0;
     uint64_t Digest = 0; // of the progress positions, the list and the CSV bytes of the shown rows
+    double Again = 0;    // the best of the same search run again in that process
+    double AgainCpu = 0;
 };
 
 struct TChildRun {
@@ -229,7 +232,8 @@ struct TChildRun {
     double PeakMb = 0; // the child's peak resident memory
 };
 
-// Runs Work in a child process and reports what it sent and the child's peak memory.
+// Runs Work in a child process and reports what it sent and the child's peak memory. The search's worker threads
+// are not carried into a child: the cases that fork run first, before this process has searched with them.
 template <class TWork> TChildRun InChild(const TWork& Work) {
     TChildRun r;
     int Pipe[2];
@@ -389,14 +393,25 @@ void CaseDistinct(const TOptions& Opt) {
             b.Add(t, 6);
         const std::string Name =
             std::to_string(To - From + 1) + " (" + std::to_string(From) + "-" + std::to_string(To) + ")";
-        const TOutcome Fast =
-            BestOf(Opt.Repeat, [&] { return RunSetups(kFast, 7u, b.Set, MinFeed, MaxFeed, Machine); });
+        // The first search over these tooth counts builds their feed indexes, which later ones (the wizard's next
+        // iterations, the window's next runs) find kept: both are timed, in a process of their own.
+        const TChildRun Child = InChild([&] {
+            const TOutcome First = RunSetups(kFast, 7u, b.Set, MinFeed, MaxFeed, Machine);
+            const TOutcome Again =
+                BestOf(Opt.Repeat, [&] { return RunSetups(kFast, 7u, b.Set, MinFeed, MaxFeed, Machine); });
+            return TChildReport{First.Seconds, First.Count, DigestOf(First, Machine), Again.Seconds, Again.CpuSeconds};
+        });
+        std::printf("    %s: the first search, indexes built, %.4f s\n", Name.c_str(), Child.Report.Seconds);
+        TOutcome Fast;
+        Fast.Seconds = Child.Report.Again;
+        Fast.CpuSeconds = Child.Report.AgainCpu;
+        Fast.Count = Child.Report.Count;
         if (Opt.FastOnly || Opt.Full) {
             if (Opt.FastOnly) {
                 PrintRow<TOutcome>("x", Name.c_str(), nullptr, Fast, Fast.Count, false);
             } else {
                 const TOutcome Ref = RunSetups(kReference, 7u, b.Set, MinFeed, MaxFeed, Machine);
-                PrintRow("x", Name.c_str(), &Ref, Fast, Fast.Count, Fast.SameAs(Ref));
+                PrintRow("x", Name.c_str(), &Ref, Fast, Fast.Count, Child.Report.Digest == DigestOf(Ref, Machine));
             }
             continue;
         }
@@ -427,11 +442,17 @@ int main(int argc, char** argv) {
             Cases += argv[i];
     }
     if (Cases.empty())
-        Cases = "bcdgx";
+        Cases = "gxbcd";
 
-    const bool Table = Cases.find_first_of("abcd") != std::string::npos;
-    if (Table)
+    // The cases that fork first: a child must not inherit a search already running with worker threads.
+    if (Cases.find('g') != std::string::npos)
+        CaseGrowth(Opt);
+    if (Cases.find('x') != std::string::npos)
+        CaseDistinct(Opt);
+    if (Cases.find_first_of("abcd") != std::string::npos) {
+        std::printf("\n");
         PrintHeader();
+    }
     if (Cases.find('a') != std::string::npos) {
         TBenchSet b = ShippedAllSet();
         const double MinFeed = static_cast<double>(25.4L / 120.0L);
@@ -457,9 +478,5 @@ int main(int argc, char** argv) {
     }
     if (Cases.find('d') != std::string::npos)
         CaseWizard(Opt);
-    if (Cases.find('g') != std::string::npos)
-        CaseGrowth(Opt);
-    if (Cases.find('x') != std::string::npos)
-        CaseDistinct(Opt);
     return 0;
 }
