@@ -16,7 +16,7 @@ TPairRunnerLimits GLimits;
 // over would cost more than it saves (see TPairRunnerLimits).
 constexpr int64_t kRing = 1024;
 // A slot keeps its storage for the next pair up to this many trains.
-constexpr size_t kKeptStorage = 4096;
+constexpr size_t kKeptStorage = 256;
 
 // The outer loops' rule for a pair, by its place p = a * N + b in the loops.
 struct TPairRule {
