@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -465,6 +466,24 @@ TEST_P(CalcSetups, ClearancesExactlyOnTheirLimitsFail) {
             EXPECT_EQ(check.FirstFailure, fits ? "" : c.test);
         }
     }
+}
+
+TEST_P(CalcSetups, SmallFeedsOnTheBandEdges) {
+    // Below 0.1 mm/rev the feed test's 1e-10 mm is more than a part in 1e9 of the feed: a bound that far from a
+    // train's feed, on either side, still keeps it. Setup 3 gives the standard set's smallest feeds.
+    TTestGearset s(kStdTeeth, 2);
+    const TWorkingParams def = DefaultWorkingParams();
+    const RunResult small = RunSetup(SetupByNumber(3), s.Set, def, 0, 0.1);
+    ASSERT_GE(small.Solutions.size(), 5u);
+    for (const TCalcParams& x : small.Solutions)
+        for (const long double widening : {1e-10L, -1e-10L}) {
+            // The bound 1e-10 above the feed (the low one) or below it, or the nearest double the feed still passes.
+            double bound = static_cast<double>(x.Feed + widening);
+            while (!FeedPasses(x.Feed, bound, bound))
+                bound = std::nextafter(bound, x.Feed);
+            EXPECT_NE(Find(RunSetup(SetupByNumber(3), s.Set, def, bound, bound).Solutions, TrainOf(x)), nullptr)
+                << std::setprecision(17) << "feed " << x.Feed << ", bound " << bound;
+        }
 }
 
 // ---- Progress, stopping and the gear counts ----
