@@ -429,6 +429,20 @@ private slots:
         grid->horizontalHeader()->sectionClicked(0);
         QCOMPARE(grid->Rows(), ResultRows(w->LastResult(), 3.175, "."));
 
+        // Rows of equal Setup keep the run's order, their numbers ascending, whichever way the column is sorted.
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            grid->horizontalHeader()->sectionClicked(11);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), order);
+            const std::vector<TSolutionRow> rows = grid->Rows();
+            int ties = 0;
+            for (size_t r = 2; r < rows.size(); ++r)
+                if (rows[r][11] == rows[r - 1][11]) {
+                    ++ties;
+                    QVERIFY2(std::stoi(rows[r][0]) > std::stoi(rows[r - 1][0]), rows[r][0].c_str());
+                }
+            QVERIFY(ties > 0);
+        }
+
         // What the user sees is what is exported.
         grid->horizontalHeader()->sectionClicked(12);
         FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("sorted.csv")));
