@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -525,6 +526,35 @@ private slots:
         QCOMPARE(FPrompter.FileRequests.back().FileName, path);
         QCOMPARE(FPrompter.FileRequests.back().Folder, TempPath(QStringLiteral("out/")));
         QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void theRealSaveDialogAddsCsv() {
+        // Every other test queues its answers; here the real dialog (Qt's own, which works offscreen) is typed into.
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        FReg->SetExportPath(FDir->path() + u'/');
+        SetPrompter(nullptr);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&typist] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            typist.stop();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("results"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        typist.start(20);
+        w->actFileExport->trigger();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(FReg->ExportFile(), TempPath(QStringLiteral("results.csv")));
+        QVERIFY(QFile::exists(FReg->ExportFile()));
     }
 
     void failedExportIsReportedAndLeavesTheOldFile() {
