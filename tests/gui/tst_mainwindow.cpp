@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -429,6 +430,20 @@ private slots:
         grid->horizontalHeader()->sectionClicked(0);
         QCOMPARE(grid->Rows(), ResultRows(w->LastResult(), 3.175, "."));
 
+        // Rows of equal Setup keep the run's order, their numbers ascending, whichever way the column is sorted.
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            grid->horizontalHeader()->sectionClicked(11);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), order);
+            const std::vector<TSolutionRow> rows = grid->Rows();
+            int ties = 0;
+            for (size_t r = 2; r < rows.size(); ++r)
+                if (rows[r][11] == rows[r - 1][11]) {
+                    ++ties;
+                    QVERIFY2(std::stoi(rows[r][0]) > std::stoi(rows[r - 1][0]), rows[r][0].c_str());
+                }
+            QVERIFY(ties > 0);
+        }
+
         // What the user sees is what is exported.
         grid->horizontalHeader()->sectionClicked(12);
         FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("sorted.csv")));
@@ -511,6 +526,35 @@ private slots:
         QCOMPARE(FPrompter.FileRequests.back().FileName, path);
         QCOMPARE(FPrompter.FileRequests.back().Folder, TempPath(QStringLiteral("out/")));
         QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void theRealSaveDialogAddsCsv() {
+        // Every other test queues its answers; here the real dialog (Qt's own, which works offscreen) is typed into.
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        FReg->SetExportPath(FDir->path() + u'/');
+        SetPrompter(nullptr);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&typist] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            typist.stop();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("results"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        typist.start(20);
+        w->actFileExport->trigger();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(FReg->ExportFile(), TempPath(QStringLiteral("results.csv")));
+        QVERIFY(QFile::exists(FReg->ExportFile()));
     }
 
     void failedExportIsReportedAndLeavesTheOldFile() {

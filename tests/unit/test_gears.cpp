@@ -93,7 +93,8 @@ TEST(ParseGearsText, LineKinds) {
 }
 
 TEST_F(GearsFile, SaveKeepsCommentsFirstAndNormalisesRecords) {
-    ASSERT_TRUE(WriteAll(FPath, "; head\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0"));
+    // " ;note" starts with a blank, so it is no comment but a bad record: gone after the save.
+    ASSERT_TRUE(WriteAll(FPath, "; head\r\n ;note\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0"));
     FGears.Load();
     ASSERT_EQ(FGears.Count(), 3);
     FGears.Items(1)->SetOnHandQty(4);
