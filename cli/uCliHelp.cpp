@@ -68,7 +68,8 @@ QString CommandHelp(const QString& command) {
                    "  --low A --high B              the Lo and Hi of the range\n"
                    "  --x X --y Y                   X and Over of the unit X / Y\n") +
                QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
-               QStringLiteral("The final status text is the last line on standard error.\n");
+               QStringLiteral("The final status text is the last line on standard error. When nothing is found,\n"
+                              "the two lines before it name the nearest train below and above the range.\n");
     if (command == QLatin1String("wizard"))
         return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit tpi|inch|mm|ratio --set SET [OPTIONS]\n"
                               "Searches a band around V, doubling its width up to 20 times until a train is\n"

@@ -8,6 +8,7 @@
 #include "uCliShared.h"
 #include "uGears.h"
 #include "uGlobals.h"
+#include "uNearestText.h"
 #include "uNumbers.h"
 #include "uRange.h"
 #include "uRegInfo.h"
@@ -63,6 +64,9 @@ public:
         LoadMachine(args, err);
     }
 
+    // After a search that finds nothing, the nearest trains on both sides go to err before the "Done: " text.
+    void FindNearest(bool on) { FNearest = on; }
+
     int Run(const TRange& range) {
         FConfig.LowFeed = range.LowFeed;
         FConfig.HighFeed = range.HighFeed;
@@ -75,10 +79,16 @@ public:
         FResult = RunSearch(
             FGearset, FConfig, WorkingParams, FFilter, nullptr,
             [this](int32_t position, int32_t count) { FProgress.Update(position, count); },
-            [this](const std::string& text) { Status(QString::fromStdString(text)); });
+            [this](const std::string& text) { RunStatus(QString::fromStdString(text)); });
         FProgress.Clear();
         if (!FResult->Error.empty())
             WriteLine(FErr, QStringLiteral("Error during the search: ") + QString::fromStdString(FResult->Error));
+        if (!FDone.isEmpty()) {
+            if (FResult->SolutionCount == 0 && FResult->Error.empty())
+                ReportNearest(range.Unit);
+            Status(FDone);
+            FDone.clear();
+        }
         return FResult->Shown;
     }
 
@@ -101,6 +111,20 @@ public:
     bool Failed() const { return FResult && !FResult->Error.empty(); }
 
 private:
+    void RunStatus(const QString& text) {
+        if (FNearest && text.startsWith(QLatin1String("Done: ")))
+            FDone = text; // told once the nearest trains are known
+        else
+            Status(text);
+    }
+
+    void ReportNearest(TUnit unit) {
+        const TNearestTrains trains = FindNearestTrains(FGearset, FConfig, WorkingParams);
+        const TNearestReport report = NearestReport(trains, FConfig, unit, WorkingParams);
+        WriteLine(FErr, NearestLine(report.Below, true, unit));
+        WriteLine(FErr, NearestLine(report.Above, false, unit));
+    }
+
     std::ostream& FErr;
     TProgressLine FProgress;
     bool FFilter;
@@ -109,6 +133,8 @@ private:
     TGears FGears;
     TGearset FGearset;
     std::optional<TSearchResult> FResult;
+    bool FNearest = false;
+    QString FDone;
 };
 
 // Types the text into a range box and leaves it, as the window does before a run. Returns the range error, if any.
@@ -169,6 +195,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
             return 2;
         }
     }
+    session.FindNearest(true);
     session.Run(range);
     WriteOutput(session.Csv(), options, out);
     return session.Failed() ? 1 : 0;
