@@ -77,7 +77,8 @@ QString CommandHelp(const QString& command) {
                               "  --answer V                    the wanted value in the unit\n"
                               "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
                QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
-               QStringLiteral("Each status text goes to standard error; the last line is the wizard's result.\n");
+               QStringLiteral("Each status text goes to standard error; the last line is the wizard's result, the\n"
+                              "one before it how far the closest train found lies from V.\n");
     if (command == QLatin1String("check"))
         return QStringLiteral(
                    "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "

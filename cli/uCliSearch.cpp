@@ -109,6 +109,7 @@ public:
     }
 
     bool Failed() const { return FResult && !FResult->Error.empty(); }
+    const TSearchResult* LastResult() const { return FResult ? &*FResult : nullptr; }
 
 private:
     void RunStatus(const QString& text) {
@@ -224,6 +225,11 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
         }
     };
     callbacks.Run = [&session, &range](int) { return session.Run(range); };
+    callbacks.Closest = [&session, unit](double value) -> std::optional<long double> {
+        const TSearchResult* last = session.LastResult();
+        return last ? ClosestUnitValue(*last, value, unit, WorkingParams.STD_FEED) : std::nullopt;
+    };
+    callbacks.Distance = [&session](const QString& text) { session.Status(text); };
     RunWizard(answer, unit, kind, callbacks);
     WriteOutput(session.Csv(), options, out);
     return session.Failed() ? 1 : 0;

@@ -9,15 +9,6 @@
 
 namespace {
 
-constexpr int PercentDigits = 3;
-
-// Three significant digits, and whole numbers from 1000 on rather than an exponent.
-QString PercentText(long double Percent) {
-    if (Percent >= 1000)
-        return QString::number(static_cast<double>(std::round(Percent)), 'f', 0);
-    return SignificantText(Percent, PercentDigits);
-}
-
 // The train's spindle turns per leadscrew turn as a fraction of its teeth, in lowest terms; false when a gear has
 // no teeth. Setup 1: L / D; Setup 2: F L / (E C); Setup 3: F K L / (E C B).
 bool TrainFraction(const TCalcParams& t, int64_t& Num, int64_t& Den) {

@@ -73,3 +73,9 @@ long double PercentFrom(long double value, long double reference) {
         return 0;
     return std::fabs(value - reference) / std::fabs(reference) * 100;
 }
+
+QString PercentText(long double percent) {
+    if (percent >= 1000)
+        return QString::number(static_cast<double>(std::round(percent)), 'f', 0);
+    return SignificantText(percent, 3);
+}

@@ -23,3 +23,6 @@ QString SignificantText(long double value, int digits);
 
 // How far value lies from reference, in per cent of reference; 0 when reference is 0.
 long double PercentFrom(long double value, long double reference);
+
+// A distance in per cent: three significant digits, whole numbers from 1000 on ("0.0225", "12.5", "35178").
+QString PercentText(long double percent);

@@ -783,6 +783,9 @@ void TfrmKR9::actCalculateWizardExecute() {
             return ShownRows();
         };
         callbacks.ShownRows = [this] { return ShownRows(); };
+        callbacks.Closest = [this](double answer) {
+            return ClosestUnitValue(FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
+        };
         ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
     });
 }

@@ -13,6 +13,7 @@
 #include "uNumbers.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
+#include "uUnits.h"
 
 namespace {
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -80,6 +81,10 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     layout->addLayout(right);
 }
 
+void TfrmWizard::SetUnit(TUnit unit) {
+    Label1->setText(QStringLiteral("Desired answer (%1)").arg(UnitCaption(unit)));
+}
+
 int TfrmWizard::ItemIndex() const {
     return FTypeGroup->checkedId();
 }
@@ -126,6 +131,7 @@ void TfrmWizard::FormDeactivate() {
 }
 
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {
+    dialog.SetUnit(unit);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return RunWizard(RegInfo().WizardValue(), unit, RegInfo().WizardCalc(), callbacks);

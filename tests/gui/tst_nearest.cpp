@@ -1,11 +1,14 @@
-// A search that finds nothing: the line under the grid with the nearest train on each side, and its links.
+// When the band misses: the line under the grid with the nearest train on each side and its links, and the wizard's
+// word on how far the closest train it found lies from the answer.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "MainWindowTestBase.h"
 #include "fCalc.h"
+#include "fWizard.h"
 #include "uNearestText.h"
 #include "uNumbers.h"
 #include "uResultsGrid.h"
@@ -131,6 +134,31 @@ private slots:
 
         w->RunCalculation(gskStandard, false);
         QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        QVERIFY(!w->labNearest->isVisible());
+    }
+
+    // F10 in mm/rev: the dialog names the unit, and the status bar ends with the closest train's distance.
+    void wizardSaysHowFarTheClosestTrainIs() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        QString caption;
+        QTimer::singleShot(0, w.get(), [&] {
+            caption = w->frmWizard->Label1->text();
+            w->frmWizard->edtAnswer->setText(QStringLiteral("1.25"));
+            w->frmWizard->SetItemIndex(gskStandard);
+            w->frmWizard->btnGo->click();
+        });
+        w->actCalculateWizard->trigger();
+        QCOMPARE(caption, QStringLiteral("Desired answer (mm/rev)"));
+        const std::optional<long double> closest =
+            ClosestUnitValue(w->LastResult(), 1.25, TUnit::Mm, WorkingParams.STD_FEED);
+        QVERIFY(closest.has_value());
+        const QString status = w->StatusText();
+        QVERIFY2(status.startsWith(QStringLiteral("Finished on iteration #")), qPrintable(status));
+        QVERIFY2(status.endsWith(QStringLiteral(". ") + WizardDistanceText(1.25, *closest, TUnit::Mm)),
+                 qPrintable(status));
+        QVERIFY(status.contains(QStringLiteral(" mm/rev (")));
+        // The wizard's runs never look for the nearest trains.
         QVERIFY(!w->labNearest->isVisible());
     }
 };

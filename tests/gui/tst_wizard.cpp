@@ -28,6 +28,8 @@ private slots:
     void storesTheChoicesHoweverItCloses();
     void goOrCancel_data();
     void goOrCancel();
+    void captionNamesTheUnit_data();
+    void captionNamesTheUnit();
     void layoutAndNames();
 
 private:
@@ -200,6 +202,46 @@ void TestWizard::goOrCancel() {
     QCOMPARE(bands.size(), result > 0 ? 1 : 0);
     // Cancel stores the choices all the same.
     QCOMPARE(RegInfo().WizardCalc(), kind);
+}
+
+void TestWizard::captionNamesTheUnit_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("TPI") << int(TUnit::TPI) << "Desired answer (TPI)";
+    QTest::newRow("inch/rev") << int(TUnit::Inch) << "Desired answer (Inch/rev)";
+    QTest::newRow("mm/rev") << int(TUnit::Mm) << "Desired answer (mm/rev)";
+    QTest::newRow("ratio") << int(TUnit::Ratio) << "Desired answer (Ratio)";
+}
+
+// The label says which unit the answer is in, whole, for the unit of the main window; the last status text then
+// says how far the closest train is from the answer in that unit.
+void TestWizard::captionNamesTheUnit() {
+    QFETCH(int, unit);
+    QFETCH(QString, caption);
+    TfrmWizard dialog;
+    QString shown;
+    bool fits = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = dialog.Label1->text();
+        fits = dialog.Label1->width() >= dialog.Label1->sizeHint().width();
+        dialog.edtAnswer->setText(QStringLiteral("2"));
+        dialog.SetItemIndex(0);
+        dialog.btnGo->click();
+    });
+    QStringList statuses;
+    TWizardCallbacks callbacks;
+    callbacks.Status = [&](const QString& text) { statuses.append(text); };
+    callbacks.Run = [](int) { return 1; };
+    callbacks.Closest = [](double) { return std::optional<long double>(2.5L); };
+    QCOMPARE(ExecuteWizard(dialog, static_cast<TUnit>(unit), callbacks), 1);
+    QCOMPARE(shown, caption);
+    QVERIFY2(fits, qPrintable(caption));
+    const QString value = static_cast<TUnit>(unit) == TUnit::Ratio  ? QStringLiteral("ratio 2.5, 0.5")
+                          : static_cast<TUnit>(unit) == TUnit::TPI  ? QStringLiteral("2.5 TPI, 0.5 TPI")
+                          : static_cast<TUnit>(unit) == TUnit::Inch ? QStringLiteral("2.5 inch/rev, 0.5 inch/rev")
+                                                                    : QStringLiteral("2.5 mm/rev, 0.5 mm/rev");
+    QCOMPARE(statuses.last(),
+             QStringLiteral("Finished on iteration #1. Closest train: %1 (25 %) above the answer").arg(value));
 }
 
 void TestWizard::layoutAndNames() {

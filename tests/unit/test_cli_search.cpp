@@ -233,6 +233,7 @@ TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
     std::smatch found;
     const std::string last = wizard.LastErrLine();
     ASSERT_TRUE(std::regex_match(last, found, std::regex(R"(Finished on iteration #(\d+))"))) << wizard.Err;
+    EXPECT_EQ(lines[lines.size() - 2], "Closest train: 8 TPI, the answer itself");
     const std::string band = "Calculating iteration #" + found[1].str() + ": from ";
     std::string low, high;
     for (const std::string& line : lines)
@@ -248,6 +249,19 @@ TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
     EXPECT_GT(RowCount(search.Out), 1u);
     EXPECT_EQ(wizard.Out, search.Out);
     EXPECT_FALSE(QFileInfo::exists(SettingsPath));
+}
+
+// The line before the wizard's last says how far the closest train of the last run lies from the answer: 11.52 TPI
+// is 25 over 60 and 50 over 30 in Setup 2.
+TEST_F(CliTest, WizardSaysHowFarTheClosestTrainIs) {
+    const TCliOutcome wizard = Run(
+        {"wizard", "--gears", Fixture("gears_small.txt"), "--set", "standard", "--unit", "tpi", "--answer", "11.5"});
+    EXPECT_EQ(wizard.Code, 0);
+    const auto lines = wizard.ErrLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "Closest train: 11.52 TPI, 0.02 TPI (0.174 %) above the answer");
+    EXPECT_EQ(lines.back(), "Finished on iteration #12");
+    EXPECT_NE(wizard.Out.find("\"  11.520000\""), std::string::npos);
 }
 
 TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
