@@ -165,6 +165,21 @@ void TGears::Append(int32_t teeth, int32_t stdQty, int32_t onHandQty) {
     FItems.push_back(std::make_unique<TGear>(teeth, stdQty, onHandQty));
 }
 
+bool TGears::AddGear(int32_t teeth, int32_t stdQty, int32_t onHandQty) {
+    if (FindByTeeth(teeth) != nullptr)
+        return false;
+    const double dp = FItems.empty() ? 20.0 : FItems.front()->DP();
+    Append(teeth, stdQty, onHandQty);
+    FItems.back()->SetDP(dp);
+    return true;
+}
+
+void TGears::RemoveGear(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    FItems.erase(FItems.begin() + index);
+}
+
 QString TGears::FilePath() const {
     return FPath.isEmpty() ? DefaultFilePath() : FPath;
 }

@@ -23,6 +23,12 @@ public:
     void Clear() { FItems.clear(); }
     void Append(int32_t teeth, int32_t stdQty, int32_t onHandQty);
 
+    // A gear added by the user: appended at the end of the list with the diametral pitch the list's gears have
+    // (20 for an empty list). False, and nothing added, when a gear with that tooth count is listed already.
+    bool AddGear(int32_t teeth, int32_t stdQty, int32_t onHandQty);
+    // Takes the gear at index out of the list (and frees it); an index outside the list does nothing.
+    void RemoveGear(int index);
+
     // The file this list reads and writes; DefaultFilePath() unless set (tests, the CLI's --gears).
     QString FilePath() const;
     void SetFilePath(const QString& path) { FPath = path; }
