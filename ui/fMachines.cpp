@@ -50,12 +50,14 @@ bool FolderWritable(const QString& folder) {
 } // namespace
 
 QString NewMachineFileFolder() {
+    // The per-user folder is made whenever it is missing, so a path typed into it (as the README gives it) can be
+    // saved even where the dialog starts elsewhere.
+    const QString user = UserMachinesFolder();
+    const bool userReady = QDir().mkpath(user);
     const QString program = ProgramFolder();
     if (FolderWritable(program))
         return program;
-    const QString user = UserMachinesFolder();
-    QDir().mkpath(user);
-    return user;
+    return userReady ? user : QDir::homePath();
 }
 
 TfrmMachines::TfrmMachines(QWidget* parent)

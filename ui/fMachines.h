@@ -87,7 +87,8 @@ private:
     std::vector<std::pair<QLineEdit*, int32_t TWorkingParams::*>> FIntegerBoxes;
 };
 
-// Where "New" starts: the program's folder, or the per-user machines folder (created) when that is not writable.
+// Where "New" starts: the program's folder, or the per-user machines folder when that is not writable (an installed
+// copy). The per-user folder is created when missing, whichever is chosen; the home folder stands in when it cannot be.
 QString NewMachineFileFolder();
 
 // Shows a new editor modally and releases it. Returns the dialog's result (QDialog::Accepted after OK).

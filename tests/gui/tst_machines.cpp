@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../unit/DataTestLock.h"
 #include "fMachines.h"
 #include "uGlobals.h"
 #include "uPrompter.h"
@@ -78,6 +79,7 @@ private slots:
     void newWritesANewFile_data();
     void newWritesANewFile();
     void newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable();
+    void newInAnInstalledCopySavesInTheUserFolder();
     void aMachineWithoutAFileIsSavedAsNew();
     void executeReleasesTheEditor();
 
@@ -440,6 +442,46 @@ void TestMachines::newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable() {
     QVERIFY(QFileInfo(user).isDir());
     SetProgramFolder(FDir.path());
     QCOMPARE(NewMachineFileFolder(), FDir.path());
+}
+
+// An installed copy: the program's folder refuses new files and the per-user folder does not exist yet. New makes
+// the folder, starts there, and the machine saved there is listed with the shipped ones.
+void TestMachines::newInAnInstalledCopySavesInTheUserFolder() {
+    const QString program = FDir.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(program));
+    WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {}));
+    SetProgramFolder(program);
+    const QString user = FDir.filePath(QStringLiteral("user/machines"));
+    QVERIFY(!QFileInfo::exists(FDir.filePath(QStringLiteral("user"))));
+    // Where the program's folder takes new files (a build), New starts there but makes the per-user folder all the
+    // same, so its path can be typed.
+    QCOMPARE(NewMachineFileFolder(), program);
+    QVERIFY(QFileInfo(user).isDir());
+    QVERIFY(QDir(FDir.filePath(QStringLiteral("user"))).removeRecursively());
+
+    TFolderLock lock(program);
+    if (!lock.Locked())
+        QSKIP("cannot make a folder refuse new files for this user");
+
+    TfrmMachines editor;
+    Open(editor);
+    const QString mine = QDir(user).filePath(QStringLiteral("mine.ldf"));
+    FPrompter.FileAnswers = {mine};
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    QCOMPARE(FPrompter.FileRequests.size(), size_t{1});
+    QCOMPARE(FPrompter.FileRequests[0].Folder, user);
+    QVERIFY(QFileInfo(user).isDir());
+    Type(editor.edtNAME, QStringLiteral("My lathe"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(Line(ReadAll(mine), "NAME"), QStringLiteral("My lathe"));
+
+    ScanMachineFiles({});
+    QStringList names;
+    for (int32_t i = 0; i < MachineCount; ++i)
+        names << QString::fromStdString(MachineList[static_cast<size_t>(i)].NAME);
+    QCOMPARE(names, (QStringList{"Bench lathe", "My lathe"}));
 }
 
 void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
