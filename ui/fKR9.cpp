@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -759,8 +760,16 @@ void TfrmKR9::actFileExportExecute() {
         reg.SetExportFile(chosen);
         reg.SetExportPath(FolderOf(chosen));
         QString error;
-        if (!WriteCsvFile(chosen, StringGrid1->Rows(), error))
+        const std::vector<TSolutionRow> rows = StringGrid1->Rows();
+        if (!WriteCsvFile(chosen, rows, error)) {
             ShowError(error);
+            return;
+        }
+        const size_t count = rows.size() - 1; // the title row is not a train
+        SetStatusText(
+            QStringLiteral("Exported %1 %2 to %3")
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), QDir::toNativeSeparators(chosen)));
     });
 }
 
