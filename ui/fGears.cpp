@@ -89,6 +89,8 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     setTabOrder(btnCancel, btnHelp);
     setTabOrder(btnHelp, btnAdd);
     setTabOrder(btnAdd, btnRemove);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_gears.htm"));
+    InstallHelpKey(this);
 }
 
 void TfrmGears::showEvent(QShowEvent* event) {

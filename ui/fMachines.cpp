@@ -15,6 +15,7 @@
 
 #include "uErrors.h"
 #include "uGlobals.h"
+#include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 
@@ -174,6 +175,8 @@ TfrmMachines::TfrmMachines(QWidget* parent)
         box->installEventFilter(this);
     for (const auto& [box, field] : FIntegerBoxes)
         box->installEventFilter(this);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_machines.htm"));
+    InstallHelpKey(this);
 
     FormCreate();
 }

@@ -10,12 +10,15 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
 #include "uUnits.h"
 
 namespace {
+constexpr const char* WizardHelpKeyword = "MyHelp/wizard.htm";
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -61,6 +64,9 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     connect(btnGo, &QPushButton::clicked, this, &QDialog::accept);
     // Escape reaches QDialog::reject as well, so Cancel and Escape close the same way.
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(this, QString::fromLatin1(WizardHelpKeyword)); });
+    setProperty(kHelpKeywordProperty, QString::fromLatin1(WizardHelpKeyword));
+    InstallHelpKey(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label1);

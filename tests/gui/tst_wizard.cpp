@@ -1,5 +1,7 @@
 // The wizard dialog: what it shows from the settings, what it stores when it closes, and the search it starts.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #include "fWizard.h"
+#include "uGlobals.h"
+#include "uHelp.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
 
@@ -257,9 +262,22 @@ void TestWizard::layoutAndNames() {
     QVERIFY(!dialog.btnCancel->isDefault());
     for (const char* name : {"edtAnswer", "rgType", "btnGo", "btnCancel", "btnHelp", "Label1"})
         QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
-    // Help has no page behind it: clicking it neither closes the dialog nor asks anything.
+    // Help opens the wizard's page and leaves the dialog open (the help tests check F1 as well).
+    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
+    QFile page(FDir.filePath(QStringLiteral("help/html/wizard.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    SetProgramFolder(FDir.path());
+    QList<QUrl> opened;
+    SetHelpOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
     dialog.show();
     dialog.btnHelp->click();
+    SetHelpOpener({});
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].toLocalFile().endsWith(QStringLiteral("help/html/wizard.htm")));
     QVERIFY(dialog.isVisible());
     QVERIFY(FPrompter.Messages.isEmpty());
     dialog.reject();
