@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 #include "uErrors.h"
@@ -149,6 +150,15 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     floatRow(QStringLiteral("Y offset of initial driver from leadscrew"), edtYOFFSET, "edtYOFFSET", mm,
              &TWorkingParams::YOFFSET);
     floatRow(QStringLiteral("DP of gears"), edtDP, "edtDP", QString(), &TWorkingParams::DP);
+    // Metric gears are known by their module: shown beside DP, and either may be typed.
+    auto* module = new QHBoxLayout;
+    module->setSpacing(3);
+    module->addWidget(MakeLabel(this, QStringLiteral("module")));
+    edtModule = MakeBox(this, "edtModule");
+    edtModule->setFixedWidth(BoxWidth);
+    module->addWidget(edtModule);
+    module->addStretch();
+    grid->addLayout(module, row - 1, 2, 1, 3);
     grid->setColumnStretch(0, 1);
 
     btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
@@ -171,6 +181,8 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     layout->addLayout(buttons);
 
     edtNAME->installEventFilter(this);
+    edtModule->installEventFilter(this);
+    setTabOrder(edtDP, edtModule);
     for (const auto& [box, field] : FFloatBoxes)
         box->installEventFilter(this);
     for (const auto& [box, field] : FIntegerBoxes)
@@ -189,7 +201,14 @@ void TfrmMachines::FormCreate() {
         box->setText(FloatToStrGeneral(WorkingParams.*field));
     for (const auto& [box, field] : FIntegerBoxes)
         box->setText(QString::number(WorkingParams.*field));
+    ShowModule();
     FChanged = false;
+}
+
+void TfrmMachines::ShowModule() {
+    const double dp = WorkingParams.DP;
+    FModuleShown = dp > 0 && std::isfinite(dp) ? ExtendedToStrGeneral(25.4L / dp) : QString();
+    edtModule->setText(FModuleShown);
 }
 
 void TfrmMachines::ShowFileName() {
@@ -270,16 +289,40 @@ bool TfrmMachines::edtNAMEExit() {
     return true;
 }
 
+bool TfrmMachines::edtModuleExit() {
+    const QString text = edtModule->text();
+    if (text == FModuleShown)
+        return true;
+    double module = 0;
+    if (!TryStrToFloat(text, module) || !(module > 0)) {
+        Refused(edtModule, QStringLiteral("Invalid number ") + text);
+        return false;
+    }
+    const double dp = static_cast<double>(25.4L / module);
+    if (dp != WorkingParams.DP) {
+        WorkingParams.DP = dp;
+        FChanged = true;
+    }
+    edtDP->setText(FloatToStrGeneral(WorkingParams.DP));
+    // The module stays as typed, as every box keeps its text.
+    FModuleShown = text;
+    return true;
+}
+
 bool TfrmMachines::BoxExit(QLineEdit* box) {
     bool accepted = true;
     if (box == edtNAME)
         accepted = edtNAMEExit();
+    if (box == edtModule)
+        accepted = edtModuleExit();
     for (const auto& [b, field] : FFloatBoxes)
         if (b == box)
             accepted = CheckFloatEdit(box, WorkingParams.*field);
     for (const auto& [b, field] : FIntegerBoxes)
         if (b == box)
             accepted = CheckIntegerEdit(box, WorkingParams.*field);
+    if (accepted && box == edtDP)
+        ShowModule();
     if (accepted && FRefusedBox == box)
         FRefusedBox = nullptr;
     return accepted;

@@ -30,6 +30,9 @@ public:
     bool CheckFloatEdit(QLineEdit* box, double& field);
     bool CheckIntegerEdit(QLineEdit* box, int32_t& field);
     bool edtNAMEExit();
+    // Leaving the module box: a changed text that is a positive number sets DP to 25.4 / module (and DP's box);
+    // anything else is refused as a float box refuses. False when refused.
+    bool edtModuleExit();
 
     void btnOKClick();
     void btnCancelClick();
@@ -55,6 +58,7 @@ public:
     QLineEdit* edtXOFFSET = nullptr;
     QLineEdit* edtYOFFSET = nullptr;
     QLineEdit* edtDP = nullptr;
+    QLineEdit* edtModule = nullptr; // the same pitch as a metric module, 25.4 / DP; typing one sets DP
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnNew = nullptr;
@@ -73,9 +77,12 @@ private:
     bool SaveAsNewFile();
     bool WriteMachineFile();
     void ShowFileName();
+    // The module box from DP: 25.4 / DP, or empty while DP is not a positive number.
+    void ShowModule();
     void ElideFileName();
 
-    QString FFileName; // shown in full as labFilename's tool tip
+    QString FFileName;    // shown in full as labFilename's tool tip
+    QString FModuleShown; // what ShowModule last put into the module box: leaving it unchanged changes nothing
     bool FChanged = false;
     TWorkingParams FBackup;
     bool FInCheck = false;

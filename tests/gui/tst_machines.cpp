@@ -14,6 +14,7 @@
 #include "../unit/DataTestLock.h"
 #include "fMachines.h"
 #include "uGlobals.h"
+#include "uNumbers.h"
 #include "uPrompter.h"
 
 namespace {
@@ -82,6 +83,7 @@ private slots:
     void newInAnInstalledCopySavesInTheUserFolder();
     void aMachineWithoutAFileIsSavedAsNew();
     void executeReleasesTheEditor();
+    void moduleAndDPFollowEachOther();
 
 private:
     QTemporaryDir FDir;
@@ -199,6 +201,18 @@ void TestMachines::leavingABoxChecksIt_data() {
                                      << "bench lathe" << false << "" << true;
     QTest::newRow("name blanks kept") << "edtNAME"
                                       << "  Mini " << false << "" << true;
+    QTest::newRow("module not a number") << "edtModule"
+                                         << "abc" << false << "Invalid number abc" << false;
+    QTest::newRow("module zero") << "edtModule"
+                                 << "0" << false << "Invalid number 0" << false;
+    QTest::newRow("module negative") << "edtModule"
+                                     << "-1" << false << "Invalid number -1" << false;
+    QTest::newRow("module as shown") << "edtModule"
+                                     << "1.27" << false << "" << false;
+    QTest::newRow("module 1") << "edtModule"
+                              << "1" << false << "" << true;
+    QTest::newRow("module with a comma") << "edtModule"
+                                         << "1,5" << true << "" << true;
 }
 
 void TestMachines::leavingABoxChecksIt() {
@@ -228,6 +242,12 @@ void TestMachines::leavingABoxChecksIt() {
         QCOMPARE(QString::fromStdString(WorkingParams.NAME), typed);
     if (box == QLatin1String("edtDP") && changed)
         QCOMPARE(WorkingParams.DP, 16.0);
+    if (box == QLatin1String("edtModule") && changed) {
+        double module = 0;
+        QVERIFY(TryStrToFloat(typed, module));
+        QCOMPARE(WorkingParams.DP, static_cast<double>(25.4L / module));
+        QCOMPARE(editor.edtDP->text(), FloatToStrGeneral(WorkingParams.DP));
+    }
     if (box == QLatin1String("edtCLEARANCE") && changed)
         QCOMPARE(WorkingParams.CLEARANCE, 1.5);
     if (box == QLatin1String("edtMAX_DRIVER") && changed)
@@ -513,6 +533,35 @@ void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
     const QByteArray file = ReadAll(FDir.filePath(QStringLiteral("kr9.ldf")));
     QCOMPARE(Line(file, "MAX_DRIVER"), QStringLiteral("40"));
     QCOMPARE(Line(file, "NAME"), QStringLiteral("Corvane KR9"));
+}
+
+// The module box shows 25.4 / DP and follows DP's box; a module typed sets DP, which OK writes.
+void TestMachines::moduleAndDPFollowEachOther() {
+    TfrmMachines editor;
+    Open(editor);
+    QCOMPARE(editor.edtModule->text(), QStringLiteral("1.27"));
+    // Beside DP in its row, and after it in the tab order.
+    QCOMPARE(editor.edtModule->geometry().center().y(), editor.edtDP->geometry().center().y());
+    QVERIFY(editor.edtModule->geometry().left() > editor.edtDP->geometry().right());
+
+    Type(editor.edtDP, QStringLiteral("16"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    QCOMPARE(editor.edtModule->text(), QStringLiteral("1.5875"));
+    QCOMPARE(QApplication::focusWidget(), editor.edtModule);
+    // No pitch, no module; leaving the empty box as it is asks nothing.
+    Type(editor.edtDP, QStringLiteral("0"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    QCOMPARE(editor.edtModule->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), editor.edtModule);
+    QTest::keyClick(editor.edtModule, Qt::Key_Tab);
+    QVERIFY(FPrompter.Messages.isEmpty());
+
+    Type(editor.edtModule, QStringLiteral("1"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(WorkingParams.DP, 25.4);
+    QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("25.4"));
+    QVERIFY(FPrompter.Messages.isEmpty());
 }
 
 void TestMachines::executeReleasesTheEditor() {
