@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "uNumbers.h"
 
@@ -142,6 +143,24 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     AppendMachine(p);
 }
 
+namespace {
+bool BreaksText(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+} // namespace
+
+bool HasControlCharacters(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), BreaksText);
+}
+
+QString OneLineText(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (BreaksText(c) && c != u'\t')
+            c = u' ';
+    return line;
+}
+
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated) {
     const QLocale locale;
     const auto f = [](double v) { return FloatToStrGeneral(v).toUtf8(); };
@@ -149,9 +168,9 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
     const QByteArray stamp = (locale.toString(updated.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                               locale.toString(updated.time(), QLocale::LongFormat))
                                  .toUtf8();
-    // Texts go out byte for byte as they are held (UTF-8), with no byte-order mark.
-    const QByteArray fileName = QByteArray::fromStdString(params.FileName);
-    const QByteArray name = QByteArray::fromStdString(params.NAME);
+    // Texts go out as they are held (UTF-8), with no byte-order mark, each on its own line whatever it holds.
+    const QByteArray fileName = OneLineText(QString::fromStdString(params.FileName)).toUtf8();
+    const QByteArray name = OneLineText(QString::fromStdString(params.NAME)).toUtf8();
 
     const QByteArray lines[] = {
         "//",

@@ -22,8 +22,15 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError);
 
 // Writes WorkingParams to WorkingParams.FileName (42 lines, CR LF), atomically. Throws EKR9FileError.
 void SaveMachineFile();
-// The bytes SaveMachineFile writes, for a given time stamp.
+// The bytes SaveMachineFile writes, for a given time stamp. A text never breaks its line: see OneLineText.
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated);
+
+// True when the text holds a control character (line breaks, tab, NUL and the like) or a Unicode line or paragraph
+// separator: what the machines editor refuses in a name.
+bool HasControlCharacters(const QString& text);
+// The text with every control character but the tab, and every line or paragraph separator, made a blank: what a
+// machine file's line takes, so that no name (or path) can start a line of its own and pass for a key.
+QString OneLineText(const QString& text);
 
 QStringList SplitLines(const QByteArray& content); // at CR LF, LF or CR
 QString ReadLdfText(const QStringList& lines, const QString& key);

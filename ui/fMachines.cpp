@@ -282,6 +282,11 @@ bool TfrmMachines::edtNAMEExit() {
         return false;
     }
     const std::string name = text.toStdString();
+    // A line break in a name would start a line of its own in the machine file and could pass for a key there.
+    if (name != WorkingParams.NAME && HasControlCharacters(text)) {
+        Refused(edtNAME, QStringLiteral("Name cannot contain line breaks or other control characters"));
+        return false;
+    }
     if (name != WorkingParams.NAME) {
         WorkingParams.NAME = name;
         FChanged = true;

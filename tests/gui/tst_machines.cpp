@@ -84,6 +84,8 @@ private slots:
     void aMachineWithoutAFileIsSavedAsNew();
     void executeReleasesTheEditor();
     void moduleAndDPFollowEachOther();
+    void nameRefusesLineBreaksAndControls_data();
+    void nameRefusesLineBreaksAndControls();
 
 private:
     QTemporaryDir FDir;
@@ -562,6 +564,49 @@ void TestMachines::moduleAndDPFollowEachOther() {
     QCOMPARE(WorkingParams.DP, 25.4);
     QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("25.4"));
     QVERIFY(FPrompter.Messages.isEmpty());
+}
+
+void TestMachines::nameRefusesLineBreaksAndControls_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("LF") << QStringLiteral("Evil\nDP=1\nMAX_DRIVER=5") << true;
+    QTest::newRow("CR") << QStringLiteral("Evil\rDP=1") << true;
+    QTest::newRow("NUL") << QString::fromUtf16(u"Nul\0DP=1", 8) << true;
+    QTest::newRow("tab") << QStringLiteral("Tab\tbed") << true;
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << true;
+    QTest::newRow("equals sign") << QStringLiteral("a=b") << false;
+    QTest::newRow("comment mark") << QStringLiteral("//x") << false;
+}
+
+// A name pasted with line breaks or other control characters is refused as a blank one is; "=" and "//" are plain
+// characters of a name and come back from the file as typed.
+void TestMachines::nameRefusesLineBreaksAndControls() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    TfrmMachines editor;
+    Open(editor);
+    editor.edtNAME->setFocus(Qt::MouseFocusReason);
+    editor.edtNAME->setText(pasted);
+    QTest::keyClick(editor.edtNAME, Qt::Key_Tab);
+    if (refused) {
+        QCOMPARE(FPrompter.Messages,
+                 QStringList{QStringLiteral("Name cannot contain line breaks or other control characters")});
+        QCOMPARE(QApplication::focusWidget(), editor.edtNAME);
+        QCOMPARE(WorkingParams.NAME, std::string("Bench lathe"));
+        QVERIFY(!editor.Changed());
+        // OK does not take it over either: the editor stays open and writes nothing.
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(ReadAll(FPath), Marker);
+        editor.reject();
+        return;
+    }
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    ScanMachineFiles({});
+    QCOMPARE(MachineCount, 1);
+    QCOMPARE(QString::fromStdString(MachineList[0].NAME), pasted);
 }
 
 void TestMachines::executeReleasesTheEditor() {
