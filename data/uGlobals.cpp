@@ -144,19 +144,26 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
 }
 
 namespace {
-bool BreaksText(QChar c) {
+bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// What ends a line in one text tool or another: CR, LF, vertical tab, form feed, next line and the Unicode line and
+// paragraph separators.
+bool BreaksLine(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
 }
 } // namespace
 
 bool HasControlCharacters(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), BreaksText);
+    return std::any_of(text.cbegin(), text.cend(), IsControl);
 }
 
 QString OneLineText(const QString& text) {
     QString line = text;
     for (QChar& c : line)
-        if (BreaksText(c) && c != u'\t')
+        if (BreaksLine(c))
             c = u' ';
     return line;
 }

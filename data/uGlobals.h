@@ -28,8 +28,9 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
 // True when the text holds a control character (line breaks, tab, NUL and the like) or a Unicode line or paragraph
 // separator: what the machines editor refuses in a name.
 bool HasControlCharacters(const QString& text);
-// The text with every control character but the tab, and every line or paragraph separator, made a blank: what a
-// machine file's line takes, so that no name (or path) can start a line of its own and pass for a key.
+// The text with every character that ends a line in some text tool (CR, LF, vertical tab, form feed, next line, the
+// Unicode line and paragraph separators) made a blank, so that no name (or path) written to a machine file can start
+// a line of its own and pass for a key. Every other character, NUL included, goes out as it is.
 QString OneLineText(const QString& text);
 
 QStringList SplitLines(const QByteArray& content); // at CR LF, LF or CR

@@ -248,7 +248,7 @@ TEST_F(MachineFile, SaveAndReadBackGivesTheSameMachine) {
 }
 
 // Whatever the name (or the path) holds, the file keeps its 42 lines: a line break cannot smuggle a key in. Every
-// field reads back equal; the name too, except that each control character but the tab comes back as a blank.
+// field reads back equal; the name too, except that whatever ends a line comes back as a blank.
 TEST_F(MachineFile, NamesCannotInjectKeys) {
     struct TCase {
         const char* Label;
@@ -259,15 +259,22 @@ TEST_F(MachineFile, NamesCannotInjectKeys) {
         {"LF", "Evil\nDP=1\nMAX_DRIVER=5", "Evil DP=1 MAX_DRIVER=5"},
         {"CR", "Evil\rDP=1", "Evil DP=1"},
         {"CR LF", "Evil\r\nSTD_FEED=9", "Evil  STD_FEED=9"},
-        {"NUL", std::string("Nul\0DP=1", 8), "Nul DP=1"},
-        {"other controls",
-         "a\x0b"
-         "b\x0c"
-         "c\x7f"
-         "d\xc2\x85"
-         "e\xe2\x80\xa8"
-         "f",
+        {"NUL", std::string("Nul\0DP=1", 8), std::string("Nul\0DP=1", 8)},
+        {"other line ends",
+         std::string("a\x0b"
+                     "b\x0c"
+                     "c\xc2\x85"
+                     "d\xe2\x80\xa8"
+                     "e\xe2\x80\xa9"
+                     "f"),
          "a b c d e f"},
+        {"other controls",
+         std::string("a\x7f"
+                     "b\x01"
+                     "c\xc2\x80"),
+         std::string("a\x7f"
+                     "b\x01"
+                     "c\xc2\x80")},
         {"equals sign", "a=b==c", "a=b==c"},
         {"comment mark", "//not a comment", "//not a comment"},
         {"tab", "Tab\tbed", "Tab\tbed"},
@@ -289,7 +296,6 @@ TEST_F(MachineFile, NamesCannotInjectKeys) {
         EXPECT_EQ(bytes.count("\r\n"), 42);
         EXPECT_EQ(bytes.count('\n'), 42);
         EXPECT_EQ(bytes.count('\r'), 42);
-        EXPECT_FALSE(bytes.contains('\0'));
 
         MachineList.clear();
         MachineCount = 0;
