@@ -94,8 +94,13 @@ void TGears::Load() {
     Clear();
     QByteArray content;
     QString reason;
-    if (!ReadWholeFile(FilePath(), content, reason))
+    const QString path = FilePath();
+    if (!ReadWholeFile(path, content, reason)) {
+        // Missing: a file that turns up later counts as changed. Unreadable: nothing can be told.
+        FStamp = CurrentStamp(path);
         return; // the program goes on with an empty inventory; a later save reports the file
+    }
+    FStamp = StampOfContent(content);
     for (const TGearRecord& r : ParseGearsText(content))
         Append(r.Teeth, r.StdQty, r.OnHandQty);
 }
@@ -124,6 +129,11 @@ void TGears::Save() const {
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
     if (f.write(out) != out.size() || !f.commit())
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write"), path, f.errorString()));
+    FStamp = StampOfContent(out);
+}
+
+bool TGears::ChangedOnDisk() const {
+    return FStamp && ChangedSince(FilePath(), *FStamp);
 }
 
 TGear* TGears::FindByTeeth(int32_t teeth) const {

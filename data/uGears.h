@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "uFileStamp.h"
 #include "uGear.h"
 
 class TGears {
@@ -13,6 +14,9 @@ public:
 
     // Replaces the whole list with the content of the file; a missing or unreadable file gives an empty list.
     void Load();
+    // True when the file has been changed since this list last read or wrote it: by another copy of the program or
+    // in a text editor, so that a save would overwrite what was done there. False when that cannot be told.
+    bool ChangedOnDisk() const;
     // Writes the list, keeping the file's comment lines. The file must exist; throws EKR9FileError on failure,
     // leaving the old file whole (the write is atomic).
     void Save() const;
@@ -42,6 +46,8 @@ public:
 private:
     std::vector<std::unique_ptr<TGear>> FItems;
     QString FPath;
+    // The file as Load read it or Save wrote it; nothing until the first Load.
+    mutable std::optional<TFileStamp> FStamp; // Save renews it
 };
 
 // The one gear list of the process.

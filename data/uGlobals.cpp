@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "uFileStamp.h"
 #include "uNumbers.h"
 
 TWorkingParams WorkingParams;
@@ -113,6 +114,7 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     const QByteArray content = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, f.errorString()));
+    RememberMachineFile(path, content);
     const QStringList lines = SplitLines(content);
 
     TWorkingParams& p = WorkingParams;
@@ -240,4 +242,5 @@ void SaveMachineFile() {
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
     if (f.write(text) != text.size() || !f.commit())
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot write machine file"), path, f.errorString()));
+    RememberMachineFile(path, text);
 }

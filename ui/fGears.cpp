@@ -1,5 +1,6 @@
 #include "fGears.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -192,6 +193,28 @@ void TfrmGears::btnRemoveClick() {
     FGears->RemoveGear(index);
     FillList();
     SelectRow(std::min(index, FGears->Count() - 1));
+}
+
+void TfrmGears::accept() {
+    if (FGears->ChangedOnDisk()) {
+        const QString question =
+            QStringLiteral("%1 has been changed since the gear list was read, by another copy of the program or in a "
+                           "text editor.\n\nOverwrite it with the list shown here, or reload it and drop the changes "
+                           "made here?")
+                .arg(QDir::toNativeSeparators(FGears->FilePath()));
+        const int choice =
+            Prompter().Ask(this, TMessageKind::Warning, question,
+                           {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+        if (choice == 1) {
+            FGears->Load();
+            if (WorkingParams.DP > 0)
+                FGears->SetAllDP(WorkingParams.DP);
+            FillList();
+        }
+        if (choice != 0)
+            return;
+    }
+    QDialog::accept();
 }
 
 void TfrmGears::SelectRow(int index) {

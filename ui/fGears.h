@@ -36,6 +36,10 @@ public:
     QPushButton* btnAdd = nullptr;
     QPushButton* btnRemove = nullptr;
 
+    // OK: when gears.txt has been changed elsewhere since it was read, asks whether to overwrite it or to reload it
+    // (the dialog then shows the file as it is now and stays open); otherwise closes for the save.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

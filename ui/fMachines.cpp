@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "uErrors.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
 #include "uHelp.h"
 #include "uNumbers.h"
@@ -393,6 +394,8 @@ void TfrmMachines::btnOKClick() {
     if (!CommitFocusedBox())
         return;
     if (FChanged) {
+        if (!WorkingParams.FileName.empty() && !MayOverwrite())
+            return;
         // A machine without a file (the built-in defaults) is saved under a new name, as "New" would.
         const bool written = WorkingParams.FileName.empty() ? SaveAsNewFile() : WriteMachineFile();
         if (!written)
@@ -400,6 +403,39 @@ void TfrmMachines::btnOKClick() {
     }
     FClosing = true;
     accept();
+}
+
+bool TfrmMachines::MayOverwrite() {
+    const QString path = QString::fromStdString(WorkingParams.FileName);
+    if (!MachineFileChangedOnDisk(path))
+        return true;
+    const QString question =
+        QStringLiteral("%1 has been changed since it was read, by another copy of the program or in a text editor."
+                       "\n\nOverwrite it with the machine shown here, or reload it and drop the changes made here?")
+            .arg(QDir::toNativeSeparators(path));
+    const int choice =
+        Prompter().Ask(this, TMessageKind::Warning, question,
+                       {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+    if (choice == 1)
+        ReloadMachineFile();
+    return choice == 0;
+}
+
+void TfrmMachines::ReloadMachineFile() {
+    const TWorkingParams before = WorkingParams;
+    const QString path = QString::fromStdString(WorkingParams.FileName);
+    try {
+        LoadMachineFile(
+            path, [this](const QString& message) { Prompter().ShowMessage(this, TMessageKind::Warning, message); });
+    } catch (const EKR9Error& e) {
+        WorkingParams = before;
+        Prompter().ShowMessage(this, TMessageKind::Error, e.Message());
+        return;
+    }
+    // The boxes show the file as it is now; Cancel still puts back the machine the editor opened with.
+    const TWorkingParams backup = FBackup;
+    FormCreate();
+    FBackup = backup;
 }
 
 void TfrmMachines::btnCancelClick() {

@@ -76,6 +76,10 @@ private:
     // Asks for a new file, writes the machine there and points the machine at it. False when cancelled or failed.
     bool SaveAsNewFile();
     bool WriteMachineFile();
+    // Before OK writes over the machine's file: when it has been changed elsewhere since it was read, asks whether
+    // to overwrite it or to reload it into the editor. True when the write may go ahead.
+    bool MayOverwrite();
+    void ReloadMachineFile();
     void ShowFileName();
     // The module box from DP: 25.4 / DP, or empty while DP is not a positive number.
     void ShowModule();

@@ -61,6 +61,8 @@ private slots:
     void okSavesAndAnythingElseReloads();
     void aFailedSaveIsReportedAndKeepsTheChanges();
     void addRemoveAndRefuse();
+    void okAfterTheFileChangedElsewhereAsks_data();
+    void okAfterTheFileChangedElsewhereAsks();
     void helpShowsTheGearsPage();
 
 private:
@@ -380,6 +382,62 @@ void TestGears::addRemoveAndRefuse() {
     QCOMPARE(ReadAll(FPath), before);
     QCOMPARE(FGears.Count(), 4);
     QCOMPARE(FGears.Items(0)->Teeth(), 20);
+}
+
+void TestGears::okAfterTheFileChangedElsewhereAsks_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("overwrite") << 0;
+    QTest::newRow("reload") << 1;
+    QTest::newRow("cancel") << 2;
+    QTest::newRow("closed") << -1;
+}
+
+// gears.txt changed by another copy of the program between the dialog's start and OK: OK asks. Overwrite saves the
+// list shown; Reload shows the file as it is now and stays open; Cancel (or closing the question) stays open and
+// writes nothing.
+void TestGears::okAfterTheFileChangedElsewhereAsks() {
+    QFETCH(int, choice);
+    const QByteArray elsewhere = "; changed elsewhere\r\n20|1|9\r\n60|1|1\r\n";
+    TfrmGears dialog(nullptr, &FGears);
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.InputAnswers = {QStringLiteral("5")};
+        dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
+        QFile file(FPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(elsewhere);
+        file.close();
+        FPrompter.AskAnswers = {choice};
+        dialog.btnOK->click();
+        QCOMPARE(FPrompter.Questions.size(), 1);
+        QVERIFY2(FPrompter.Questions[0].contains(QStringLiteral("gears.txt has been changed since the gear list was "
+                                                                "read")),
+                 qPrintable(FPrompter.Questions[0]));
+        stayedOpen = dialog.isVisible();
+        if (!stayedOpen)
+            return;
+        QCOMPARE(ReadAll(FPath), elsewhere);
+        if (choice == 1) {
+            QCOMPARE(dialog.lvwGears->topLevelItemCount(), 2);
+            QCOMPARE(RowTexts(dialog.lvwGears->topLevelItem(0)).mid(0, 3), (QStringList{"20", "1", "9"}));
+            // In step with the file now: OK saves without asking again.
+            dialog.btnOK->click();
+            QCOMPARE(FPrompter.Questions.size(), 1);
+        } else {
+            dialog.btnCancel->click();
+        }
+    });
+    const bool saved = ExecuteGearsDialog(dialog);
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(stayedOpen, choice != 0);
+    QCOMPARE(saved, choice == 0 || choice == 1);
+    // Overwritten, the file keeps its comment lines as every save does, and takes the list shown.
+    if (choice == 0)
+        QCOMPARE(ReadAll(FPath), QByteArray("; changed elsewhere\r\n20|1|5\r\n40|1|1\r\n30|0|3\r\n40|2|4\r\n"));
+    else if (choice == 1)
+        QCOMPARE(ReadAll(FPath), QByteArray("; changed elsewhere\r\n20|1|9\r\n60|1|1\r\n"));
+    else
+        QCOMPARE(ReadAll(FPath), elsewhere);
 }
 
 void TestGears::helpShowsTheGearsPage() {

@@ -13,6 +13,7 @@
 
 #include "../unit/DataTestLock.h"
 #include "fMachines.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
@@ -84,6 +85,8 @@ private slots:
     void aMachineWithoutAFileIsSavedAsNew();
     void executeReleasesTheEditor();
     void moduleAndDPFollowEachOther();
+    void okAfterTheFileChangedElsewhereAsks_data();
+    void okAfterTheFileChangedElsewhereAsks();
     void nameRefusesLineBreaksAndControls_data();
     void nameRefusesLineBreaksAndControls();
 
@@ -108,6 +111,8 @@ void TestMachines::init() {
     SetPrompter(&FPrompter);
     QLocale::setDefault(QLocale::c());
     FPath = FDir.filePath(QStringLiteral("bench.ldf"));
+    // Each test writes its own bench.ldf: what an earlier one wrote there is not an edit made elsewhere.
+    ForgetMachineFiles();
     WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "Bench lathe";
     WorkingParams.FileName = FPath.toStdString();
@@ -564,6 +569,57 @@ void TestMachines::moduleAndDPFollowEachOther() {
     QCOMPARE(WorkingParams.DP, 25.4);
     QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("25.4"));
     QVERIFY(FPrompter.Messages.isEmpty());
+}
+
+void TestMachines::okAfterTheFileChangedElsewhereAsks_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("overwrite") << 0;
+    QTest::newRow("reload") << 1;
+    QTest::newRow("cancel") << 2;
+    QTest::newRow("closed") << -1;
+}
+
+// The machine's file changed in a text editor between the editor's start and OK: OK asks. Overwrite writes the
+// machine shown; Reload shows the file as it is now and stays open; Cancel stays open and writes nothing.
+void TestMachines::okAfterTheFileChangedElsewhereAsks() {
+    QFETCH(int, choice);
+    WriteAll(FPath, MachineFileText(WorkingParams, {}));
+    LoadMachineFile(FPath, {});
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtDP, QStringLiteral("16"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    const QByteArray elsewhere = "NAME=Bench lathe, edited by hand\r\nDP=12\r\nMAX_DRIVER=48\r\n";
+    WriteAll(FPath, elsewhere);
+
+    FPrompter.AskAnswers = {choice};
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QCOMPARE(FPrompter.Questions.size(), 1);
+    QVERIFY2(FPrompter.Questions[0].startsWith(FPath + QStringLiteral(" has been changed since it was read")),
+             qPrintable(FPrompter.Questions[0]));
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(editor.isVisible(), choice != 0);
+    if (choice == 0) {
+        QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("16"));
+        QCOMPARE(Line(ReadAll(FPath), "NAME"), QStringLiteral("Bench lathe"));
+        return;
+    }
+    if (choice == 1) {
+        QCOMPARE(editor.edtNAME->text(), QStringLiteral("Bench lathe, edited by hand"));
+        QCOMPARE(editor.edtDP->text(), QStringLiteral("12"));
+        QCOMPARE(editor.edtModule->text(), QString::number(25.4 / 12, 'g', 15));
+        QCOMPARE(editor.edtMAX_DRIVER->text(), QStringLiteral("48"));
+        QCOMPARE(WorkingParams.DP, 12.0);
+        QVERIFY(!editor.Changed());
+        // In step with the file now: OK closes without asking again or writing.
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(FPrompter.Questions.size(), 1);
+    } else {
+        QCOMPARE(WorkingParams.DP, 16.0);
+        editor.reject();
+    }
+    QCOMPARE(ReadAll(FPath), elsewhere);
 }
 
 void TestMachines::nameRefusesLineBreaksAndControls_data() {

@@ -137,6 +137,33 @@ TEST_F(GearsFile, AddAndRemoveGearsKeepTheComments) {
     EXPECT_EQ(FGears.Items(0)->DP(), 20.0);
 }
 
+// Whether the file has been changed since the list read or wrote it: by content, not by time stamp.
+TEST_F(GearsFile, ChangedOnDiskSinceReadOrWritten) {
+    EXPECT_FALSE(FGears.ChangedOnDisk()); // never read: nothing to tell
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|1\r\n"));
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|1\r\n")); // written again, the same bytes
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|5\r\n")); // another copy of the program saved
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+    FGears.Save(); // overwritten: in step again
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(QFile::remove(FPath));
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+
+    // Missing when read, there now: changed. A folder in its place cannot be told.
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "30|1|1\r\n"));
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(QFile::remove(FPath));
+    ASSERT_TRUE(QDir().mkpath(FPath));
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+}
+
 TEST_F(GearsFile, LoadReplacesListAndMissingFileGivesEmptyList) {
     FGears.Append(99, 1, 1);
     FGears.Load(); // the file does not exist

@@ -10,6 +10,7 @@
 
 #include "DataTestLock.h"
 #include "TestSupport.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
 
 namespace {
@@ -314,6 +315,27 @@ TEST_F(MachineFile, NamesCannotInjectKeys) {
     EXPECT_TRUE(HasControlCharacters(QStringLiteral("a\tb")));
     EXPECT_TRUE(HasControlCharacters(QString(QChar(0x2029))));
     EXPECT_FALSE(HasControlCharacters(QStringLiteral("Drehbank M\u00fcller = // 1/3")));
+}
+
+// A machine file read or written by the program, then changed by someone else, is told apart; one the program never
+// read, a deleted one and one that cannot be read are as they must be.
+TEST_F(MachineFile, ChangedOnDiskSinceReadOrWritten) {
+    const QString path = Write("bench.ldf", "NAME=Bench\r\nDP=16\r\n");
+    EXPECT_FALSE(MachineFileChangedOnDisk(path)); // not read yet
+    Load(path);
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    Write("bench.ldf", "NAME=Bench\r\nDP=16\r\n");
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    Write("bench.ldf", "NAME=Bench\r\nDP=12\r\n");
+    EXPECT_TRUE(MachineFileChangedOnDisk(path));
+    // Spelled another way, the same file.
+    EXPECT_TRUE(MachineFileChangedOnDisk(FDir.path() + QStringLiteral("/./bench.ldf")));
+    ASSERT_NO_THROW(SaveMachineFile());
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(MachineFileChangedOnDisk(path));
+    EXPECT_FALSE(MachineFileChangedOnDisk(QString()));
+    EXPECT_FALSE(MachineFileChangedOnDisk(FDir.filePath("never-read.ldf")));
 }
 
 TEST_F(MachineFile, SaveReplacesTheWholeFile) {
