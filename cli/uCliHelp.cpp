@@ -69,7 +69,8 @@ QString CommandHelp(const QString& command) {
                    "  --low A --high B              the Lo and Hi of the range\n"
                    "  --x X --y Y                   X and Over of the unit X / Y\n") +
                QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
-               QStringLiteral("The final status text is the last line on standard error.\n");
+               QStringLiteral("The final status text is the last line on standard error. When nothing is found,\n"
+                              "the two lines before it name the nearest train below and above the range.\n");
     if (command == QLatin1String("wizard"))
         return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit tpi|inch|mm|ratio --set SET [OPTIONS]\n"
                               "Searches a band around V, doubling its width up to 20 times until a train is\n"
@@ -77,7 +78,8 @@ QString CommandHelp(const QString& command) {
                               "  --answer V                    the wanted value in the unit\n"
                               "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
                QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
-               QStringLiteral("Each status text goes to standard error; the last line is the wizard's result.\n");
+               QStringLiteral("Each status text goes to standard error; the last line is the wizard's result, the\n"
+                              "one before it how far the closest train found lies from V.\n");
     if (command == QLatin1String("check"))
         return QStringLiteral(
                    "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "

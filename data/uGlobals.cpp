@@ -4,7 +4,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
 
+#include "uFileStamp.h"
 #include "uInputFile.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
@@ -106,6 +108,7 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     QString reason;
     if (!ReadDataFile(path, content, reason))
         throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, reason));
+    RememberMachineFile(path, content);
     const QStringList lines = SplitLines(content);
 
     TWorkingParams& p = WorkingParams;
@@ -136,6 +139,31 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     AppendMachine(p);
 }
 
+namespace {
+bool IsControl(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// What ends a line in one text tool or another: CR, LF, vertical tab, form feed, next line and the Unicode line and
+// paragraph separators.
+bool BreaksLine(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+} // namespace
+
+bool HasControlCharacters(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), IsControl);
+}
+
+QString OneLineText(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (BreaksLine(c))
+            c = u' ';
+    return line;
+}
+
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated) {
     const QLocale locale;
     const auto f = [](double v) { return FloatToStrGeneral(v).toUtf8(); };
@@ -143,9 +171,9 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
     const QByteArray stamp = (locale.toString(updated.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                               locale.toString(updated.time(), QLocale::LongFormat))
                                  .toUtf8();
-    // Texts go out byte for byte as they are held (UTF-8), with no byte-order mark.
-    const QByteArray fileName = QByteArray::fromStdString(params.FileName);
-    const QByteArray name = QByteArray::fromStdString(params.NAME);
+    // Texts go out as they are held (UTF-8), with no byte-order mark, each on its own line whatever it holds.
+    const QByteArray fileName = OneLineText(QString::fromStdString(params.FileName)).toUtf8();
+    const QByteArray name = OneLineText(QString::fromStdString(params.NAME)).toUtf8();
 
     const QByteArray lines[] = {
         "//",
@@ -206,4 +234,5 @@ void SaveMachineFile() {
     QString error;
     if (!WriteOutputFile(path, text, error))
         throw EKR9FileError(error);
+    RememberMachineFile(path, text);
 }

@@ -10,7 +10,8 @@
 
 namespace {
 constexpr const char* DoneStatusPrefix = "Done: ";
-}
+constexpr const char* NearestStatus = "Looking for the nearest trains...";
+} // namespace
 
 TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
                    QWidget* parent)
@@ -41,7 +42,7 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCalc::btnCancelClick);
 
     // Room for every status text a run can reach, so the worker never reallocates while the GUI reads.
-    FStatusTexts.resize(4);
+    FStatusTexts.resize(5);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -85,12 +86,25 @@ void TfrmCalc::FormActivate() {
             }
         };
         FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status);
+        if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {
+            status(NearestStatus);
+            FPosition.store(0);
+            FNearestPhase.store(true);
+            TNearestOptions options;
+            options.Cancel = &FCancel;
+            options.OnProgress = [this](int32_t permille) { FPosition.store(permille); };
+            FNearest = FindNearestTrains(FGearset, FConfig, FMachine, options);
+            FNearestSearched = true;
+        }
         FEnded.store(true);
     });
 }
 
 void TfrmCalc::ShowProgress() {
-    if (FAnyProgress.load()) {
+    if (FNearestPhase.load()) {
+        ProgressBar1->setValue(FPosition.load());
+        labSolutions->setText(QString::fromLatin1(NearestStatus));
+    } else if (FAnyProgress.load()) {
         ProgressBar1->setValue(FPosition.load());
         labSolutions->setText(QString::number(FCount.load()) + QStringLiteral(" solutions found"));
     }

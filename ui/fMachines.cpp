@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 #include "uErrors.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
+#include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 
@@ -50,12 +53,14 @@ bool FolderWritable(const QString& folder) {
 } // namespace
 
 QString NewMachineFileFolder() {
+    // The per-user folder is made whenever it is missing, so a path typed into it (as the README gives it) can be
+    // saved even where the dialog starts elsewhere.
+    const QString user = UserMachinesFolder();
+    const bool userReady = QDir().mkpath(user);
     const QString program = ProgramFolder();
     if (FolderWritable(program))
         return program;
-    const QString user = UserMachinesFolder();
-    QDir().mkpath(user);
-    return user;
+    return userReady ? user : QDir::homePath();
 }
 
 TfrmMachines::TfrmMachines(QWidget* parent)
@@ -146,6 +151,15 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     floatRow(QStringLiteral("Y offset of initial driver from leadscrew"), edtYOFFSET, "edtYOFFSET", mm,
              &TWorkingParams::YOFFSET);
     floatRow(QStringLiteral("DP of gears"), edtDP, "edtDP", QString(), &TWorkingParams::DP);
+    // Metric gears are known by their module: shown beside DP, and either may be typed.
+    auto* module = new QHBoxLayout;
+    module->setSpacing(3);
+    module->addWidget(MakeLabel(this, QStringLiteral("module")));
+    edtModule = MakeBox(this, "edtModule");
+    edtModule->setFixedWidth(BoxWidth);
+    module->addWidget(edtModule);
+    module->addStretch();
+    grid->addLayout(module, row - 1, 2, 1, 3);
     grid->setColumnStretch(0, 1);
 
     btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
@@ -168,10 +182,14 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     layout->addLayout(buttons);
 
     edtNAME->installEventFilter(this);
+    edtModule->installEventFilter(this);
+    setTabOrder(edtDP, edtModule);
     for (const auto& [box, field] : FFloatBoxes)
         box->installEventFilter(this);
     for (const auto& [box, field] : FIntegerBoxes)
         box->installEventFilter(this);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_machines.htm"));
+    InstallHelpKey(this);
 
     FormCreate();
 }
@@ -184,7 +202,14 @@ void TfrmMachines::FormCreate() {
         box->setText(FloatToStrGeneral(WorkingParams.*field));
     for (const auto& [box, field] : FIntegerBoxes)
         box->setText(QString::number(WorkingParams.*field));
+    ShowModule();
     FChanged = false;
+}
+
+void TfrmMachines::ShowModule() {
+    const double dp = WorkingParams.DP;
+    FModuleShown = dp > 0 && std::isfinite(dp) ? ExtendedToStrGeneral(25.4L / dp) : QString();
+    edtModule->setText(FModuleShown);
 }
 
 void TfrmMachines::ShowFileName() {
@@ -258,6 +283,11 @@ bool TfrmMachines::edtNAMEExit() {
         return false;
     }
     const std::string name = text.toStdString();
+    // A line break in a name would start a line of its own in the machine file and could pass for a key there.
+    if (name != WorkingParams.NAME && HasControlCharacters(text)) {
+        Refused(edtNAME, QStringLiteral("Name cannot contain line breaks or other control characters"));
+        return false;
+    }
     if (name != WorkingParams.NAME) {
         WorkingParams.NAME = name;
         FChanged = true;
@@ -265,16 +295,40 @@ bool TfrmMachines::edtNAMEExit() {
     return true;
 }
 
+bool TfrmMachines::edtModuleExit() {
+    const QString text = edtModule->text();
+    if (text == FModuleShown)
+        return true;
+    double module = 0;
+    if (!TryStrToFloat(text, module) || !(module > 0)) {
+        Refused(edtModule, QStringLiteral("Invalid number ") + text);
+        return false;
+    }
+    const double dp = static_cast<double>(25.4L / module);
+    if (dp != WorkingParams.DP) {
+        WorkingParams.DP = dp;
+        FChanged = true;
+    }
+    edtDP->setText(FloatToStrGeneral(WorkingParams.DP));
+    // The module stays as typed, as every box keeps its text.
+    FModuleShown = text;
+    return true;
+}
+
 bool TfrmMachines::BoxExit(QLineEdit* box) {
     bool accepted = true;
     if (box == edtNAME)
         accepted = edtNAMEExit();
+    if (box == edtModule)
+        accepted = edtModuleExit();
     for (const auto& [b, field] : FFloatBoxes)
         if (b == box)
             accepted = CheckFloatEdit(box, WorkingParams.*field);
     for (const auto& [b, field] : FIntegerBoxes)
         if (b == box)
             accepted = CheckIntegerEdit(box, WorkingParams.*field);
+    if (accepted && box == edtDP)
+        ShowModule();
     if (accepted && FRefusedBox == box)
         FRefusedBox = nullptr;
     return accepted;
@@ -340,6 +394,8 @@ void TfrmMachines::btnOKClick() {
     if (!CommitFocusedBox())
         return;
     if (FChanged) {
+        if (!WorkingParams.FileName.empty() && !MayOverwrite())
+            return;
         // A machine without a file (the built-in defaults) is saved under a new name, as "New" would.
         const bool written = WorkingParams.FileName.empty() ? SaveAsNewFile() : WriteMachineFile();
         if (!written)
@@ -347,6 +403,39 @@ void TfrmMachines::btnOKClick() {
     }
     FClosing = true;
     accept();
+}
+
+bool TfrmMachines::MayOverwrite() {
+    const QString path = QString::fromStdString(WorkingParams.FileName);
+    if (!MachineFileChangedOnDisk(path))
+        return true;
+    const QString question =
+        QStringLiteral("%1 has been changed since it was read, by another copy of the program or in a text editor."
+                       "\n\nOverwrite it with the machine shown here, or reload it and drop the changes made here?")
+            .arg(QDir::toNativeSeparators(path));
+    const int choice =
+        Prompter().Ask(this, TMessageKind::Warning, question,
+                       {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+    if (choice == 1)
+        ReloadMachineFile();
+    return choice == 0;
+}
+
+void TfrmMachines::ReloadMachineFile() {
+    const TWorkingParams before = WorkingParams;
+    const QString path = QString::fromStdString(WorkingParams.FileName);
+    try {
+        LoadMachineFile(
+            path, [this](const QString& message) { Prompter().ShowMessage(this, TMessageKind::Warning, message); });
+    } catch (const EKR9Error& e) {
+        WorkingParams = before;
+        Prompter().ShowMessage(this, TMessageKind::Error, e.Message());
+        return;
+    }
+    // The boxes show the file as it is now; Cancel still puts back the machine the editor opened with.
+    const TWorkingParams backup = FBackup;
+    FormCreate();
+    FBackup = backup;
 }
 
 void TfrmMachines::btnCancelClick() {

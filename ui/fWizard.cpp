@@ -10,11 +10,15 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
+#include "uUnits.h"
 
 namespace {
+constexpr const char* WizardHelpKeyword = "MyHelp/wizard.htm";
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -60,6 +64,9 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     connect(btnGo, &QPushButton::clicked, this, &QDialog::accept);
     // Escape reaches QDialog::reject as well, so Cancel and Escape close the same way.
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(this, QString::fromLatin1(WizardHelpKeyword)); });
+    setProperty(kHelpKeywordProperty, QString::fromLatin1(WizardHelpKeyword));
+    InstallHelpKey(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label1);
@@ -78,6 +85,10 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     layout->setSpacing(24);
     layout->addLayout(left, 1);
     layout->addLayout(right);
+}
+
+void TfrmWizard::SetUnit(TUnit unit) {
+    Label1->setText(QStringLiteral("Desired answer (%1)").arg(UnitCaption(unit)));
 }
 
 int TfrmWizard::ItemIndex() const {
@@ -130,6 +141,7 @@ void TfrmWizard::FormDeactivate() {
 }
 
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {
+    dialog.SetUnit(unit);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return RunWizard(dialog.StoredValue(), unit, dialog.StoredCalc(), callbacks);
