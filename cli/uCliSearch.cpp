@@ -81,7 +81,6 @@ public:
             [this](int32_t position, int32_t count) { FProgress.Update(position, count); },
             [this](const std::string& text) { RunStatus(QString::fromStdString(text)); });
         FProgress.Clear();
-        if (!FResult->Error.empty())
         if (!FDone.isEmpty()) {
             if (FResult->SolutionCount == 0 && FResult->Error.empty())
                 ReportNearest(range.Unit);
