@@ -7,6 +7,7 @@
 #include "uCliArgs.h"
 #include "uCliShared.h"
 #include "uGears.h"
+#include "uGearsetKinds.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uRegInfo.h"
@@ -14,8 +15,6 @@
 namespace {
 
 TChartPdfWriter GPdfWriter;
-
-const char* const GearsetTitles[] = {"Standard set", "On hand", "All"};
 
 // A pitch list typed on the command line (the locale's decimal separator) or kept in the settings (a full stop).
 std::vector<double> PitchList(const TCliArgs& args, const QString& name, const QString& stored) {
@@ -102,7 +101,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     if (pdf) {
         TCliChartPage page;
         page.MachineName = QString::fromStdString(WorkingParams.NAME);
-        page.GearsetName = QString::fromLatin1(GearsetTitles[kind]);
+        page.GearsetName = GearsetTitle(kind);
         page.SetupsText = SetupsText(setups);
         page.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         page.StdFeed = WorkingParams.STD_FEED;

@@ -7,6 +7,7 @@
 #include "uCliStream.h"
 #include "uErrors.h"
 #include "uGears.h"
+#include "uGearsetKinds.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
@@ -29,8 +30,7 @@ double NumberOption(const TCliArgs& args, const QString& name) {
 }
 
 int GearsetOption(const TCliArgs& args) {
-    return args.Choice(QStringLiteral("set"),
-                       {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")});
+    return args.Choice(QStringLiteral("set"), GearsetCliNames());
 }
 
 std::array<bool, 3> SetupsOption(const TCliArgs& args) {

@@ -16,7 +16,7 @@ void WriteLine(std::ostream& stream, const QString& text);
 // A number typed as the user would type it into a box: the locale's decimal separator. Throws ECliUsage.
 double NumberOption(const TCliArgs& args, const QString& name);
 
-// --set standard|onhand|all as the gear-set kind (0 to 2). Throws ECliUsage.
+// --set, one of the gear sets' command-line names, as the gear-set kind. Throws ECliUsage.
 int GearsetOption(const TCliArgs& args);
 
 // --setups: the digits 1 to 3, each at most once (default 123); element n is true when Setup n + 1 is chosen.
