@@ -9,8 +9,8 @@
 namespace {
 // The table is indexed by unit.
 constexpr bool RowsFollowUnits() {
-    for (size_t i = 0; i < Units.size(); ++i)
-        if (static_cast<size_t>(Units[i].Unit) != i)
+    for (size_t i = 0; i < UnitTable.size(); ++i)
+        if (static_cast<size_t>(UnitTable[i].Unit) != i)
             return false;
     return true;
 }
@@ -19,7 +19,7 @@ static_assert(RowsFollowUnits());
 
 const TUnitInfo& UnitInfo(TUnit unit) {
     const auto index = static_cast<size_t>(unit);
-    return Units[index < Units.size() ? index : 0];
+    return UnitTable[index < UnitTable.size() ? index : 0];
 }
 
 QString UnitSettingName(TUnit unit) {
@@ -27,7 +27,7 @@ QString UnitSettingName(TUnit unit) {
 }
 
 TUnit UnitFromSettingName(const QString& name) {
-    for (const TUnitInfo& info : Units)
+    for (const TUnitInfo& info : UnitTable)
         if (name == QLatin1String(info.SettingName))
             return info.Unit;
     return TUnit::TPI;
@@ -36,7 +36,7 @@ TUnit UnitFromSettingName(const QString& name) {
 std::vector<TUnit> CliUnits(bool withFraction) {
     std::vector<TUnit> units;
     for (const bool band : {true, false})
-        for (const TUnitInfo& info : Units)
+        for (const TUnitInfo& info : UnitTable)
             if (info.Band == band && (band || withFraction))
                 units.push_back(info.Unit);
     return units;

@@ -45,7 +45,7 @@ struct TUnitInfo {
 };
 
 // One row per TUnit, in its order, which is also the order of the window's radio buttons.
-inline constexpr std::array<TUnitInfo, 5> Units = {{
+inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
     {.Unit = TUnit::TPI,
      .SettingName = "TPI",
      .CliName = "tpi",

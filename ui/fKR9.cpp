@@ -201,7 +201,7 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     units->setSpacing(2);
     FUnits = new QButtonGroup(this);
     // One button per unit, its id the unit.
-    for (const TUnitInfo& info : Units) {
+    for (const TUnitInfo& info : UnitTable) {
         auto* button = Named(new QRadioButton(QString::fromLatin1(info.Caption), gbUnits), info.ButtonName);
         FUnits->addButton(button, static_cast<int>(info.Unit));
         units->addWidget(button);
