@@ -35,6 +35,7 @@
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
 #include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 #include "uTrainStrip.h"
 
 namespace {
