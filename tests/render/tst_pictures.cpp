@@ -62,9 +62,9 @@ QString Difference(const QImage& Actual, const QImage& Expected) {
     return QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(Pixels).arg(First.x()).arg(First.y());
 }
 
-// Empty when Actual is the kept picture Name; else what differs, and Actual is left beside the test's scratch files
-// to look at. With KR9_WRITE_RENDER_FIXTURES set, Actual becomes the kept picture.
-QString CompareWithFixture(const QImage& Actual, const QString& Name, const QString& Scratch) {
+// Empty when Actual is the kept picture Name; else what differs, and Actual is left in the temporary folder to look
+// at. With KR9_WRITE_RENDER_FIXTURES set, Actual becomes the kept picture.
+QString CompareWithFixture(const QImage& Actual, const QString& Name) {
     if (WritingFixtures()) {
         QDir().mkpath(FixturePath({}));
         return Actual.save(FixturePath(Name), "PNG") ? QString() : QStringLiteral("cannot write ") + FixturePath(Name);
@@ -72,7 +72,9 @@ QString CompareWithFixture(const QImage& Actual, const QString& Name, const QStr
     const QString Why = Difference(Actual, QImage(FixturePath(Name)));
     if (Why.isEmpty())
         return {};
-    const QString Kept = QDir(Scratch).filePath(QStringLiteral("actual-") + Name);
+    const QString Folder = QDir::temp().filePath(QStringLiteral("kr9gear-pictures"));
+    QDir().mkpath(Folder);
+    const QString Kept = QDir(Folder).filePath(Name);
     Actual.save(Kept, "PNG");
     return QStringLiteral("%1: %2 (this run's picture: %3)").arg(Name, Why, Kept);
 }
@@ -99,11 +101,11 @@ QList<QImage> PdfPages(const QString& Path, int Dpi, const QString& Scratch) {
 }
 
 // Every page against the kept pictures Stem-1.png, Stem-2.png, ...; also no kept page beyond the last.
-QString ComparePages(const QList<QImage>& Pages, const QString& Stem, const QString& Scratch) {
+QString ComparePages(const QList<QImage>& Pages, const QString& Stem) {
     if (Pages.isEmpty())
         return Stem + QStringLiteral(": no page");
     for (qsizetype i = 0; i < Pages.size(); ++i) {
-        const QString Why = CompareWithFixture(Pages[i], QStringLiteral("%1-%2.png").arg(Stem).arg(i + 1), Scratch);
+        const QString Why = CompareWithFixture(Pages[i], QStringLiteral("%1-%2.png").arg(Stem).arg(i + 1));
         if (!Why.isEmpty())
             return Why;
     }
@@ -194,7 +196,6 @@ private slots:
 void TestPictures::init() {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
-    FDir->setAutoRemove(false); // the pictures of a failure stay to be looked at
     QLocale::setDefault(QLocale::c());
 }
 
@@ -224,7 +225,7 @@ void TestPictures::trainDrawings() {
             QString Error;
             QVERIFY2(SaveTrainPng(Path, CheckTrain(Case.Setup, Case.Teeth, Machine), Machine, Error, Size),
                      qPrintable(Error));
-            const QString Why = CompareWithFixture(QImage(Path), Name, Scratch());
+            const QString Why = CompareWithFixture(QImage(Path), Name);
             QVERIFY2(Why.isEmpty(), qPrintable(Why));
         }
 }
@@ -236,7 +237,7 @@ void TestPictures::trainPdf() {
     const QString Path = QDir(Scratch()).filePath(QStringLiteral("train.pdf"));
     QString Error;
     QVERIFY2(SaveTrainPdf(Path, CheckTrain(2, {35, 30, 25, 60, 0, 20}, Machine), Machine, Error), qPrintable(Error));
-    const QString Why = ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("train-pdf"), Scratch());
+    const QString Why = ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("train-pdf"));
     QVERIFY2(Why.isEmpty(), qPrintable(Why));
 }
 
@@ -253,7 +254,7 @@ void TestPictures::chartPages() {
             QList<QImage> Pages;
             for (int i = 0; i < Count; ++i)
                 Pages << RenderChartPage(Result, Info, Size, kPageDpi, i);
-            const QString Why = ComparePages(Pages, Stem, Scratch());
+            const QString Why = ComparePages(Pages, Stem);
             QVERIFY2(Why.isEmpty(), qPrintable(Why));
         }
     }
@@ -269,7 +270,7 @@ void TestPictures::chartPdf() {
         QString Error;
         QVERIFY2(SaveChartPdf(Path, StandardSetChart(Machine, Case), Info, QPageSize::A4, Error), qPrintable(Error));
         const QString Why =
-            ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("chart-pdf-%1").arg(Case.Name), Scratch());
+            ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("chart-pdf-%1").arg(Case.Name));
         QVERIFY2(Why.isEmpty(), qPrintable(Why));
     }
 }
