@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "uCliStream.h"
 #include "uErrors.h"
@@ -147,6 +148,11 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
         WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue; using '%2'")
                            .arg(remembered, QString::fromStdString(WorkingParams.NAME)));
     }
+}
+
+void RequireGraphicalApplication(const QString& option) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw ECliFailure(QStringLiteral("%1: there is no graphical application to draw with").arg(option));
 }
 
 void CheckOutputStream(std::ostream& stream, const QString& name) {

@@ -40,6 +40,10 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, boo
 // without writing any setting. Conversion messages go to err.
 void LoadMachine(const TCliArgs& args, std::ostream& err);
 
+// A drawing measures its texts in the fonts of a graphical application, which the program starts for the commands
+// that draw (CliWantsTrainImage, CliWantsChartPdf). Throws ECliFailure naming the option when there is none.
+void RequireGraphicalApplication(const QString& option);
+
 inline const QString StandardOutputName = QStringLiteral("standard output");
 
 // Flushes the stream; when it has failed (a full disk, a closed pipe), throws ECliFailure naming it.

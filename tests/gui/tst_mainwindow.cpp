@@ -37,6 +37,7 @@
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
 #include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 #include "uTrainStrip.h"
 
 #include "MainWindowTestBase.h"
