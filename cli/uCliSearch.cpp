@@ -8,6 +8,7 @@
 #include "uCliShared.h"
 #include "uGears.h"
 #include "uGlobals.h"
+#include "uNearestText.h"
 #include "uNumbers.h"
 #include "uRange.h"
 #include "uRegInfo.h"
@@ -63,6 +64,9 @@ public:
         LoadMachine(args, err);
     }
 
+    // After a search that finds nothing, the nearest trains on both sides go to err before the "Done: " text.
+    void FindNearest(bool on) { FNearest = on; }
+
     int Run(const TRange& range) {
         FConfig.LowFeed = range.LowFeed;
         FConfig.HighFeed = range.HighFeed;
@@ -75,8 +79,14 @@ public:
         FResult = RunSearch(
             FGearset, FConfig, WorkingParams, FFilter, nullptr,
             [this](int32_t position, int32_t count) { FProgress.Update(position, count); },
-            [this](const std::string& text) { Status(QString::fromStdString(text)); });
+            [this](const std::string& text) { RunStatus(QString::fromStdString(text)); });
         FProgress.Clear();
+        if (!FDone.isEmpty()) {
+            if (FResult->SolutionCount == 0 && FResult->Error.empty())
+                ReportNearest(range.Unit);
+            Status(FDone);
+            FDone.clear();
+        }
         if (!FResult->Error.empty())
             FHeld << QStringLiteral("Error during the search: ") + QString::fromStdString(FResult->Error);
         return FResult->Shown;
@@ -94,6 +104,14 @@ public:
         }
         ReleaseStatus();
         WriteLine(FErr, text);
+    }
+
+    // A line that belongs with the closing texts: held with them when they are held.
+    void ClosingStatus(const QString& text) {
+        if (FHeld.isEmpty())
+            Status(text);
+        else
+            FHeld << text;
     }
 
     void ReleaseStatus() {
@@ -114,8 +132,23 @@ public:
     }
 
     bool Failed() const { return FResult && !FResult->Error.empty(); }
+    const TSearchResult* LastResult() const { return FResult ? &*FResult : nullptr; }
 
 private:
+    void RunStatus(const QString& text) {
+        if (FNearest && text.startsWith(QLatin1String("Done: ")))
+            FDone = text; // told once the nearest trains are known
+        else
+            Status(text);
+    }
+
+    void ReportNearest(TUnit unit) {
+        const TNearestTrains trains = FindNearestTrains(FGearset, FConfig, WorkingParams);
+        const TNearestReport report = NearestReport(trains, FConfig, unit, WorkingParams);
+        WriteLine(FErr, NearestLine(report.Below, true, unit));
+        WriteLine(FErr, NearestLine(report.Above, false, unit));
+    }
+
     std::ostream& FErr;
     TProgressLine FProgress;
     bool FFilter;
@@ -125,6 +158,8 @@ private:
     TGearset FGearset;
     std::optional<TSearchResult> FResult;
     QStringList FHeld;
+    bool FNearest = false;
+    QString FDone;
 };
 
 // Types the text into a range box and leaves it, as the window does before a run. Returns the range error, if any.
@@ -137,11 +172,11 @@ QString EnterRangeBox(TRange& range, TRangeEdit edit, const QString& text) {
 }
 
 TUnit UnitOption(const TCliArgs& args, bool allowXoverY) {
-    QStringList names = {QStringLiteral("tpi"), QStringLiteral("inch"), QStringLiteral("mm"), QStringLiteral("ratio")};
-    if (allowXoverY)
-        names << QStringLiteral("xy");
-    const TUnit units[] = {TUnit::TPI, TUnit::Inch, TUnit::Mm, TUnit::Ratio, TUnit::XoverY};
-    return units[args.Choice(QStringLiteral("unit"), names)];
+    const std::vector<TUnit> units = CliUnits(allowXoverY);
+    QStringList names;
+    for (const TUnit unit : units)
+        names << QString::fromLatin1(UnitInfo(unit).CliName);
+    return units[static_cast<size_t>(args.Choice(QStringLiteral("unit"), names))];
 }
 
 void Forbid(const TCliArgs& args, const QStringList& names, const QString& why) {
@@ -162,7 +197,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
                                                         QStringLiteral("y")},
                            {QStringLiteral("filter")});
     const TUnit unit = UnitOption(options, true);
-    const bool xy = unit == TUnit::XoverY;
+    const bool xy = !UnitInfo(unit).Band;
     const QString first = xy ? QStringLiteral("x") : QStringLiteral("low");
     const QString second = xy ? QStringLiteral("y") : QStringLiteral("high");
     if (xy)
@@ -185,6 +220,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
             return 2;
         }
     }
+    session.FindNearest(true);
     session.Run(range);
     WriteOutput(session.Csv(), options, out);
     session.ReleaseStatus();
@@ -220,6 +256,11 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
         }
     };
     callbacks.Run = [&session, &range](int) { return session.Run(range); };
+    callbacks.Closest = [&session, unit](double value) -> std::optional<long double> {
+        const TSearchResult* last = session.LastResult();
+        return last ? ClosestUnitValue(*last, value, unit, WorkingParams.STD_FEED) : std::nullopt;
+    };
+    callbacks.Distance = [&session](const QString& text) { session.ClosingStatus(text); };
     RunWizard(answer, unit, kind, callbacks);
     WriteOutput(session.Csv(), options, out);
     session.ReleaseStatus();

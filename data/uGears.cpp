@@ -114,8 +114,11 @@ void TGears::Load() {
     // The program goes on with what loaded, and says what it could not use; a later save reports the file.
     if (!ReadWholeFile(path, content, reason)) {
         FLoadNote = QStringLiteral("Cannot read the gear list \"%1\": %2").arg(shown, reason);
+        // Missing: a file that turns up later counts as changed. Unreadable: nothing can be told.
+        FStamp = CurrentStamp(path);
         return;
     }
+    FStamp = StampOfContent(content);
     int ignored = 0;
     QByteArray first;
     for (const TGearRecord& r : ParseGearsText(content, &ignored, &first))
@@ -161,6 +164,11 @@ void TGears::Save() const {
     QString error;
     if (!WriteOutputFile(path, out, error))
         throw EKR9FileError(error);
+    FStamp = StampOfContent(out);
+}
+
+bool TGears::ChangedOnDisk() const {
+    return FStamp && ChangedSince(FilePath(), *FStamp);
 }
 
 TGear* TGears::FindByTeeth(int32_t teeth) const {
@@ -200,6 +208,21 @@ void TGears::SetAllDP(double dp) {
 
 void TGears::Append(int32_t teeth, int32_t stdQty, int32_t onHandQty) {
     FItems.push_back(std::make_unique<TGear>(teeth, stdQty, onHandQty));
+}
+
+bool TGears::AddGear(int32_t teeth, int32_t stdQty, int32_t onHandQty) {
+    if (FindByTeeth(teeth) != nullptr)
+        return false;
+    const double dp = FItems.empty() ? 20.0 : FItems.front()->DP();
+    Append(teeth, stdQty, onHandQty);
+    FItems.back()->SetDP(dp);
+    return true;
+}
+
+void TGears::RemoveGear(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    FItems.erase(FItems.begin() + index);
 }
 
 QString TGears::FilePath() const {

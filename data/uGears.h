@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "uFileStamp.h"
 #include "uGear.h"
 
 class TGears {
@@ -19,6 +20,9 @@ public:
     QString LoadNote() const { return FLoadNote; }
     // "The gear list "<file>" holds no gears"
     QString EmptyListText() const;
+    // True when the file has been changed since this list last read or wrote it: by another copy of the program or
+    // in a text editor, so that a save would overwrite what was done there. False when that cannot be told.
+    bool ChangedOnDisk() const;
     // Writes the list, keeping the file's comment lines. The file must exist; throws EKR9FileError on failure,
     // leaving the old file whole (the write is atomic).
     void Save() const;
@@ -28,6 +32,12 @@ public:
     void SetAllDP(double dp);
     void Clear() { FItems.clear(); }
     void Append(int32_t teeth, int32_t stdQty, int32_t onHandQty);
+
+    // A gear added by the user: appended at the end of the list with the diametral pitch the list's gears have
+    // (20 for an empty list). False, and nothing added, when a gear with that tooth count is listed already.
+    bool AddGear(int32_t teeth, int32_t stdQty, int32_t onHandQty);
+    // Takes the gear at index out of the list (and frees it); an index outside the list does nothing.
+    void RemoveGear(int index);
 
     // The file this list reads and writes; DefaultFilePath() unless set (tests, the CLI's --gears).
     QString FilePath() const;
@@ -43,6 +53,8 @@ private:
     std::vector<std::unique_ptr<TGear>> FItems;
     QString FPath;
     QString FLoadNote;
+    // The file as Load read it or Save wrote it; nothing until the first Load.
+    mutable std::optional<TFileStamp> FStamp; // Save renews it
 };
 
 // The one gear list of the process.

@@ -22,8 +22,16 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError);
 
 // Writes WorkingParams to WorkingParams.FileName (42 lines, CR LF), atomically. Throws EKR9FileError.
 void SaveMachineFile();
-// The bytes SaveMachineFile writes, for a given time stamp.
+// The bytes SaveMachineFile writes, for a given time stamp. A text never breaks its line: see OneLineText.
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated);
+
+// True when the text holds a control character (line breaks, tab, NUL and the like) or a Unicode line or paragraph
+// separator: what the machines editor refuses in a name.
+bool HasControlCharacters(const QString& text);
+// The text with every character that ends a line in some text tool (CR, LF, vertical tab, form feed, next line, the
+// Unicode line and paragraph separators) made a blank, so that no name (or path) written to a machine file can start
+// a line of its own and pass for a key. Every other character, NUL included, goes out as it is.
+QString OneLineText(const QString& text);
 
 QStringList SplitLines(const QByteArray& content); // at CR LF, LF or CR
 QString ReadLdfText(const QStringList& lines, const QString& key);

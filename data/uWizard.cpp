@@ -1,37 +1,26 @@
 #include "uWizard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "uGearsetKinds.h"
 #include "uNumbers.h"
+#include "uUnits.h"
 
 namespace {
 // The first half-width is a millionth of the answer.
 constexpr double FirstHalfWidthDivisor = 1000000.0;
 
+// The bands stay within what the unit's boxes accept, where the unit asks for it.
 void ClampToUnit(TUnit unit, double& low, double& high) {
-    double lowest = 0;
-    double highest = 0;
-    switch (unit) {
-    case TUnit::TPI:
-        lowest = 0.1;
-        highest = 10000;
-        break;
-    case TUnit::Inch:
-        lowest = 0;
-        highest = 10;
-        break;
-    case TUnit::Mm:
-        lowest = 0;
-        highest = 250;
-        break;
-    case TUnit::Ratio:
-    case TUnit::XoverY:
+    const TUnitInfo& info = UnitInfo(unit);
+    if (!info.WizardClamped)
         return;
-    }
-    if (low < lowest)
-        low = lowest;
-    if (high > highest)
-        high = highest;
+    if (low < info.First.Min)
+        low = info.First.Min;
+    if (high > info.Second.Max)
+        high = info.Second.Max;
 }
 } // namespace
 
@@ -52,6 +41,33 @@ QString WizardIterationText(int iteration, double low, double high) {
 
 QString WizardFoundText(int iteration) {
     return QStringLiteral("Finished on iteration #") + QString::number(iteration);
+}
+
+QString WizardDistanceText(double answer, long double closest, TUnit unit) {
+    constexpr int Digits = 6;
+    const QString head = QStringLiteral("Closest train: ") + UnitValueText(closest, unit, Digits);
+    const long double gap = std::fabs(closest - static_cast<long double>(answer));
+    // Equal to the answer as far as the digits shown can tell.
+    if (SignificantText(closest, Digits) == SignificantText(answer, Digits))
+        return head + QStringLiteral(", the answer itself");
+    QString distance = UnitDistanceText(gap, unit, Digits);
+    if (answer != 0)
+        distance += QStringLiteral(" (") + PercentText(PercentFrom(closest, answer)) + QStringLiteral(" %)");
+    const QString side = closest < answer ? QStringLiteral(" below the answer") : QStringLiteral(" above the answer");
+    return head + QStringLiteral(", ") + distance + side;
+}
+
+std::optional<long double> ClosestUnitValue(const TSearchResult& result, double answer, TUnit unit, double stdFeed) {
+    std::optional<long double> best;
+    const int32_t count = std::min<int32_t>(result.SolutionCount, static_cast<int32_t>(result.Solutions.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const long double value = UnitValueOfFeed(result.Solutions[static_cast<size_t>(i)].Feed, unit, stdFeed);
+        if (!std::isfinite(value))
+            continue;
+        if (!best || std::fabs(value - answer) < std::fabs(*best - answer))
+            best = value;
+    }
+    return best;
 }
 
 QString WizardNotFoundText() {
@@ -100,13 +116,22 @@ int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callb
         if (callbacks.ApplyBand)
             callbacks.ApplyBand(FloatToStrGeneral(low), FloatToStrGeneral(high));
         int shown = 0;
-        if (kind >= 0 && kind <= 2 && callbacks.Run)
+        if (IsGearsetKind(kind) && callbacks.Run)
             shown = callbacks.Run(kind);
         if (callbacks.ShownRows)
             shown = callbacks.ShownRows();
         if (shown > 0) {
+            QString text = WizardFoundText(k);
+            const std::optional<long double> closest = callbacks.Closest ? callbacks.Closest(answer) : std::nullopt;
+            if (closest) {
+                const QString distance = WizardDistanceText(answer, *closest, unit);
+                if (callbacks.Distance)
+                    callbacks.Distance(distance);
+                else
+                    text += QStringLiteral(". ") + distance;
+            }
             if (callbacks.Status)
-                callbacks.Status(WizardFoundText(k));
+                callbacks.Status(text);
             return k;
         }
     }

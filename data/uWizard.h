@@ -4,8 +4,10 @@
 // drive it through callbacks.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "uRange.h"
+#include "uSearchRun.h"
 
 inline constexpr int WizardMaxIterations = 20;
 
@@ -19,15 +21,25 @@ struct TWizardCallbacks {
     // How many rows the results grid shows now, also after an iteration that ran nothing (a gear-set choice other
     // than 0, 1 or 2 leaves the previous rows). Without it, the rows of the iteration's own run count.
     std::function<int()> ShownRows;
+    // Once a run has shown rows: the value, in the unit, of its train closest to the answer (see ClosestUnitValue).
+    std::function<std::optional<long double>(double answer)> Closest;
+    // Where the distance of that train from the answer goes. Set: it is told here, just before the last status text,
+    // which is then the wizard's own alone (the command line prints it on a line of its own). Not set: it follows
+    // the wizard's own text in the last status text (the window's status bar).
+    std::function<void(const QString& text)> Distance;
 };
 
-// The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit
-// (TPI 0.1 to 10000, inch/rev 0 to 10, mm/rev 0 to 250, Ratio and X / Y unclamped).
+// The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit where the
+// unit table asks for it (TPI 0.1 to 10000, inch/rev 0 to 10, mm/rev 0 to 250; Ratio and X / Y unclamped).
 void WizardBand(double answer, int iteration, TUnit unit, double& low, double& high);
 
 // "Calculating iteration #k: from <low> to <high>", numbers in the general form with the locale's separator.
 QString WizardIterationText(int iteration, double low, double high);
 QString WizardFoundText(int iteration);
+// "Closest train: 11.3131 TPI, 0.186869 TPI (1.62 %) below the answer", or "Closest train: 8 TPI, the answer itself".
+QString WizardDistanceText(double answer, long double closest, TUnit unit);
+// Of the run's trains (every one found, shown or not), the value in the unit nearest to the answer.
+std::optional<long double> ClosestUnitValue(const TSearchResult& result, double answer, TUnit unit, double stdFeed);
 QString WizardNotFoundText();
 
 // The range message of the first band when the boxes of the unit refuse every one of the WizardMaxIterations bands
@@ -35,6 +47,6 @@ QString WizardNotFoundText();
 // at least one band is accepted. stdFeed is the machine's leadscrew feed, for the Ratio unit.
 QString WizardBandsRefused(double answer, TUnit unit, double stdFeed);
 
-// Runs the iterations. A kind other than 0, 1 or 2 runs nothing (each iteration still sets its band). Returns the
+// Runs the iterations. A kind that names no gear set runs nothing (each iteration still sets its band). Returns the
 // iteration that showed a row, or 0 after WizardMaxIterations empty ones. The last status text is the wizard's own.
 int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks);

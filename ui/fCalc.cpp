@@ -6,11 +6,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 constexpr const char* DoneStatusPrefix = "Done: ";
-}
+constexpr const char* NearestStatus = "Looking for the nearest trains...";
+} // namespace
 
 TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
                    QWidget* parent)
@@ -27,21 +29,30 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(16, 16, 249, 16);
+    ProgressBar1->setFixedHeight(16);
 
     labSolutions = new QLabel(this);
     labSolutions->setObjectName(QStringLiteral("labSolutions"));
     labSolutions->setAlignment(Qt::AlignCenter);
-    labSolutions->setGeometry(16, 40, 249, 16);
+    labSolutions->setFixedHeight(16);
 
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(103, 64, 75, 25);
+    btnCancel->setFixedSize(75, 25);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCalc::btnCancelClick);
 
+    // The bar and the count across the dialog, 16 pixels in from its sides, Cancel centred under them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 13);
+    layout->setSpacing(8);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(labSolutions);
+    layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
+    layout->activate();
+
     // Room for every status text a run can reach, so the worker never reallocates while the GUI reads.
-    FStatusTexts.resize(4);
+    FStatusTexts.resize(5);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -88,6 +99,16 @@ void TfrmCalc::FormActivate() {
             }
         };
         FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
+        if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {
+            status(NearestStatus);
+            FPosition.store(0);
+            FNearestPhase.store(true);
+            TNearestOptions options;
+            options.Cancel = &FCancel;
+            options.OnProgress = [this](int32_t permille) { FPosition.store(permille); };
+            FNearest = FindNearestTrains(FGearset, FConfig, FMachine, options);
+            FNearestSearched = true;
+        }
         FEnded.store(true);
         QMetaObject::invokeMethod(this, &TfrmCalc::SearchReturned, Qt::QueuedConnection);
     });
@@ -100,7 +121,10 @@ void TfrmCalc::SearchReturned() {
 }
 
 void TfrmCalc::ShowProgress() {
-    if (FAnyProgress.load()) {
+    if (FNearestPhase.load()) {
+        ProgressBar1->setValue(FPosition.load());
+        labSolutions->setText(QString::fromLatin1(NearestStatus));
+    } else if (FAnyProgress.load()) {
         ProgressBar1->setValue(FPosition.load());
         labSolutions->setText(QString::number(FCount.load()) + QStringLiteral(" solutions found"));
     }

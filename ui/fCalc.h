@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 
+#include "uNearestTrains.h"
 #include "uSearchRun.h"
 
 class QLabel;
@@ -26,6 +27,13 @@ public:
 
     // The run's result, once the dialog has closed.
     const TSearchResult& Result() const { return FResult; }
+
+    // Set before the dialog is shown: after a run that finds nothing (and was not cancelled), look for the nearest
+    // trains beside the band in the same dialog, which Cancel stops as well.
+    bool FindNearest = false;
+    // Whether that search ran, and what it found; read once the dialog has closed.
+    bool NearestSearched() const { return FNearestSearched; }
+    const TNearestTrains& Nearest() const { return FNearest; }
     bool SearchEnded() const { return FEnded.load(); }
     bool Finished() const { return FFinished; }
 
@@ -68,6 +76,9 @@ private:
     std::atomic<bool> FAnyProgress{false};
     std::atomic<int32_t> FPosition{0};
     std::atomic<int32_t> FCount{0};
+    std::atomic<bool> FNearestPhase{false};
+    bool FNearestSearched = false; // written by the worker, read after it has ended
+    TNearestTrains FNearest;
     std::atomic<int> FStatusCount{0}; // status texts reached so far; the texts themselves are in FStatusTexts
     std::vector<std::string> FStatusTexts;
     int FStatusShown = 0;

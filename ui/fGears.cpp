@@ -1,9 +1,12 @@
 #include "fGears.h"
 
+#include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "uErrors.h"
 #include "uGears.h"
@@ -23,10 +26,10 @@ QString Fixed(double value, int width, int decimals) {
     return text.replace(QLatin1Char('.'), LocaleDecimalSeparator());
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, top, 75, 25);
+    button->setFixedSize(75, 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -41,7 +44,7 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
 
     lvwGears = new QTreeWidget(this);
     lvwGears->setObjectName(QStringLiteral("lvwGears"));
-    lvwGears->setGeometry(0, 0, 577, 305);
+    lvwGears->setFixedSize(577, 305);
     lvwGears->setRootIsDecorated(false);
     lvwGears->setItemsExpandable(false);
     lvwGears->setUniformRowHeights(true);
@@ -73,15 +76,40 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     }
     connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
 
-    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"), 8, 322);
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"), 91, 322);
-    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"), 174, 322);
+    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"));
+    btnAdd = MakeButton(this, "btnAdd", QStringLiteral("Add..."));
+    btnRemove = MakeButton(this, "btnRemove", QStringLiteral("Remove"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmGears::btnHelpClick);
+    connect(btnAdd, &QPushButton::clicked, this, &TfrmGears::btnAddClick);
+    connect(btnRemove, &QPushButton::clicked, this, &TfrmGears::btnRemoveClick);
+    // The list in the top left corner; under it OK, Cancel and Help on the left, and the list's own buttons apart,
+    // under its right end.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnRemove);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 15, 26);
+    layout->setSpacing(17);
+    layout->addWidget(lvwGears);
+    layout->addLayout(buttons);
+    layout->activate();
     setTabOrder(lvwGears, btnOK);
     setTabOrder(btnOK, btnCancel);
     setTabOrder(btnCancel, btnHelp);
+    setTabOrder(btnHelp, btnAdd);
+    setTabOrder(btnAdd, btnRemove);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_gears.htm"));
+    InstallHelpKey(this);
 }
 
 void TfrmGears::showEvent(QShowEvent* event) {
@@ -118,8 +146,8 @@ void TfrmGears::ChangeQty(QTreeWidgetItem* item) {
         return;
     TGear* gear = FGears->Items(index);
     const QString start = QString::number(gear->OnHandQty());
-    const QString answer =
-        Prompter().InputBox(this, QStringLiteral("Change qty on hand"), QStringLiteral("New qty on hand"), start);
+    const QString prompt = QStringLiteral("New qty on hand for the %1-tooth gear").arg(gear->Teeth());
+    const QString answer = Prompter().InputBox(this, QStringLiteral("Change qty on hand"), prompt, start);
     if (answer == start)
         return;
     int32_t qty = 0;
@@ -127,6 +155,93 @@ void TfrmGears::ChangeQty(QTreeWidgetItem* item) {
         return;
     gear->SetOnHandQty(qty);
     item->setText(AvailColumn, answer);
+}
+
+QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) const {
+    for (int i = 0; i < 3; ++i) {
+        const QString text = i < texts.size() ? texts[i] : QString();
+        if (!TryStrToInt(text, values[i]))
+            return QStringLiteral("Invalid integer ") + text;
+    }
+    if (values[0] < 1)
+        return QStringLiteral("A gear needs at least 1 tooth");
+    if (FGears->FindByTeeth(values[0]) != nullptr)
+        return QStringLiteral("A %1-tooth gear is in the list already; double-click its row to change how many you "
+                              "have")
+            .arg(values[0]);
+    return QString();
+}
+
+void TfrmGears::btnAddClick() {
+    const QStringList prompts{QStringLiteral("Teeth"), QStringLiteral("Standard quantity"),
+                              QStringLiteral("Quantity on hand")};
+    QStringList texts{QString(), QStringLiteral("0"), QStringLiteral("1")};
+    // A refused gear is asked for again with what was typed, until it is fine or the user cancels.
+    for (;;) {
+        const std::optional<QStringList> answer =
+            Prompter().InputFields(this, QStringLiteral("Add a gear"), prompts, texts);
+        if (!answer)
+            return;
+        texts = *answer;
+        int32_t values[3] = {0, 0, 0};
+        const QString refused = RefusedGear(texts, values);
+        if (refused.isEmpty()) {
+            FGears->AddGear(values[0], values[1], values[2]);
+            FillList();
+            SelectRow(FGears->Count() - 1);
+            return;
+        }
+        Prompter().ShowMessage(this, TMessageKind::Warning, refused);
+    }
+}
+
+void TfrmGears::btnRemoveClick() {
+    QTreeWidgetItem* item = lvwGears->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    bool ok = false;
+    const int index = item->data(0, GearIndexRole).toInt(&ok);
+    if (!ok || index < 0 || index >= FGears->Count())
+        return;
+    const QString question =
+        QStringLiteral("Remove the %1-tooth gear from the list?").arg(FGears->Items(index)->Teeth());
+    if (Prompter().Ask(this, TMessageKind::Warning, question, {QStringLiteral("Remove"), QStringLiteral("Cancel")}) !=
+        0)
+        return;
+    FGears->RemoveGear(index);
+    FillList();
+    SelectRow(std::min(index, FGears->Count() - 1));
+}
+
+void TfrmGears::accept() {
+    if (FGears->ChangedOnDisk()) {
+        const QString question =
+            QStringLiteral("%1 has been changed since the gear list was read, by another copy of the program or in a "
+                           "text editor.\n\nOverwrite it with the list shown here, or reload it and drop the changes "
+                           "made here?")
+                .arg(QDir::toNativeSeparators(FGears->FilePath()));
+        const int choice =
+            Prompter().Ask(this, TMessageKind::Warning, question,
+                           {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+        if (choice == 1) {
+            FGears->Load();
+            if (WorkingParams.DP > 0)
+                FGears->SetAllDP(WorkingParams.DP);
+            FillList();
+        }
+        if (choice != 0)
+            return;
+    }
+    QDialog::accept();
+}
+
+void TfrmGears::SelectRow(int index) {
+    QTreeWidgetItem* item = index >= 0 ? lvwGears->topLevelItem(index) : nullptr;
+    if (!item)
+        return;
+    lvwGears->setCurrentItem(item);
+    item->setSelected(true);
+    lvwGears->scrollToItem(item);
 }
 
 void TfrmGears::btnHelpClick() {

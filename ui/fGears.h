@@ -1,6 +1,6 @@
 #pragma once
-// The gears dialog: every gear of the inventory with its sizes; a double-click changes the quantity on hand.
-// The main window creates it once and reuses it.
+// The gears dialog: every gear of the inventory with its sizes; a double-click changes the quantity on hand, Add...
+// adds a gear and Remove takes the selected one out. The main window creates it once and reuses it.
 //
 // For the main window's actOptionsGearsExecute:
 //     ExecuteGearsDialog(*frmGears);
@@ -24,17 +24,30 @@ public:
     void FillList();
     // Asks for a new quantity on hand for the gear of a row.
     void ChangeQty(QTreeWidgetItem* item);
+    // Asks for the tooth count and both quantities of a new gear, again after a refusal, and appends it.
+    void btnAddClick();
+    // Asks, then takes the selected row's gear out of the list.
+    void btnRemoveClick();
 
     QTreeWidget* lvwGears = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnRemove = nullptr;
+
+    // OK: when gears.txt has been changed elsewhere since it was read, asks whether to overwrite it or to reload it
+    // (the dialog then shows the file as it is now and stays open); otherwise closes for the save.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void btnHelpClick();
+    void SelectRow(int index);
+    // The text of a new gear's fields that is refused, and why; empty when all are fine.
+    QString RefusedGear(const QStringList& texts, int32_t values[3]) const;
 
     TGears* FGears;
 };

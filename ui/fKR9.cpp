@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uHelp.h"
+#include "uNearestText.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
@@ -40,6 +42,7 @@
 #include "uSetupsPicture.h"
 #include "uTrainDiagram.h"
 #include "uTrainStrip.h"
+#include "uUnits.h"
 
 namespace {
 
@@ -197,20 +200,20 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     units->setContentsMargins(6, 4, 4, 4);
     units->setSpacing(2);
     FUnits = new QButtonGroup(this);
-    rbTPI = Named(new QRadioButton(QStringLiteral("TPI"), gbUnits), "rbTPI");
-    rbInch = Named(new QRadioButton(QStringLiteral("Inch/rev"), gbUnits), "rbInch");
-    rbMm = Named(new QRadioButton(QStringLiteral("mm/rev"), gbUnits), "rbMm");
-    rbXoverY = Named(new QRadioButton(QStringLiteral("X / Y"), gbUnits), "rbXoverY");
-    rbRatio = Named(new QRadioButton(QStringLiteral("Ratio"), gbUnits), "rbRatio");
-    const std::pair<QRadioButton*, TUnit> buttons[] = {{rbTPI, TUnit::TPI},
-                                                       {rbInch, TUnit::Inch},
-                                                       {rbMm, TUnit::Mm},
-                                                       {rbXoverY, TUnit::XoverY},
-                                                       {rbRatio, TUnit::Ratio}};
-    for (const auto& [button, unit] : buttons) {
-        FUnits->addButton(button, static_cast<int>(unit));
+    // One button per unit, its id the unit.
+    for (const TUnitInfo& info : UnitTable) {
+        auto* button = Named(new QRadioButton(QString::fromLatin1(info.Caption), gbUnits), info.ButtonName);
+        FUnits->addButton(button, static_cast<int>(info.Unit));
         units->addWidget(button);
     }
+    const auto unitButton = [this](TUnit unit) {
+        return qobject_cast<QRadioButton*>(FUnits->button(static_cast<int>(unit)));
+    };
+    rbTPI = unitButton(TUnit::TPI);
+    rbInch = unitButton(TUnit::Inch);
+    rbMm = unitButton(TUnit::Mm);
+    rbXoverY = unitButton(TUnit::XoverY);
+    rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
     layout->addWidget(gbUnits);
 
@@ -305,6 +308,16 @@ void TfrmKR9::CreateControls() {
     StringGrid1 = Named(new TResultsGrid(central), "StringGrid1");
     right->addWidget(StringGrid1, 1);
 
+    labNearest = Named(new QLabel(central), "labNearest");
+    labNearest->setWordWrap(true);
+    labNearest->setTextFormat(Qt::RichText);
+    labNearest->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    labNearest->setContentsMargins(4, 2, 4, 2);
+    labNearest->setToolTip(QStringLiteral("Click a value to search for it"));
+    labNearest->hide();
+    right->addWidget(labNearest);
+    connect(labNearest, &QLabel::linkActivated, this, &TfrmKR9::labNearestLinkActivated);
+
     ScrollBox1 = Named(new QScrollArea(central), "ScrollBox1");
     ScrollBox1->setFixedHeight(239);
     ScrollBox1->setBackgroundRole(QPalette::Base);
@@ -345,6 +358,7 @@ void TfrmKR9::SetHelpKeywords() {
     keyword(Image1, "MyHelp/screen_pictures.htm");
     keyword(comMachine, "MyHelp/options_machines.htm");
     keyword(StringGrid1, "MyHelp/screen_solutions.htm");
+    keyword(labNearest, "MyHelp/screen_solutions.htm");
 }
 
 // The window's life ----------------------------------------------------------------------------------------------
@@ -368,7 +382,7 @@ void TfrmKR9::FormCreate() {
     ShowRangeTexts();
     UpdateRangeDisplay();
     FillMachineList();
-    if (FRange.Unit == TUnit::Ratio)
+    if (UnitInfo(FRange.Unit).NeedsLeadscrew)
         UpdateRangeDisplay();
 
     FExportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -634,7 +648,7 @@ void TfrmKR9::SetStatusText(const QString& text) {
     StatusBar1->repaint();
 }
 
-void TfrmKR9::RunCalculation(int kind) {
+void TfrmKR9::RunCalculation(int kind, bool findNearest) {
     // The progress dialog is modal and the search runs off this thread, but a run must never start inside a run.
     if (FRunning)
         return;
@@ -644,7 +658,9 @@ void TfrmKR9::RunCalculation(int kind) {
         ~TRunningGuard() { Flag = false; }
     } running{FRunning};
 
-    Guarded([this, kind] {
+    Guarded([this, kind, findNearest] {
+        FLastKind = kind;
+        labNearest->hide();
         const bool xOverYRun = rbXoverY->isChecked();
         if (xOverYRun) {
             edtRedExit();
@@ -681,10 +697,13 @@ void TfrmKR9::RunCalculation(int kind) {
             SetStatusText(QString::fromLatin1(StatusCalculating));
             TfrmCalc dialog(FGearset, config, WorkingParams, cbFilter->isChecked(), this);
             dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
+            dialog.FindNearest = findNearest;
             if (OnProgressDialog)
                 OnProgressDialog(&dialog);
             dialog.exec();
             FResult = dialog.Result();
+            if (dialog.NearestSearched())
+                ShowNearest(dialog.Nearest(), config);
         }
         if (!FResult.Error.empty())
             ShowError(QString::fromStdString(FResult.Error));
@@ -693,6 +712,54 @@ void TfrmKR9::RunCalculation(int kind) {
         StringGrid1->ShowSolutions(ResultRows(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString()));
         actFileExport->setEnabled(FResult.Shown > 0);
     });
+}
+
+void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config) {
+    FNearest = trains;
+    const TUnit unit = CheckedUnit();
+    const TNearestReport report = NearestReport(trains, config, unit, WorkingParams);
+    QString text = report.Reversed ? QStringLiteral("Lo is greater than Hi, so no train can be in the band.")
+                                   : QStringLiteral("No train is in the band.");
+    if (actCalculateWizard->isEnabled())
+        text += QStringLiteral(" The Wizard (F10) searches around one value.");
+    if (report.Cancelled) {
+        text += QStringLiteral("<br>The search for the nearest trains was cancelled.");
+    } else {
+        // Each value is a link naming its train by the side of the band its feed lies on.
+        const bool against = UnitRunsAgainstFeed(unit);
+        const auto side = [&](const TNearestSide& nearest, bool below) {
+            QString part = below ? QStringLiteral("<br>Nearest below: ") : QStringLiteral("<br>Nearest above: ");
+            if (!nearest.Found)
+                return part + QStringLiteral("none");
+            const QString value = NearestValueText(nearest, unit, 6).toHtmlEscaped();
+            const QString link = below != against ? QStringLiteral("below") : QStringLiteral("above");
+            if (NearestSearchable(nearest, unit, WorkingParams.STD_FEED))
+                part += QStringLiteral("<a href=\"%1\">%2</a>").arg(link, value);
+            else
+                part += value;
+            return part + QStringLiteral(" (") + NearestDistanceText(nearest, below).toHtmlEscaped() +
+                   QStringLiteral(") with ") + NearestTrainText(nearest.Train).toHtmlEscaped();
+        };
+        text += side(report.Below, true) + side(report.Above, false);
+    }
+    labNearest->setText(text);
+    labNearest->show();
+}
+
+void TfrmKR9::labNearestLinkActivated(const QString& link) {
+    // The link names the train by the side of its feed; its value is worked out in the unit checked now.
+    const TNearestTrain& train = link == QLatin1String("below") ? FNearest.Below : FNearest.Above;
+    if (!train.Found)
+        return;
+    const TUnit unit = CheckedUnit();
+    const TNearestSide side = NearestSide(train, 0, unit, WorkingParams);
+    QLineEdit* first = UnitInfo(unit).Band ? edtLow : edtRed;
+    QLineEdit* second = UnitInfo(unit).Band ? edtHigh : edtOver;
+    first->setText(side.LowText);
+    second->setText(side.HighText);
+    first->setCursorPosition(0);
+    second->setCursorPosition(0);
+    RunCalculation(FLastKind);
 }
 
 // Menu actions ---------------------------------------------------------------------------------------------------
@@ -716,8 +783,16 @@ void TfrmKR9::actFileExportExecute() {
         reg.SetExportFile(chosen);
         reg.SetExportPath(FolderOf(chosen));
         QString error;
-        if (!WriteCsvFile(chosen, StringGrid1->Rows(), error))
+        const std::vector<TSolutionRow> rows = StringGrid1->Rows();
+        if (!WriteCsvFile(chosen, rows, error)) {
             ShowError(error);
+            return;
+        }
+        const size_t count = rows.size() - 1; // the title row is not a train
+        SetStatusText(
+            QStringLiteral("Exported %1 %2 to %3")
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), QDir::toNativeSeparators(chosen)));
     });
 }
 
@@ -736,10 +811,13 @@ void TfrmKR9::actCalculateWizardExecute() {
             edtHighExit();
         };
         callbacks.Run = [this](int kind) {
-            RunCalculation(kind);
+            RunCalculation(kind, false);
             return ShownRows();
         };
         callbacks.ShownRows = [this] { return ShownRows(); };
+        callbacks.Closest = [this](double answer) {
+            return ClosestUnitValue(FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
+        };
         ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
     });
 }

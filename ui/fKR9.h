@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "uGear.h"
+#include "uNearestTrains.h"
 #include "uRange.h"
 #include "uSearchRun.h"
 
@@ -37,8 +38,9 @@ public:
     // The range as the window holds it; the boxes only show it.
     const TRange& Range() const { return FRange; }
 
-    // The whole run for gear-set kind 0 (standard), 1 (on hand) or 2 (all).
-    void RunCalculation(int kind);
+    // The whole run for gear-set kind 0 (standard), 1 (on hand) or 2 (all). When it finds nothing, the nearest
+    // trains beside the band are looked for and shown under the grid, unless findNearest is false (the wizard).
+    void RunCalculation(int kind, bool findNearest = true);
     // The last run: every solution found (before the display cap) and its status texts.
     const TSearchResult& LastResult() const { return FResult; }
     // Data rows the grid shows now.
@@ -90,6 +92,7 @@ public:
     QLabel* Label3 = nullptr;
     QComboBox* comMachine = nullptr;
     TResultsGrid* StringGrid1 = nullptr;
+    QLabel* labNearest = nullptr; // after a run without trains: the nearest ones, each a link that searches for it
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* StatusBar1 = nullptr;      // the status bar's one text
@@ -155,6 +158,8 @@ private:
     void TakeRangeTexts();
     void ShowRangeTexts();
     void ApplyRangeDisplay();
+    void ShowNearest(const TNearestTrains& trains, const TRunConfig& config);
+    void labNearestLinkActivated(const QString& link);
     void ShowError(const QString& text);
     // Runs an action, reporting what escapes it in an error box instead of letting it reach the event loop.
     void Guarded(const std::function<void()>& action);
@@ -166,6 +171,8 @@ private:
     QWidget* FRedOverPage = nullptr;
     TGearset FGearset;
     TSearchResult FResult;
+    int FLastKind = gskStandard;
+    TNearestTrains FNearest; // what the line under the grid shows
     bool FRunning = false;
     bool FPlacementRestored = false;
     QString FActivationError; // what the last activation could not do; told once

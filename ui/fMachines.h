@@ -30,6 +30,9 @@ public:
     bool CheckFloatEdit(QLineEdit* box, double& field);
     bool CheckIntegerEdit(QLineEdit* box, int32_t& field);
     bool edtNAMEExit();
+    // Leaving the module box: a changed text that is a positive number sets DP to 25.4 / module (and DP's box);
+    // anything else is refused as a float box refuses. False when refused.
+    bool edtModuleExit();
 
     void btnOKClick();
     void btnCancelClick();
@@ -55,6 +58,7 @@ public:
     QLineEdit* edtXOFFSET = nullptr;
     QLineEdit* edtYOFFSET = nullptr;
     QLineEdit* edtDP = nullptr;
+    QLineEdit* edtModule = nullptr; // the same pitch as a metric module, 25.4 / DP; typing one sets DP
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnNew = nullptr;
@@ -72,10 +76,17 @@ private:
     // Asks for a new file, writes the machine there and points the machine at it. False when cancelled or failed.
     bool SaveAsNewFile();
     bool WriteMachineFile();
+    // Before OK writes over the machine's file: when it has been changed elsewhere since it was read, asks whether
+    // to overwrite it or to reload it into the editor. True when the write may go ahead.
+    bool MayOverwrite();
+    void ReloadMachineFile();
     void ShowFileName();
+    // The module box from DP: 25.4 / DP, or empty while DP is not a positive number.
+    void ShowModule();
     void ElideFileName();
 
-    QString FFileName; // shown in full as labFilename's tool tip
+    QString FFileName;    // shown in full as labFilename's tool tip
+    QString FModuleShown; // what ShowModule last put into the module box: leaving it unchanged changes nothing
     bool FChanged = false;
     TWorkingParams FBackup;
     bool FInCheck = false;
@@ -87,7 +98,8 @@ private:
     std::vector<std::pair<QLineEdit*, int32_t TWorkingParams::*>> FIntegerBoxes;
 };
 
-// Where "New" starts: the program's folder, or the per-user machines folder (created) when that is not writable.
+// Where "New" starts: the program's folder, or the per-user machines folder when that is not writable (an installed
+// copy). The per-user folder is created when missing, whichever is chosen; the home folder stands in when it cannot be.
 QString NewMachineFileFolder();
 
 // Shows a new editor modally and releases it. Returns the dialog's result (QDialog::Accepted after OK).

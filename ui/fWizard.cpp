@@ -10,11 +10,16 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "uGearsetKinds.h"
+#include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
+#include "uUnits.h"
 
 namespace {
+constexpr const char* WizardHelpKeyword = "MyHelp/wizard.htm";
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -36,20 +41,18 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
     rgType = new QGroupBox(QStringLiteral("Gear Set"), this);
     rgType->setObjectName(QStringLiteral("rgType"));
-    rbStandard = new QRadioButton(QStringLiteral("Standard Set"), rgType);
-    rbStandard->setObjectName(QStringLiteral("rbStandard"));
-    rbOnHand = new QRadioButton(QStringLiteral("On Hand"), rgType);
-    rbOnHand->setObjectName(QStringLiteral("rbOnHand"));
-    rbAll = new QRadioButton(QStringLiteral("All"), rgType);
-    rbAll->setObjectName(QStringLiteral("rbAll"));
     FTypeGroup = new QButtonGroup(this);
-    FTypeGroup->addButton(rbStandard, 0);
-    FTypeGroup->addButton(rbOnHand, 1);
-    FTypeGroup->addButton(rbAll, 2);
     auto* typeLayout = new QVBoxLayout(rgType);
-    typeLayout->addWidget(rbStandard);
-    typeLayout->addWidget(rbOnHand);
-    typeLayout->addWidget(rbAll);
+    // One button per gear set, its id the gear-set kind.
+    for (const TGearsetKindInfo& set : GearsetKinds) {
+        auto* button = new QRadioButton(QString::fromLatin1(set.WizardCaption), rgType);
+        button->setObjectName(QLatin1String(set.WizardButtonName));
+        FTypeGroup->addButton(button, set.Kind);
+        typeLayout->addWidget(button);
+    }
+    rbStandard = qobject_cast<QRadioButton*>(FTypeGroup->button(gskStandard));
+    rbOnHand = qobject_cast<QRadioButton*>(FTypeGroup->button(gskOnHand));
+    rbAll = qobject_cast<QRadioButton*>(FTypeGroup->button(gskAll));
 
     btnGo = MakeButton(this, "btnGo", QStringLiteral("Go"));
     btnGo->setDefault(true);
@@ -60,6 +63,9 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     connect(btnGo, &QPushButton::clicked, this, &QDialog::accept);
     // Escape reaches QDialog::reject as well, so Cancel and Escape close the same way.
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(this, QString::fromLatin1(WizardHelpKeyword)); });
+    setProperty(kHelpKeywordProperty, QString::fromLatin1(WizardHelpKeyword));
+    InstallHelpKey(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label1);
@@ -78,6 +84,10 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     layout->setSpacing(24);
     layout->addLayout(left, 1);
     layout->addLayout(right);
+}
+
+void TfrmWizard::SetUnit(TUnit unit) {
+    Label1->setText(QStringLiteral("Desired answer (%1)").arg(UnitCaption(unit)));
 }
 
 int TfrmWizard::ItemIndex() const {
@@ -130,6 +140,7 @@ void TfrmWizard::FormDeactivate() {
 }
 
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {
+    dialog.SetUnit(unit);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return RunWizard(dialog.StoredValue(), unit, dialog.StoredCalc(), callbacks);

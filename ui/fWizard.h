@@ -25,6 +25,9 @@ public:
     // Stores the choices (WizardCalc, then WizardValue) whichever way the dialog closes.
     void done(int result) override;
 
+    // Names the unit of the answer beside its box: "Desired answer (TPI)".
+    void SetUnit(TUnit unit);
+
     // The selected gear set, or -1 when no item is selected.
     int ItemIndex() const;
     void SetItemIndex(int index);

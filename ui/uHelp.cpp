@@ -40,7 +40,8 @@ QStringList HelpKeywords() {
             QStringLiteral("MyHelp/screen_solutions.htm"),
             QStringLiteral("MyHelp/help_contents.htm"),
             QStringLiteral("MyHelp/chart.htm"),
-            QStringLiteral("MyHelp/check_train.htm")};
+            QStringLiteral("MyHelp/check_train.htm"),
+            QStringLiteral("MyHelp/wizard.htm")};
 }
 
 QString HelpFolder() {

@@ -1,8 +1,13 @@
 #include "uPrompter.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 TPrompter RealPrompter;
@@ -42,11 +47,58 @@ QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
-TPrompter& Prompter() { return *CurrentPrompter; }
+int TPrompter::Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices) {
+    const QMessageBox::Icon icon = kind == TMessageKind::Error     ? QMessageBox::Critical
+                                   : kind == TMessageKind::Warning ? QMessageBox::Warning
+                                                                   : QMessageBox::Question;
+    QMessageBox box(icon, QStringLiteral("KR9 Gear Calculator"), text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1 && choices.size() > 1;
+        buttons.append(box.addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.first());
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    return static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
 
-void SetPrompter(TPrompter* prompter) { CurrentPrompter = prompter ? prompter : &RealPrompter; }
+std::optional<QStringList> TPrompter::InputFields(QWidget* parent, const QString& title, const QStringList& prompts,
+                                                  const QStringList& starts) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);
+    QList<QLineEdit*> boxes;
+    for (qsizetype i = 0; i < prompts.size(); ++i) {
+        auto* box = new QLineEdit(i < starts.size() ? starts[i] : QString(), &dialog);
+        form->addRow(prompts[i], box);
+        boxes.append(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit* box : boxes)
+        texts.append(box->text());
+    return texts;
+}
 
-void TQueuedPrompter::ShowMessage(QWidget*, TMessageKind, const QString& text) { Messages.append(text); }
+TPrompter& Prompter() {
+    return *CurrentPrompter;
+}
+
+void SetPrompter(TPrompter* prompter) {
+    CurrentPrompter = prompter ? prompter : &RealPrompter;
+}
+
+void TQueuedPrompter::ShowMessage(QWidget*, TMessageKind, const QString& text) {
+    Messages.append(text);
+}
 
 QString TQueuedPrompter::InputBox(QWidget*, const QString& title, const QString& prompt, const QString& start) {
     Requests.append(title + QLatin1Char('/') + prompt);
@@ -65,5 +117,25 @@ QString TQueuedPrompter::SaveFileName(QWidget*, const QString& title, const QStr
         return QString();
     const QString answer = FileAnswers.front();
     FileAnswers.pop_front();
+    return answer;
+}
+
+int TQueuedPrompter::Ask(QWidget*, TMessageKind, const QString& text, const QStringList&) {
+    Questions.append(text);
+    if (AskAnswers.empty())
+        return -1;
+    const int answer = AskAnswers.front();
+    AskAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QStringList> TQueuedPrompter::InputFields(QWidget*, const QString& title, const QStringList&,
+                                                        const QStringList& starts) {
+    Requests.append(title);
+    FieldStarts.append(starts);
+    if (FieldAnswers.empty())
+        return std::nullopt;
+    const std::optional<QStringList> answer = FieldAnswers.front();
+    FieldAnswers.pop_front();
     return answer;
 }

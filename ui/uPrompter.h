@@ -20,6 +20,13 @@ public:
     // A save-file dialog; returns the chosen full path, or an empty string when cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                                  const QString& filter, const QString& defaultSuffix);
+    // A modal question with one button per choice, the first the default and the last the one Escape presses;
+    // returns the index of the button pressed, or -1 when the box was closed without one.
+    virtual int Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices);
+    // A modal form of labelled text boxes, one per prompt, filled with starts; returns the texts as confirmed, or
+    // nothing when cancelled.
+    virtual std::optional<QStringList> InputFields(QWidget* parent, const QString& title, const QStringList& prompts,
+                                                   const QStringList& starts);
 };
 
 TPrompter& Prompter();
@@ -33,11 +40,18 @@ public:
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                          const QString& filter, const QString& defaultSuffix) override;
+    int Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices) override;
+    std::optional<QStringList> InputFields(QWidget* parent, const QString& title, const QStringList& prompts,
+                                           const QStringList& starts) override;
 
-    std::deque<std::optional<QString>> InputAnswers; // nullopt = the user cancels
-    std::deque<QString> FileAnswers;                 // empty string = the user cancels
-    QStringList Messages;                            // every message text shown, in order
-    QStringList Requests;                            // title/prompt of every input box and file dialog asked for
+    std::deque<int> AskAnswers;                          // the index of the choice; -1 (or none queued) = closed
+    QStringList Questions;                               // every question asked, in order
+    std::deque<std::optional<QStringList>> FieldAnswers; // nullopt (or none queued) = the user cancels
+    QList<QStringList> FieldStarts;                      // what each form started with
+    std::deque<std::optional<QString>> InputAnswers;     // nullopt = the user cancels
+    std::deque<QString> FileAnswers;                     // empty string = the user cancels
+    QStringList Messages;                                // every message text shown, in order
+    QStringList Requests;                                // title/prompt of every input box and file dialog asked for
     struct TFileRequest {
         QString Title, Folder, FileName, Filter, DefaultSuffix;
     };

@@ -93,6 +93,8 @@ void TResultsGrid::ShowSolutions(const std::vector<TSolutionRow>& rows) {
     FSortOrder = Qt::AscendingOrder;
     horizontalHeader()->setSortIndicatorShown(false);
     SizeColumns();
+    // A new result is read from its first row, wherever the last one was scrolled to.
+    scrollToTop();
 }
 
 void TResultsGrid::SizeColumns() {

@@ -17,7 +17,8 @@ class TResultsGrid : public QTableWidget {
 public:
     explicit TResultsGrid(QWidget* parent = nullptr);
 
-    // Replaces the data rows (rows[0] is the title row and is skipped) in one update and sizes the columns.
+    // Replaces the data rows (rows[0] is the title row and is skipped) in one update, sizes the columns and scrolls
+    // back to the first row.
     void ShowSolutions(const std::vector<TSolutionRow>& rows);
 
     // Title row first, then the data rows in the order shown.

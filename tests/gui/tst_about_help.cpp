@@ -18,6 +18,10 @@
 #include "fAbout.h"
 #include "fChart.h"
 #include "fCheckTrain.h"
+#include "fGears.h"
+#include "fMachines.h"
+#include "fWizard.h"
+#include "uGears.h"
 #include "uGlobals.h"
 #include "uHelp.h"
 #include "uPrompter.h"
@@ -320,15 +324,25 @@ void TestAboutHelp::helpKeyShowsPageOfFocusedControl() {
 }
 
 void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
-    for (const QString& page : {QStringLiteral("chart.htm"), QStringLiteral("check_train.htm")})
+    for (const QString& page :
+         {QStringLiteral("chart.htm"), QStringLiteral("check_train.htm"), QStringLiteral("wizard.htm"),
+          QStringLiteral("options_gears.htm"), QStringLiteral("options_machines.htm")})
         QVERIFY(WriteFile(HelpPage(page), "x"));
-    // The chart dialog reads its lists from the settings: a store of the test's own.
+    // The chart and wizard dialogs read their choices from the settings: a store of the test's own.
     TRegInfo store(FDir.filePath(QStringLiteral("settings.ini")));
     SetRegInfo(&store);
     TfrmChart chart(true, true, true);
     TfrmCheckTrain check;
+    TfrmWizard wizard;
+    TGears gears;
+    TfrmGears gearsDialog(nullptr, &gears);
+    WorkingParams = DefaultWorkingParams();
+    TfrmMachines machines;
     const std::pair<QDialog*, QString> dialogs[] = {{&chart, QStringLiteral("/chart.htm")},
-                                                    {&check, QStringLiteral("/check_train.htm")}};
+                                                    {&check, QStringLiteral("/check_train.htm")},
+                                                    {&wizard, QStringLiteral("/wizard.htm")},
+                                                    {&gearsDialog, QStringLiteral("/options_gears.htm")},
+                                                    {&machines, QStringLiteral("/options_machines.htm")}};
     for (const auto& [dialog, page] : dialogs) {
         dialog->show();
         QApplication::setActiveWindow(dialog);
@@ -339,6 +353,13 @@ void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
         QVERIFY2(FOpened.last().toLocalFile().endsWith(page), qPrintable(FOpened.last().toString()));
         dialog->hide();
     }
+    // The wizard's Help button opens the same page, and the dialog stays open.
+    wizard.show();
+    wizard.btnHelp->click();
+    QVERIFY(FOpened.last().toLocalFile().endsWith(QStringLiteral("/wizard.htm")));
+    QVERIFY(wizard.isVisible());
+    wizard.hide();
+    QVERIFY(FPrompter.Messages.isEmpty());
     SetRegInfo(nullptr);
 }
 
@@ -346,7 +367,7 @@ void TestAboutHelp::everyKeywordHasItsPage() {
     const QString folder = SourceHelpFolder();
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     const QStringList keywords = HelpKeywords();
-    QCOMPARE(keywords.size(), 11);
+    QCOMPARE(keywords.size(), 12);
     for (const QString& keyword : keywords) {
         QVERIFY2(keyword.startsWith(QLatin1String(kHelpKeywordPrefix)), qPrintable(keyword));
         const QString page = keyword.mid(QString::fromLatin1(kHelpKeywordPrefix).size());

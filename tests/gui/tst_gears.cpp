@@ -60,6 +60,9 @@ private slots:
     void okSavesAndAnythingElseReloads_data();
     void okSavesAndAnythingElseReloads();
     void aFailedSaveIsReportedAndKeepsTheChanges();
+    void addRemoveAndRefuse();
+    void okAfterTheFileChangedElsewhereAsks_data();
+    void okAfterTheFileChangedElsewhereAsks();
     void helpShowsTheGearsPage();
 
 private:
@@ -109,10 +112,16 @@ void TestGears::layoutAndColumns() {
         total += dialog.lvwGears->columnWidth(c);
     }
     QCOMPARE(total, 50 + 50 + 55 + 60 + 60 + 60 + 224);
-    for (QPushButton* b : {dialog.btnOK, dialog.btnCancel, dialog.btnHelp}) {
+    for (QPushButton* b : {dialog.btnOK, dialog.btnCancel, dialog.btnHelp, dialog.btnAdd, dialog.btnRemove}) {
         QCOMPARE(b->size(), QSize(75, 25));
         QVERIFY(!b->isDefault() && !b->autoDefault());
     }
+    // Add... and Remove under the list's right end, clear of the three buttons on the left.
+    QCOMPARE(dialog.btnRemove->geometry().right(), dialog.lvwGears->geometry().right());
+    QVERIFY(dialog.btnAdd->geometry().right() < dialog.btnRemove->geometry().left());
+    QVERIFY(dialog.btnHelp->geometry().right() < dialog.btnAdd->geometry().left());
+    QCOMPARE(dialog.btnAdd->text(), QStringLiteral("Add..."));
+    QCOMPARE(dialog.btnRemove->text(), QStringLiteral("Remove"));
     QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.btnCancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(dialog.btnHelp->text(), QStringLiteral("Help"));
@@ -185,7 +194,7 @@ void TestGears::changingTheQuantityOnHand() {
     dialog.show();
     FPrompter.InputAnswers.push_back(cancelled ? std::nullopt : std::optional<QString>(answer));
     dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
-    QCOMPARE(FPrompter.Requests, QStringList{"Change qty on hand/New qty on hand"});
+    QCOMPARE(FPrompter.Requests, QStringList{"Change qty on hand/New qty on hand for the 20-tooth gear"});
     QCOMPARE(FPrompter.Starts, QStringList{"2"});
     QCOMPARE(FGears.Items(0)->OnHandQty(), qty);
     QCOMPARE(dialog.lvwGears->topLevelItem(0)->text(2), shown);
@@ -308,6 +317,127 @@ void TestGears::aFailedSaveIsReportedAndKeepsTheChanges() {
     QVERIFY2(FPrompter.Messages[0].contains(QStringLiteral("gears.txt")), qPrintable(FPrompter.Messages[0]));
     QCOMPARE(FGears.Items(1)->OnHandQty(), 6);
     QCOMPARE(FGears.Count(), 4);
+}
+
+// Add... appends a new tooth count (and asks again after a refusal), Remove takes the selected gear out after a
+// question; OK writes both to the file with its comment, Cancel leaves the file as it was.
+void TestGears::addRemoveAndRefuse() {
+    WorkingParams.DP = 10;
+    FGears.SetAllDP(10);
+    TfrmGears dialog(nullptr, &FGears);
+    QTimer::singleShot(0, &dialog, [&] {
+        // Refused, then asked again with what was typed: an existing count, not a number, no teeth; then fine.
+        FPrompter.FieldAnswers = {QStringList{"30", "1", "1"}, QStringList{"x", "1", "1"}, QStringList{"0", "1", "1"},
+                                  QStringList{"127", "0", "2"}};
+        QTest::mouseClick(dialog.btnAdd, Qt::LeftButton);
+        QCOMPARE(FPrompter.Messages,
+                 (QStringList{"A 30-tooth gear is in the list already; double-click its row to change how many you "
+                              "have",
+                              "Invalid integer x", "A gear needs at least 1 tooth"}));
+        QCOMPARE(FPrompter.FieldStarts,
+                 (QList<QStringList>{{"", "0", "1"}, {"30", "1", "1"}, {"x", "1", "1"}, {"0", "1", "1"}}));
+        QCOMPARE(dialog.lvwGears->topLevelItemCount(), 5);
+        QTreeWidgetItem* added = dialog.lvwGears->topLevelItem(4);
+        QCOMPARE(RowTexts(added), (QStringList{"127", "0", "2", "12.700", "322.58", "12.900", "327.66"}));
+        QVERIFY(added->isSelected());
+
+        // Cancelling the form adds nothing.
+        QTest::mouseClick(dialog.btnAdd, Qt::LeftButton);
+        QCOMPARE(dialog.lvwGears->topLevelItemCount(), 5);
+
+        // Remove: the selected row's gear, the first 40 of two, once the question is answered with Remove.
+        dialog.lvwGears->setCurrentItem(dialog.lvwGears->topLevelItem(1));
+        FPrompter.AskAnswers = {1, 0};
+        QTest::mouseClick(dialog.btnRemove, Qt::LeftButton); // Cancel
+        QCOMPARE(FGears.Count(), 5);
+        QTest::mouseClick(dialog.btnRemove, Qt::LeftButton);
+        QCOMPARE(FPrompter.Questions,
+                 (QStringList{"Remove the 40-tooth gear from the list?", "Remove the 40-tooth gear from the list?"}));
+        QCOMPARE(FGears.Count(), 4);
+        QCOMPARE(FGears.Items(1)->Teeth(), 30);
+        QCOMPARE(dialog.lvwGears->topLevelItem(1)->text(0), QStringLiteral("30"));
+        QVERIFY(dialog.lvwGears->topLevelItem(1)->isSelected());
+        // Without a selection Remove asks nothing.
+        dialog.lvwGears->clearSelection();
+        QTest::mouseClick(dialog.btnRemove, Qt::LeftButton);
+        QCOMPARE(FPrompter.Questions.size(), 2);
+        dialog.btnOK->click();
+    });
+    QVERIFY(ExecuteGearsDialog(dialog));
+    QCOMPARE(ReadAll(FPath), QByteArray("; Gears for the dialog tests: two lines for 40 teeth\r\n20|1|2\r\n30|0|3\r\n"
+                                        "40|2|4\r\n127|0|2\r\n"));
+
+    // Added and removed, then Cancel: the file and the list are as they were.
+    const QByteArray before = ReadAll(FPath);
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.FieldAnswers = {QStringList{"19", "0", "1"}};
+        dialog.btnAdd->click();
+        dialog.lvwGears->setCurrentItem(dialog.lvwGears->topLevelItem(0));
+        FPrompter.AskAnswers = {0};
+        dialog.btnRemove->click();
+        QCOMPARE(FGears.Count(), 4);
+        dialog.btnCancel->click();
+    });
+    QVERIFY(!ExecuteGearsDialog(dialog));
+    QCOMPARE(ReadAll(FPath), before);
+    QCOMPARE(FGears.Count(), 4);
+    QCOMPARE(FGears.Items(0)->Teeth(), 20);
+}
+
+void TestGears::okAfterTheFileChangedElsewhereAsks_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("overwrite") << 0;
+    QTest::newRow("reload") << 1;
+    QTest::newRow("cancel") << 2;
+    QTest::newRow("closed") << -1;
+}
+
+// gears.txt changed by another copy of the program between the dialog's start and OK: OK asks. Overwrite saves the
+// list shown; Reload shows the file as it is now and stays open; Cancel (or closing the question) stays open and
+// writes nothing.
+void TestGears::okAfterTheFileChangedElsewhereAsks() {
+    QFETCH(int, choice);
+    const QByteArray elsewhere = "; changed elsewhere\r\n20|1|9\r\n60|1|1\r\n";
+    TfrmGears dialog(nullptr, &FGears);
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.InputAnswers = {QStringLiteral("5")};
+        dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
+        QFile file(FPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(elsewhere);
+        file.close();
+        FPrompter.AskAnswers = {choice};
+        dialog.btnOK->click();
+        QCOMPARE(FPrompter.Questions.size(), 1);
+        QVERIFY2(FPrompter.Questions[0].contains(QStringLiteral("gears.txt has been changed since the gear list was "
+                                                                "read")),
+                 qPrintable(FPrompter.Questions[0]));
+        stayedOpen = dialog.isVisible();
+        if (!stayedOpen)
+            return;
+        QCOMPARE(ReadAll(FPath), elsewhere);
+        if (choice == 1) {
+            QCOMPARE(dialog.lvwGears->topLevelItemCount(), 2);
+            QCOMPARE(RowTexts(dialog.lvwGears->topLevelItem(0)).mid(0, 3), (QStringList{"20", "1", "9"}));
+            // In step with the file now: OK saves without asking again.
+            dialog.btnOK->click();
+            QCOMPARE(FPrompter.Questions.size(), 1);
+        } else {
+            dialog.btnCancel->click();
+        }
+    });
+    const bool saved = ExecuteGearsDialog(dialog);
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(stayedOpen, choice != 0);
+    QCOMPARE(saved, choice == 0 || choice == 1);
+    // Overwritten, the file keeps its comment lines as every save does, and takes the list shown.
+    if (choice == 0)
+        QCOMPARE(ReadAll(FPath), QByteArray("; changed elsewhere\r\n20|1|5\r\n40|1|1\r\n30|0|3\r\n40|2|4\r\n"));
+    else if (choice == 1)
+        QCOMPARE(ReadAll(FPath), QByteArray("; changed elsewhere\r\n20|1|9\r\n60|1|1\r\n"));
+    else
+        QCOMPARE(ReadAll(FPath), elsewhere);
 }
 
 void TestGears::helpShowsTheGearsPage() {

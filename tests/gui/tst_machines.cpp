@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../unit/DataTestLock.h"
 #include "fMachines.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
+#include "uNumbers.h"
 #include "uPrompter.h"
 
 namespace {
@@ -78,8 +81,15 @@ private slots:
     void newWritesANewFile_data();
     void newWritesANewFile();
     void newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable();
+    void newInAnInstalledCopySavesInTheUserFolder();
     void aMachineWithoutAFileIsSavedAsNew();
     void executeReleasesTheEditor();
+    void moduleAndDPFollowEachOther();
+    void okAfterTheFileChangedElsewhereAsks_data();
+    void okAfterTheFileChangedElsewhereAsks();
+    void nameRefusesLineBreaksAndControls_data();
+    void nameRefusesLineBreaksAndControls();
+    void machinesEditorLabelsFit();
 
 private:
     QTemporaryDir FDir;
@@ -102,6 +112,8 @@ void TestMachines::init() {
     SetPrompter(&FPrompter);
     QLocale::setDefault(QLocale::c());
     FPath = FDir.filePath(QStringLiteral("bench.ldf"));
+    // Each test writes its own bench.ldf: what an earlier one wrote there is not an edit made elsewhere.
+    ForgetMachineFiles();
     WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "Bench lathe";
     WorkingParams.FileName = FPath.toStdString();
@@ -197,6 +209,18 @@ void TestMachines::leavingABoxChecksIt_data() {
                                      << "bench lathe" << false << "" << true;
     QTest::newRow("name blanks kept") << "edtNAME"
                                       << "  Mini " << false << "" << true;
+    QTest::newRow("module not a number") << "edtModule"
+                                         << "abc" << false << "Invalid number abc" << false;
+    QTest::newRow("module zero") << "edtModule"
+                                 << "0" << false << "Invalid number 0" << false;
+    QTest::newRow("module negative") << "edtModule"
+                                     << "-1" << false << "Invalid number -1" << false;
+    QTest::newRow("module as shown") << "edtModule"
+                                     << "1.27" << false << "" << false;
+    QTest::newRow("module 1") << "edtModule"
+                              << "1" << false << "" << true;
+    QTest::newRow("module with a comma") << "edtModule"
+                                         << "1,5" << true << "" << true;
 }
 
 void TestMachines::leavingABoxChecksIt() {
@@ -226,6 +250,12 @@ void TestMachines::leavingABoxChecksIt() {
         QCOMPARE(QString::fromStdString(WorkingParams.NAME), typed);
     if (box == QLatin1String("edtDP") && changed)
         QCOMPARE(WorkingParams.DP, 16.0);
+    if (box == QLatin1String("edtModule") && changed) {
+        double module = 0;
+        QVERIFY(TryStrToFloat(typed, module));
+        QCOMPARE(WorkingParams.DP, static_cast<double>(25.4L / module));
+        QCOMPARE(editor.edtDP->text(), FloatToStrGeneral(WorkingParams.DP));
+    }
     if (box == QLatin1String("edtCLEARANCE") && changed)
         QCOMPARE(WorkingParams.CLEARANCE, 1.5);
     if (box == QLatin1String("edtMAX_DRIVER") && changed)
@@ -442,6 +472,46 @@ void TestMachines::newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable() {
     QCOMPARE(NewMachineFileFolder(), FDir.path());
 }
 
+// An installed copy: the program's folder refuses new files and the per-user folder does not exist yet. New makes
+// the folder, starts there, and the machine saved there is listed with the shipped ones.
+void TestMachines::newInAnInstalledCopySavesInTheUserFolder() {
+    const QString program = FDir.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(program));
+    WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {}));
+    SetProgramFolder(program);
+    const QString user = FDir.filePath(QStringLiteral("user/machines"));
+    QVERIFY(!QFileInfo::exists(FDir.filePath(QStringLiteral("user"))));
+    // Where the program's folder takes new files (a build), New starts there but makes the per-user folder all the
+    // same, so its path can be typed.
+    QCOMPARE(NewMachineFileFolder(), program);
+    QVERIFY(QFileInfo(user).isDir());
+    QVERIFY(QDir(FDir.filePath(QStringLiteral("user"))).removeRecursively());
+
+    TFolderLock lock(program);
+    if (!lock.Locked())
+        QSKIP("cannot make a folder refuse new files for this user");
+
+    TfrmMachines editor;
+    Open(editor);
+    const QString mine = QDir(user).filePath(QStringLiteral("mine.ldf"));
+    FPrompter.FileAnswers = {mine};
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    QCOMPARE(FPrompter.FileRequests.size(), size_t{1});
+    QCOMPARE(FPrompter.FileRequests[0].Folder, user);
+    QVERIFY(QFileInfo(user).isDir());
+    Type(editor.edtNAME, QStringLiteral("My lathe"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(Line(ReadAll(mine), "NAME"), QStringLiteral("My lathe"));
+
+    ScanMachineFiles({});
+    QStringList names;
+    for (int32_t i = 0; i < MachineCount; ++i)
+        names << QString::fromStdString(MachineList[static_cast<size_t>(i)].NAME);
+    QCOMPARE(names, (QStringList{"Bench lathe", "My lathe"}));
+}
+
 void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
     WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "Corvane KR9";
@@ -473,6 +543,129 @@ void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
     QCOMPARE(Line(file, "NAME"), QStringLiteral("Corvane KR9"));
 }
 
+// The module box shows 25.4 / DP and follows DP's box; a module typed sets DP, which OK writes.
+void TestMachines::moduleAndDPFollowEachOther() {
+    TfrmMachines editor;
+    Open(editor);
+    QCOMPARE(editor.edtModule->text(), QStringLiteral("1.27"));
+    // Beside DP in its row, and after it in the tab order.
+    QCOMPARE(editor.edtModule->geometry().center().y(), editor.edtDP->geometry().center().y());
+    QVERIFY(editor.edtModule->geometry().left() > editor.edtDP->geometry().right());
+
+    Type(editor.edtDP, QStringLiteral("16"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    QCOMPARE(editor.edtModule->text(), QStringLiteral("1.5875"));
+    QCOMPARE(QApplication::focusWidget(), editor.edtModule);
+    // No pitch, no module; leaving the empty box as it is asks nothing.
+    Type(editor.edtDP, QStringLiteral("0"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    QCOMPARE(editor.edtModule->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), editor.edtModule);
+    QTest::keyClick(editor.edtModule, Qt::Key_Tab);
+    QVERIFY(FPrompter.Messages.isEmpty());
+
+    Type(editor.edtModule, QStringLiteral("1"));
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(WorkingParams.DP, 25.4);
+    QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("25.4"));
+    QVERIFY(FPrompter.Messages.isEmpty());
+}
+
+void TestMachines::okAfterTheFileChangedElsewhereAsks_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("overwrite") << 0;
+    QTest::newRow("reload") << 1;
+    QTest::newRow("cancel") << 2;
+    QTest::newRow("closed") << -1;
+}
+
+// The machine's file changed in a text editor between the editor's start and OK: OK asks. Overwrite writes the
+// machine shown; Reload shows the file as it is now and stays open; Cancel stays open and writes nothing.
+void TestMachines::okAfterTheFileChangedElsewhereAsks() {
+    QFETCH(int, choice);
+    WriteAll(FPath, MachineFileText(WorkingParams, {}));
+    LoadMachineFile(FPath, {});
+    TfrmMachines editor;
+    Open(editor);
+    Type(editor.edtDP, QStringLiteral("16"));
+    QTest::keyClick(editor.edtDP, Qt::Key_Tab);
+    const QByteArray elsewhere = "NAME=Bench lathe, edited by hand\r\nDP=12\r\nMAX_DRIVER=48\r\n";
+    WriteAll(FPath, elsewhere);
+
+    FPrompter.AskAnswers = {choice};
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QCOMPARE(FPrompter.Questions.size(), 1);
+    QVERIFY2(FPrompter.Questions[0].startsWith(FPath + QStringLiteral(" has been changed since it was read")),
+             qPrintable(FPrompter.Questions[0]));
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QCOMPARE(editor.isVisible(), choice != 0);
+    if (choice == 0) {
+        QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("16"));
+        QCOMPARE(Line(ReadAll(FPath), "NAME"), QStringLiteral("Bench lathe"));
+        return;
+    }
+    if (choice == 1) {
+        QCOMPARE(editor.edtNAME->text(), QStringLiteral("Bench lathe, edited by hand"));
+        QCOMPARE(editor.edtDP->text(), QStringLiteral("12"));
+        QCOMPARE(editor.edtModule->text(), QString::number(25.4 / 12, 'g', 15));
+        QCOMPARE(editor.edtMAX_DRIVER->text(), QStringLiteral("48"));
+        QCOMPARE(WorkingParams.DP, 12.0);
+        QVERIFY(!editor.Changed());
+        // In step with the file now: OK closes without asking again or writing.
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(FPrompter.Questions.size(), 1);
+    } else {
+        QCOMPARE(WorkingParams.DP, 16.0);
+        editor.reject();
+    }
+    QCOMPARE(ReadAll(FPath), elsewhere);
+}
+
+void TestMachines::nameRefusesLineBreaksAndControls_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("LF") << QStringLiteral("Evil\nDP=1\nMAX_DRIVER=5") << true;
+    QTest::newRow("CR") << QStringLiteral("Evil\rDP=1") << true;
+    QTest::newRow("NUL") << QString::fromUtf16(u"Nul\0DP=1", 8) << true;
+    QTest::newRow("tab") << QStringLiteral("Tab\tbed") << true;
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << true;
+    QTest::newRow("equals sign") << QStringLiteral("a=b") << false;
+    QTest::newRow("comment mark") << QStringLiteral("//x") << false;
+}
+
+// A name pasted with line breaks or other control characters is refused as a blank one is; "=" and "//" are plain
+// characters of a name and come back from the file as typed.
+void TestMachines::nameRefusesLineBreaksAndControls() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    TfrmMachines editor;
+    Open(editor);
+    editor.edtNAME->setFocus(Qt::MouseFocusReason);
+    editor.edtNAME->setText(pasted);
+    QTest::keyClick(editor.edtNAME, Qt::Key_Tab);
+    if (refused) {
+        QCOMPARE(FPrompter.Messages,
+                 QStringList{QStringLiteral("Name cannot contain line breaks or other control characters")});
+        QCOMPARE(QApplication::focusWidget(), editor.edtNAME);
+        QCOMPARE(WorkingParams.NAME, std::string("Bench lathe"));
+        QVERIFY(!editor.Changed());
+        // OK does not take it over either: the editor stays open and writes nothing.
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(ReadAll(FPath), Marker);
+        editor.reject();
+        return;
+    }
+    QVERIFY(FPrompter.Messages.isEmpty());
+    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    ScanMachineFiles({});
+    QCOMPARE(MachineCount, 1);
+    QCOMPARE(QString::fromStdString(MachineList[0].NAME), pasted);
+}
+
 void TestMachines::executeReleasesTheEditor() {
     QPointer<TfrmMachines> seen;
     QTimer::singleShot(0, [&] {
@@ -486,6 +679,29 @@ void TestMachines::executeReleasesTheEditor() {
     QCOMPARE(ExecuteMachinesEditor(nullptr), int(QDialog::Accepted));
     QVERIFY(seen.isNull());
     QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("8"));
+}
+
+void TestMachines::machinesEditorLabelsFit() {
+    TfrmMachines editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(editor.size(), QSize(470, 412));
+    int labels = 0;
+    for (QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label == editor.labFilename || label->text().isEmpty())
+            continue;
+        ++labels;
+        const QString what = label->text();
+        const QSize need = label->wordWrap()
+                               ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                               : label->sizeHint();
+        QVERIFY2(label->width() >= need.width() && label->height() >= need.height(), qPrintable(what));
+        QVERIFY2(editor.rect().contains(label->geometry()), qPrintable(what));
+    }
+    QVERIFY(labels >= 16);
+    // The buttons still sit inside the dialog, below the last box.
+    QVERIFY(editor.rect().contains(editor.btnOK->geometry()));
+    QVERIFY(editor.btnOK->geometry().top() > editor.edtDP->geometry().bottom());
 }
 
 int main(int argc, char* argv[]) {

@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +24,10 @@
 #include <memory>
 
 #include "fCalc.h"
+#include "fCheckTrain.h"
 #include "fKR9.h"
+#include "fMachines.h"
+#include "fWizard.h"
 #include "uExport.h"
 #include "uGears.h"
 #include "uGlobals.h"
@@ -31,8 +36,34 @@
 #include "uPrompter.h"
 #include "uRegInfo.h"
 #include "uResultsGrid.h"
+#include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
+#include "uTrainStrip.h"
 
 #include "MainWindowTestBase.h"
+
+namespace {
+
+QStringList Teeth(const TTrainCheck& check) {
+    QStringList texts{QString::number(check.Setup)};
+    for (int32_t t : check.Teeth)
+        texts << QString::number(t);
+    return texts;
+}
+
+// The same train as Teeth() gives, read from a row of the grid.
+QStringList Teeth(const QStringList& row) {
+    int32_t setup = 0;
+    TTrainTeeth teeth{};
+    if (!TrainFromRowTexts(row, setup, teeth))
+        return {QStringLiteral("not a train")};
+    TTrainCheck check;
+    check.Setup = setup;
+    check.Teeth = teeth;
+    return Teeth(check);
+}
+
+} // namespace
 
 class TestMainWindow : public TMainWindowTestBase {
     Q_OBJECT
@@ -40,6 +71,16 @@ class TestMainWindow : public TMainWindowTestBase {
 private:
     static QString Setting(const TRegInfo& reg, const char* name) {
         return QString::number(reg.ReadRegFloat(QString::fromLatin1(name), -999), 'g', 17);
+    }
+
+    // Another window takes the activation and gives it back, as switching programs does.
+    static void SwitchAwayAndBack(QWidget* window) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
 private slots:
@@ -255,6 +296,79 @@ private slots:
         QCOMPARE(w->Range().HighFeed, 3.175);
     }
 
+    void ratioBoxesFollowTheLeadscrewFeed() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbRatio, Qt::LeftButton);
+        QCOMPARE(w->edtLow->text(), QStringLiteral("1"));
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("15"));
+        const double low = w->Range().LowFeed;
+        const double high = w->Range().HighFeed;
+
+        // The leadscrew feed doubled in the machines editor: the same feeds are now ratios 2 to 30.
+        QPointer<TfrmMachines> editor;
+        QTimer::singleShot(0, [&] {
+            editor = VisibleTopLevel<TfrmMachines>();
+            QVERIFY(editor);
+            editor->edtSTD_FEED->setFocus(Qt::TabFocusReason);
+            editor->edtSTD_FEED->selectAll();
+            QTest::keyClicks(editor->edtSTD_FEED, QStringLiteral("6.35"));
+            editor->btnOKClick();
+        });
+        w->actOptionsMachines->trigger();
+        QVERIFY(editor.isNull());
+        QCOMPARE(WorkingParams.STD_FEED, 6.35);
+        QCOMPARE(w->edtLow->text(), QStringLiteral("2"));
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("30"));
+
+        // A run afterwards searches the feeds that were stored, and stores them again unchanged.
+        w->actCalculateOnhand->trigger();
+        QCOMPARE(w->Range().LowFeed, low);
+        QCOMPARE(w->Range().HighFeed, high);
+        QCOMPARE(FReg->ReadRegFloat(QStringLiteral("LowParam"), -1), low);
+        QCOMPARE(FReg->ReadRegFloat(QStringLiteral("HighParam"), -1), high);
+
+        // A feed changed without the editor (another part of the program) shows when the window is active again.
+        WorkingParams.STD_FEED = 1.5875;
+        SwitchAwayAndBack(w.get());
+        QCOMPARE(w->edtLow->text(), QStringLiteral("0.5"));
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("7.5"));
+        QCOMPARE(w->Range().LowFeed, low);
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void longRangeTextsShowTheirStart() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbInch, Qt::LeftButton);
+        QCOMPARE(w->edtLow->text(), QStringLiteral("0.00833333333333333"));
+        QCOMPARE(w->edtLow->cursorPosition(), 0);
+        QCOMPARE(w->edtHigh->cursorPosition(), 0);
+
+        // The wizard's bands are written into the boxes too.
+        FReg->SetWizardValue(0.0123456789);
+        FReg->SetWizardCalc(1);
+        QTimer::singleShot(0, [&] {
+            auto* wizard = VisibleTopLevel<TfrmWizard>();
+            QVERIFY(wizard);
+            wizard->accept();
+        });
+        w->actCalculateWizard->trigger();
+        QVERIFY(w->edtLow->text().size() > 8);
+        QCOMPARE(w->edtLow->cursorPosition(), 0);
+        QCOMPARE(w->edtHigh->cursorPosition(), 0);
+    }
+
+    void leftColumnKeepsItsHeightAcrossUnits() {
+        auto w = NewWindow();
+        const int height = w->gbSettings->height();
+        const int settingsTop = w->pnlSettings->y();
+        for (QRadioButton* unit : {w->rbXoverY, w->rbRatio, w->rbXoverY, w->rbTPI}) {
+            QTest::mouseClick(unit, Qt::LeftButton);
+            QApplication::processEvents();
+            QCOMPARE(w->gbSettings->height(), height);
+            QCOMPARE(w->pnlSettings->y(), settingsTop);
+        }
+    }
+
     void fullRunFillsTheGrid() {
         auto w = NewWindow();
         // A narrow band keeps the rows few: the model tester checks the whole model at every change.
@@ -396,6 +510,26 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
+    void doneTextWaitsForTheDialogToClose() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->cbFilter, Qt::LeftButton);
+        QStringList shownWhileOpen;
+        w->OnProgressDialog = [&](QDialog* dialog) {
+            auto* calc = static_cast<TfrmCalc*>(dialog);
+            const auto forward = calc->OnStatus;
+            calc->OnStatus = [&, forward, calc](const QString& text) {
+                forward(text);
+                if (calc->isVisible())
+                    shownWhileOpen << w->StatusText();
+            };
+        };
+        w->actCalculateOnhand->trigger();
+        QCOMPARE(shownWhileOpen,
+                 (QStringList{QString::fromLatin1(StatusCalculating), QString::fromLatin1(StatusFiltering)}));
+        QCOMPARE(w->StatusText(), QString::fromStdString(w->LastResult().DoneText()));
+        QVERIFY(w->StatusText().startsWith(QStringLiteral("Done: ")));
+    }
+
     void sortingIsNumeric() {
         auto w = NewWindow();
         w->actCalculateOnhand->trigger();
@@ -429,6 +563,20 @@ private slots:
         grid->horizontalHeader()->sectionClicked(0);
         QCOMPARE(grid->Rows(), ResultRows(w->LastResult(), 3.175, "."));
 
+        // Rows of equal Setup keep the run's order, their numbers ascending, whichever way the column is sorted.
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            grid->horizontalHeader()->sectionClicked(11);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), order);
+            const std::vector<TSolutionRow> rows = grid->Rows();
+            int ties = 0;
+            for (size_t r = 2; r < rows.size(); ++r)
+                if (rows[r][11] == rows[r - 1][11]) {
+                    ++ties;
+                    QVERIFY2(std::stoi(rows[r][0]) > std::stoi(rows[r - 1][0]), rows[r][0].c_str());
+                }
+            QVERIFY(ties > 0);
+        }
+
         // What the user sees is what is exported.
         grid->horizontalHeader()->sectionClicked(12);
         FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("sorted.csv")));
@@ -436,6 +584,48 @@ private slots:
         QFile file(TempPath(QStringLiteral("sorted.csv")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), CsvBytes(grid->Rows()));
+    }
+
+    void sortingKeepsTheSelectedTrain() {
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        TResultsGrid* grid = w->StringGrid1;
+        QVERIFY(grid->rowCount() > 5);
+
+        // A train from the middle, found in Setup 2 or 3 if there is one, so the sorts below move it.
+        int row = grid->rowCount() / 2;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 1)).center());
+        QCOMPARE(grid->currentRow(), row);
+        const QStringList selected = grid->RowTexts(row);
+        QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+
+        bool moved = false;
+        for (int column : {12, 5, 1, 0}) {
+            for (int click = 0; click < 2; ++click) {
+                grid->horizontalHeader()->sectionClicked(column);
+                const QModelIndexList rows = grid->selectionModel()->selectedRows();
+                QCOMPARE(rows.size(), 1);
+                const int now = rows.first().row();
+                QCOMPARE(grid->currentRow(), now);
+                QCOMPARE(grid->RowTexts(now), selected);
+                QVERIFY(w->TrainStrip->ShowsTrain());
+                QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+                moved = moved || now != row;
+            }
+        }
+        QVERIFY(moved);
+
+        // Check train... starts from the same train the strip draws.
+        QStringList checked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = VisibleTopLevel<TfrmCheckTrain>();
+            QVERIFY(dialog);
+            checked = Teeth(dialog->LastCheck());
+            dialog->reject();
+        });
+        w->actCalculateCheck->trigger();
+        QCOMPARE(checked, Teeth(selected));
     }
 
     void compareCellTexts_data() {
@@ -511,6 +701,35 @@ private slots:
         QCOMPARE(FPrompter.FileRequests.back().FileName, path);
         QCOMPARE(FPrompter.FileRequests.back().Folder, TempPath(QStringLiteral("out/")));
         QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    void theRealSaveDialogAddsCsv() {
+        // Every other test queues its answers; here the real dialog (Qt's own, which works offscreen) is typed into.
+        auto w = NewWindow();
+        w->actCalculateOnhand->trigger();
+        FReg->SetExportPath(FDir->path() + u'/');
+        SetPrompter(nullptr);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&typist] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            typist.stop();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("results"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        typist.start(20);
+        w->actFileExport->trigger();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(FReg->ExportFile(), TempPath(QStringLiteral("results.csv")));
+        QVERIFY(QFile::exists(FReg->ExportFile()));
     }
 
     void failedExportIsReportedAndLeavesTheOldFile() {
@@ -642,6 +861,28 @@ private slots:
             QCOMPARE(FReg->FormLeft(), expected.left());
             QCOMPARE(FReg->FormWidth(), expected.width());
         }
+    }
+
+    void activationDoesNotMoveTheWindowOrRepeatAnError() {
+        auto w = NewWindow();
+        w->move(w->pos() + QPoint(7, 5));
+        const QPoint moved = w->pos();
+        SwitchAwayAndBack(w.get());
+        QCOMPARE(w->pos(), moved);
+
+        // Settings that cannot be written (a folder stands where the file should be) show no error box at any
+        // activation: the status bar says so, once.
+        const QString blocked = TempPath(QStringLiteral("blocked.ini"));
+        QVERIFY(QDir().mkpath(blocked));
+        TRegInfo unwritable(blocked);
+        SetRegInfo(&unwritable);
+        SwitchAwayAndBack(w.get());
+        QVERIFY2(w->StatusText().contains(QStringLiteral("blocked.ini")), qPrintable(w->StatusText()));
+        w->SetStatusText(QStringLiteral("Done: 3 solutions found"));
+        SwitchAwayAndBack(w.get());
+        SetRegInfo(FReg.get());
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 3 solutions found"));
+        QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
     }
 };
 

@@ -1,5 +1,7 @@
 // The wizard dialog: what it shows from the settings, what it stores when it closes, and the search it starts.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #include "fWizard.h"
+#include "uGlobals.h"
+#include "uHelp.h"
 #include "uPrompter.h"
 #include "uRegInfo.h"
 
@@ -28,6 +33,8 @@ private slots:
     void storesTheChoicesHoweverItCloses();
     void goOrCancel_data();
     void goOrCancel();
+    void captionNamesTheUnit_data();
+    void captionNamesTheUnit();
     void layoutAndNames();
 
 private:
@@ -202,6 +209,46 @@ void TestWizard::goOrCancel() {
     QCOMPARE(RegInfo().WizardCalc(), kind);
 }
 
+void TestWizard::captionNamesTheUnit_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("TPI") << int(TUnit::TPI) << "Desired answer (TPI)";
+    QTest::newRow("inch/rev") << int(TUnit::Inch) << "Desired answer (Inch/rev)";
+    QTest::newRow("mm/rev") << int(TUnit::Mm) << "Desired answer (mm/rev)";
+    QTest::newRow("ratio") << int(TUnit::Ratio) << "Desired answer (Ratio)";
+}
+
+// The label says which unit the answer is in, whole, for the unit of the main window; the last status text then
+// says how far the closest train is from the answer in that unit.
+void TestWizard::captionNamesTheUnit() {
+    QFETCH(int, unit);
+    QFETCH(QString, caption);
+    TfrmWizard dialog;
+    QString shown;
+    bool fits = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = dialog.Label1->text();
+        fits = dialog.Label1->width() >= dialog.Label1->sizeHint().width();
+        dialog.edtAnswer->setText(QStringLiteral("2"));
+        dialog.SetItemIndex(0);
+        dialog.btnGo->click();
+    });
+    QStringList statuses;
+    TWizardCallbacks callbacks;
+    callbacks.Status = [&](const QString& text) { statuses.append(text); };
+    callbacks.Run = [](int) { return 1; };
+    callbacks.Closest = [](double) { return std::optional<long double>(2.5L); };
+    QCOMPARE(ExecuteWizard(dialog, static_cast<TUnit>(unit), callbacks), 1);
+    QCOMPARE(shown, caption);
+    QVERIFY2(fits, qPrintable(caption));
+    const QString value = static_cast<TUnit>(unit) == TUnit::Ratio  ? QStringLiteral("ratio 2.5, 0.5")
+                          : static_cast<TUnit>(unit) == TUnit::TPI  ? QStringLiteral("2.5 TPI, 0.5 TPI")
+                          : static_cast<TUnit>(unit) == TUnit::Inch ? QStringLiteral("2.5 inch/rev, 0.5 inch/rev")
+                                                                    : QStringLiteral("2.5 mm/rev, 0.5 mm/rev");
+    QCOMPARE(statuses.last(),
+             QStringLiteral("Finished on iteration #1. Closest train: %1 (25 %) above the answer").arg(value));
+}
+
 void TestWizard::layoutAndNames() {
     TfrmWizard dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Wizard"));
@@ -215,9 +262,22 @@ void TestWizard::layoutAndNames() {
     QVERIFY(!dialog.btnCancel->isDefault());
     for (const char* name : {"edtAnswer", "rgType", "btnGo", "btnCancel", "btnHelp", "Label1"})
         QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
-    // Help has no page behind it: clicking it neither closes the dialog nor asks anything.
+    // Help opens the wizard's page and leaves the dialog open (the help tests check F1 as well).
+    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
+    QFile page(FDir.filePath(QStringLiteral("help/html/wizard.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    SetProgramFolder(FDir.path());
+    QList<QUrl> opened;
+    SetHelpOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
     dialog.show();
     dialog.btnHelp->click();
+    SetHelpOpener({});
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].toLocalFile().endsWith(QStringLiteral("help/html/wizard.htm")));
     QVERIFY(dialog.isVisible());
     QVERIFY(FPrompter.Messages.isEmpty());
     dialog.reject();

@@ -110,6 +110,25 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
     Config.Setup3 = !Chance(0.15);
     c.CancelAfter = Chance(0.2) ? Int(1, 120) : 0;
     c.Threads = Int(1, 3);
+    // Now and then a clearance that the case's own gears produce, so that trains sit exactly on a bound, and now and
+    // then a negative CLEARANCE_G (a machine file may hold one), which lets gears that should not meet overlap.
+    const auto AnyRadius = [&] {
+        return static_cast<long double>(c.Inventory.Gears[static_cast<size_t>(Int(0, N - 1))].PitchRadiusMm());
+    };
+    if (Chance(0.25)) {
+        const long double A = AnyRadius(), B = AnyRadius(), C = AnyRadius();
+        m.CLEARANCE = static_cast<double>(Chance(0.5) ? (A + B) - C : static_cast<double>(A + B) - C);
+    }
+    const int Gap = Int(0, 9);
+    if (Gap <= 2) {
+        const long double A = AnyRadius(), B = AnyRadius(), C = AnyRadius(), D = AnyRadius();
+        m.CLEARANCE_G = static_cast<double>(((A + B) - C) - D);
+    } else if (Gap <= 4) {
+        const long double A = AnyRadius(), B = AnyRadius();
+        m.CLEARANCE_G = static_cast<double>((m.DRIVER_TO_LEADSCREW - A) - B);
+    } else if (Gap == 5) {
+        m.CLEARANCE_G = -Uniform(0, 20);
+    }
     if (Chance(0.5)) {
         c.Limits.AloneFor = std::chrono::microseconds(0);
         c.Limits.LeastWindowPerThread = Int(1, 3);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "uCalcRef1.h"
 #include "uCalcRef2.h"
 #include "uCalcRef3.h"
+#include "uTrainCheck.h"
 
 namespace {
 
@@ -408,6 +410,80 @@ TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, m);
         EXPECT_EQ(Find(r.Solutions, *c.train) != nullptr, c.found) << c.what;
     }
+}
+
+TEST_P(CalcSetups, ClearancesExactlyOnTheirLimitsFail) {
+    // Trains whose clearance comes out exactly on a double, so that the machine's clearance can equal it: the search
+    // and the check both want strictly more, and one double less lets the same train through. The Setup 2 stud row
+    // sits on the default machine's own CLEARANCE, 15.24.
+    const TWorkingParams def = DefaultWorkingParams();
+    // From F on the raised-arm stud to the leadscrew gear L, with B and K on the horizontal-arm stud.
+    const auto leadGap = [&def](int32_t b, int32_t k, int32_t c, int32_t f, int32_t l) {
+        double y = 0;
+        EXPECT_TRUE(
+            PlaceRaisedStud(static_cast<double>(Sum(PR(b), PR(l))), static_cast<double>(Sum(PR(c), PR(k))), def, y));
+        return (static_cast<long double>(y) - PR(f)) - PR(l);
+    };
+    struct Case {
+        const char* test; // the check's name for it
+        Train train;
+        double TWorkingParams::*field;
+        long double gap;
+    };
+    const Case cases[] = {
+        {"clearance to leadscrew gear", Train(30, 70, 25, 0, 0, 20, 1), &TWorkingParams::CLEARANCE_G,
+         (static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(30)) - PR(20)},
+        {"clearance to horizontal-arm stud", Train(70, 20, 19, 25, 0, 40, 2), &TWorkingParams::CLEARANCE,
+         Sum(PR(25), PR(19)) - PR(20)},
+        {"clearance to leadscrew gear", Train(35, 30, 25, 45, 0, 20, 2), &TWorkingParams::CLEARANCE_G,
+         leadGap(45, 45, 25, 30, 20)},
+        {"clearance to leadscrew axis", Train(40, 25, 20, 50, 35, 45, 3), &TWorkingParams::CLEARANCE,
+         static_cast<double>(Sum(PR(35), PR(45))) - static_cast<long double>(PR(50))},
+        {"clearance to horizontal-arm driver", Train(20, 42, 40, 38, 35, 30, 3), &TWorkingParams::CLEARANCE_G,
+         (Sum(PR(38), PR(40)) - PR(42)) - PR(35)},
+        {"clearance to leadscrew gear", Train(40, 32, 30, 25, 20, 75, 3), &TWorkingParams::CLEARANCE_G,
+         leadGap(20, 25, 30, 32, 75)},
+    };
+    EXPECT_EQ(cases[1].gap, def.CLEARANCE);
+    for (const Case& c : cases) {
+        const auto [driver, driven1, driver1, driven2, driver2, lead, setup] = c.train;
+        SCOPED_TRACE(::testing::Message() << "Setup " << setup << ", " << c.test);
+        const double gap = static_cast<double>(c.gap);
+        ASSERT_EQ(static_cast<long double>(gap), c.gap) << "a clearance can equal only a gap that is a double";
+        const TTrainTeeth teeth = {driver, driven1, driver1, driven2, driver2, lead};
+        std::vector<int32_t> gears;
+        for (const int32_t t : teeth)
+            if (t > 0)
+                gears.push_back(t);
+        for (const double limit : {gap, std::nextafter(gap, -1e300)}) {
+            const bool fits = limit < gap;
+            TWorkingParams m = def;
+            m.*c.field = limit;
+            TTestGearset s(gears);
+            EXPECT_EQ(Find(RunSetup(SetupByNumber(setup), s.Set, m).Solutions, c.train) != nullptr, fits);
+            const TTrainCheck check = CheckTrain(setup, teeth, m);
+            EXPECT_EQ(check.Fits, fits);
+            EXPECT_EQ(check.FirstFailure, fits ? "" : c.test);
+        }
+    }
+}
+
+TEST_P(CalcSetups, SmallFeedsOnTheBandEdges) {
+    // Below 0.1 mm/rev the feed test's 1e-10 mm is more than a part in 1e9 of the feed: a bound that far from a
+    // train's feed, on either side, still keeps it. Setup 3 gives the standard set's smallest feeds.
+    TTestGearset s(kStdTeeth, 2);
+    const TWorkingParams def = DefaultWorkingParams();
+    const RunResult small = RunSetup(SetupByNumber(3), s.Set, def, 0, 0.1);
+    ASSERT_GE(small.Solutions.size(), 5u);
+    for (const TCalcParams& x : small.Solutions)
+        for (const long double widening : {1e-10L, -1e-10L}) {
+            // The bound 1e-10 above the feed (the low one) or below it, or the nearest double the feed still passes.
+            double bound = static_cast<double>(x.Feed + widening);
+            while (!FeedPasses(x.Feed, bound, bound))
+                bound = std::nextafter(bound, x.Feed);
+            EXPECT_NE(Find(RunSetup(SetupByNumber(3), s.Set, def, bound, bound).Solutions, TrainOf(x)), nullptr)
+                << std::setprecision(17) << "feed " << x.Feed << ", bound " << bound;
+        }
 }
 
 // ---- Progress, stopping and the gear counts ----

@@ -16,6 +16,7 @@
 #include "uCalcRef2.h"
 #include "uCalcRef3.h"
 #include "uChart.h"
+#include "uGears.h"
 
 namespace {
 
@@ -299,6 +300,29 @@ TEST(Chart, GapAndTheGearToBuy) {
     const TCalcParams& t = Gap.Buy.Train;
     EXPECT_TRUE(t.Driver == 127 || t.Driven1 == 127 || t.Driver1 == 127 || t.Driven2 == 127 || t.Driver2 == 127 ||
                 t.Leadscrew == 127);
+}
+
+TEST(Chart, ShippedStandardSetSummary) {
+    // The shipped standard set. The chart's own pitches and tolerance leave one gap. On its own at 0.1 %, 0.25 mm is a
+    // gap that 81, 99, 108 and 117-tooth gears fill with the same error: the tie goes to the smallest.
+    TGears Gears;
+    Gears.SetFilePath(ResourcePath(QStringLiteral("gears.txt")));
+    Gears.Load();
+    TGearset Set;
+    Gears.BuildGearset(gskStandard, Set);
+    Gears.SetAllDP(20);
+    struct TCase {
+        std::vector<double> Inch, Metric;
+        double Tolerance;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {DefaultInchPitches(), DefaultMetricPitches(), DefaultChartTolerance, "A 99-tooth gear fills the 1 gap."},
+        {{}, {0.25}, 0.1, "A 81-tooth gear fills the 1 gap."},
+    };
+    for (const TCase& c : Cases)
+        EXPECT_EQ(ChartBestBuyText(BuildChart(Set, DefaultWorkingParams(), Config(c.Inch, c.Metric, c.Tolerance))),
+                  c.Text);
 }
 
 TEST(Chart, Cancelled) {

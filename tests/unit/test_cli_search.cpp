@@ -59,8 +59,59 @@ TEST_F(CliTest, SearchWithoutSolutionsWritesTheTitleRow) {
         Fixture("gears_one.txt"), {"--set", "standard", "--unit", "tpi", "--low", "8", "--high", "20", "--filter"}));
     EXPECT_EQ(empty.Code, 0);
     EXPECT_EQ(empty.Out, TitleRow);
-    // The filter pass does not run on an empty list, so there is no "Filtering" text.
-    EXPECT_EQ(empty.Err, "Calculating...\nDone: 0 solutions found\n");
+    // The filter pass does not run on an empty list, so there is no "Filtering" text; without gears nothing is near.
+    EXPECT_EQ(empty.Err, "Calculating...\nNearest below: none\nNearest above: none\nDone: 0 solutions found\n");
+}
+
+// A search that finds nothing names the nearest train on each side in the unit typed, before the "Done: " line;
+// the CSV is the title row as before. Searching for the value given finds that very train.
+TEST_F(CliTest, SearchWithoutSolutionsNamesTheNearestTrains) {
+    struct TCase {
+        QStringList Args;
+        const char* Below;
+        const char* Above;
+    };
+    const std::vector<TCase> cases = {
+        // 18 TPI is 20 over 45 on the 8 TPI leadscrew; 19.2 TPI is 25 over 60.
+        {{"--set", "onhand", "--unit", "tpi", "--low", "19", "--high", "19", "--setups", "1"},
+         "Nearest below: 18 TPI (5.26 % below the band) with Setup 1: 20, idler 60, spacer 25, 45",
+         "Nearest above: 19.2 TPI (1.05 % above the band) with Setup 1: 25, idler 50, spacer 20, 60"},
+        // X / Y reads as the ratio, with the train's own fraction: 30 x 20 / (40 x 25) = 3 / 5.
+        {{"--set", "standard", "--unit", "xy", "--x", "20", "--y", "33"},
+         "Nearest below: ratio 0.6 (X / Y = 3 / 5) (1 % below the band) with Setup 2: 40, 30, 25, idler 60, 20",
+         "Nearest above: ratio 0.622222222222222 (X / Y = 28 / 45) (2.67 % above the band) with Setup 2: 45, 35, 25, "
+         "idler 50, 20"},
+        {{"--set", "standard", "--unit", "mm", "--low", "0", "--high", "0.001"},
+         "Nearest below: none",
+         "Nearest above: 0.352777777777778 mm/rev (35178 % above the band) with Setup 3: 25, 50, 30, 45, 20, 60"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Below);
+        const TCliOutcome outcome = Run(SearchArgs(Fixture("gears_small.txt"), c.Args));
+        EXPECT_EQ(outcome.Code, 0);
+        EXPECT_EQ(outcome.Out, TitleRow);
+        EXPECT_EQ(outcome.Err,
+                  std::string("Calculating...\n") + c.Below + "\n" + c.Above + "\nDone: 0 solutions found\n");
+    }
+
+    // Without a band of its own the wizard's runs say nothing of the nearest trains.
+    const TCliOutcome wizard =
+        Run({"wizard", "--gears", Fixture("gears_small.txt"), "--set", "standard", "--unit", "tpi", "--answer", "19"});
+    EXPECT_EQ(wizard.Err.find("Nearest"), std::string::npos);
+
+    const TCliOutcome mm = Run(SearchArgs(Fixture("gears_small.txt"),
+                                          {"--set", "standard", "--unit", "mm", "--low", "1.25", "--high", "1.25"}));
+    std::smatch below;
+    const std::string err = mm.Err;
+    ASSERT_TRUE(std::regex_search(err, below, std::regex(R"(Nearest below: ([0-9.]+) mm/rev \(([0-9.]+) % below)")))
+        << err;
+    EXPECT_LT(std::stod(below[1].str()), 1.25);
+    const QString value = QString::fromStdString(below[1].str());
+    const TCliOutcome again = Run(
+        SearchArgs(Fixture("gears_small.txt"), {"--set", "standard", "--unit", "mm", "--low", value, "--high", value}));
+    EXPECT_GT(RowCount(again.Out), 1u);
+    EXPECT_EQ(again.Err.find("Nearest"), std::string::npos);
+    EXPECT_NE(again.Out.find(below[1].str().substr(0, 8)), std::string::npos);
 }
 
 // A list without gears, or whose every line was ignored, says so instead of searching nothing.
@@ -220,6 +271,7 @@ TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
     std::smatch found;
     const std::string last = wizard.LastErrLine();
     ASSERT_TRUE(std::regex_match(last, found, std::regex(R"(Finished on iteration #(\d+))"))) << wizard.Err;
+    EXPECT_EQ(lines[lines.size() - 2], "Closest train: 8 TPI, the answer itself");
     const std::string band = "Calculating iteration #" + found[1].str() + ": from ";
     std::string low, high;
     for (const std::string& line : lines)
@@ -235,6 +287,19 @@ TEST_F(CliTest, WizardFindsATrainAndExportsTheLastRun) {
     EXPECT_GT(RowCount(search.Out), 1u);
     EXPECT_EQ(wizard.Out, search.Out);
     EXPECT_FALSE(QFileInfo::exists(SettingsPath));
+}
+
+// The line before the wizard's last says how far the closest train of the last run lies from the answer: 11.52 TPI
+// is 25 over 60 and 50 over 30 in Setup 2.
+TEST_F(CliTest, WizardSaysHowFarTheClosestTrainIs) {
+    const TCliOutcome wizard = Run(
+        {"wizard", "--gears", Fixture("gears_small.txt"), "--set", "standard", "--unit", "tpi", "--answer", "11.5"});
+    EXPECT_EQ(wizard.Code, 0);
+    const auto lines = wizard.ErrLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "Closest train: 11.52 TPI, 0.02 TPI (0.174 %) above the answer");
+    EXPECT_EQ(lines.back(), "Finished on iteration #12");
+    EXPECT_NE(wizard.Out.find("\"  11.520000\""), std::string::npos);
 }
 
 TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {

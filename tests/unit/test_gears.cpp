@@ -93,7 +93,8 @@ TEST(ParseGearsText, LineKinds) {
 }
 
 TEST_F(GearsFile, SaveKeepsCommentsFirstAndNormalisesRecords) {
-    ASSERT_TRUE(WriteAll(FPath, "; head\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0"));
+    // " ;note" starts with a blank, so it is no comment but a bad record: gone after the save.
+    ASSERT_TRUE(WriteAll(FPath, "; head\r\n ;note\r\n20,1,2\n\n; middle\r25|0|1\r\nbad|line\r\n;tail\r\n20,1|0"));
     FGears.Load();
     ASSERT_EQ(FGears.Count(), 3);
     FGears.Items(1)->SetOnHandQty(4);
@@ -105,6 +106,63 @@ TEST_F(GearsFile, SaveKeepsCommentsFirstAndNormalisesRecords) {
     again.Load();
     ASSERT_EQ(again.Count(), 3);
     EXPECT_EQ(again.Items(1)->OnHandQty(), 4);
+}
+
+// Gears added and removed in the dialog reach the file with its comments kept; a tooth count already listed (even
+// twice, as a hand-edited file may have it) is not added again.
+TEST_F(GearsFile, AddAndRemoveGearsKeepTheComments) {
+    ASSERT_TRUE(WriteAll(FPath, "; head\r\n20|1|2\r\n; middle\r\n40|1|1\r\n30|0|3\r\n40|2|4\r\n"));
+    FGears.Load();
+    FGears.SetAllDP(10);
+    EXPECT_TRUE(FGears.AddGear(127, 0, 1));
+    ASSERT_EQ(FGears.Count(), 5);
+    EXPECT_EQ(FGears.Items(4)->Teeth(), 127);
+    EXPECT_EQ(FGears.Items(4)->DP(), 10.0); // sized as the other gears are
+    for (int32_t listed : {20, 30, 40, 127})
+        EXPECT_FALSE(FGears.AddGear(listed, 1, 1)) << listed;
+    EXPECT_EQ(FGears.Count(), 5);
+
+    FGears.RemoveGear(1); // the first of the two 40s
+    FGears.RemoveGear(-1);
+    FGears.RemoveGear(FGears.Count());
+    ASSERT_EQ(FGears.Count(), 4);
+    FGears.Save();
+    EXPECT_EQ(ReadAll(FPath), QByteArray("; head\r\n; middle\r\n20|1|2\r\n30|0|3\r\n40|2|4\r\n127|0|1\r\n"));
+
+    // The last gear removed: only the comments stay; the first added into an empty list has DP 20.
+    while (FGears.Count() > 0)
+        FGears.RemoveGear(0);
+    FGears.Save();
+    EXPECT_EQ(ReadAll(FPath), QByteArray("; head\r\n; middle\r\n"));
+    EXPECT_TRUE(FGears.AddGear(-5, 0, 0) && FGears.Count() == 1);
+    EXPECT_EQ(FGears.Items(0)->DP(), 20.0);
+}
+
+// Whether the file has been changed since the list read or wrote it: by content, not by time stamp.
+TEST_F(GearsFile, ChangedOnDiskSinceReadOrWritten) {
+    EXPECT_FALSE(FGears.ChangedOnDisk()); // never read: nothing to tell
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|1\r\n"));
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|1\r\n")); // written again, the same bytes
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "; mine\r\n20|1|5\r\n")); // another copy of the program saved
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+    FGears.Save(); // overwritten: in step again
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(QFile::remove(FPath));
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+
+    // Missing when read, there now: changed. A folder in its place cannot be told.
+    FGears.Load();
+    EXPECT_FALSE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(WriteAll(FPath, "30|1|1\r\n"));
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+    ASSERT_TRUE(QFile::remove(FPath));
+    ASSERT_TRUE(QDir().mkpath(FPath));
+    EXPECT_FALSE(FGears.ChangedOnDisk());
 }
 
 TEST_F(GearsFile, LoadReplacesListAndMissingFileGivesEmptyList) {

@@ -10,6 +10,7 @@
 
 #include "DataTestLock.h"
 #include "TestSupport.h"
+#include "uFileStamp.h"
 #include "uGlobals.h"
 
 namespace {
@@ -101,6 +102,20 @@ TEST_F(MachineFile, ReadingRules) {
          "DP=x\r\nNAME=n\r\nMAX_CALCS=y\r\nARMA_MIN=z\r\n",
          "n",
          {"Error converting number: z", "Error converting number: y", "Error converting number: x"},
+         20,
+         50000},
+        // Every key faulty, written in the order a file is saved: the messages still come in the reading order.
+        {"every message in key order",
+         "NAME=n\r\nARMA_MIN=a1\r\nARMA_MAX=a2\r\nARMB_MIN=b1\r\nARMB_MAX=b2\r\nCLEARANCE=c\r\nCLEARANCE_G=g\r\n"
+         "MAX_CALCS=i1\r\nMAX_SOLUTIONS=i3\r\nMAX_DRIVER=i2\r\nROTATE_MIN=r1\r\nROTATE_MAX=r2\r\nSTD_FEED=f\r\n"
+         "XOFFSET=x\r\nYOFFSET=y\r\nDP=p\r\nDRIVER_TO_LEADSCREW=d\r\n",
+         "n",
+         {"Error converting number: a1", "Error converting number: a2", "Error converting number: b1",
+          "Error converting number: b2", "Error converting number: c", "Error converting number: g",
+          "Error converting number: d", "Error converting number: i1", "Error converting number: i2",
+          "Error converting number: i3", "Error converting number: r1", "Error converting number: r2",
+          "Error converting number: f", "Error converting number: x", "Error converting number: y",
+          "Error converting number: p"},
          20,
          50000},
     };
@@ -245,6 +260,96 @@ TEST_F(MachineFile, SaveAndReadBackGivesTheSameMachine) {
     const QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes.startsWith("//\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nNAME=Drehbank M\xc3\xbcller \xe2\x80\x94 1/3\r\n"));
+}
+
+// Whatever the name (or the path) holds, the file keeps its 42 lines: a line break cannot smuggle a key in. Every
+// field reads back equal; the name too, except that whatever ends a line comes back as a blank.
+TEST_F(MachineFile, NamesCannotInjectKeys) {
+    struct TCase {
+        const char* Label;
+        std::string Name;
+        std::string ReadBack;
+    };
+    const std::vector<TCase> cases = {
+        {"LF", "Evil\nDP=1\nMAX_DRIVER=5", "Evil DP=1 MAX_DRIVER=5"},
+        {"CR", "Evil\rDP=1", "Evil DP=1"},
+        {"CR LF", "Evil\r\nSTD_FEED=9", "Evil  STD_FEED=9"},
+        {"NUL", std::string("Nul\0DP=1", 8), std::string("Nul\0DP=1", 8)},
+        {"other line ends",
+         std::string("a\x0b"
+                     "b\x0c"
+                     "c\xc2\x85"
+                     "d\xe2\x80\xa8"
+                     "e\xe2\x80\xa9"
+                     "f"),
+         "a b c d e f"},
+        {"other controls",
+         std::string("a\x7f"
+                     "b\x01"
+                     "c\xc2\x80"),
+         std::string("a\x7f"
+                     "b\x01"
+                     "c\xc2\x80")},
+        {"equals sign", "a=b==c", "a=b==c"},
+        {"comment mark", "//not a comment", "//not a comment"},
+        {"tab", "Tab\tbed", "Tab\tbed"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        SetDefaultParams();
+        TWorkingParams& p = WorkingParams;
+        p.NAME = c.Name;
+        p.ARMA_MAX = 77.5;
+        p.DP = 16;
+        p.MAX_DRIVER = 48;
+        // A path may hold a line break on this system; its comment line does not break either.
+        const QString path = FDir.filePath(QStringLiteral("m\nDP=2.ldf"));
+        p.FileName = path.toStdString();
+        ASSERT_NO_THROW(SaveMachineFile());
+        const TWorkingParams before = p;
+        const QByteArray bytes = ReadAll(path);
+        EXPECT_EQ(bytes.count("\r\n"), 42);
+        EXPECT_EQ(bytes.count('\n'), 42);
+        EXPECT_EQ(bytes.count('\r'), 42);
+
+        MachineList.clear();
+        MachineCount = 0;
+        EXPECT_TRUE(Load(path).isEmpty());
+        EXPECT_EQ(p.NAME, c.ReadBack);
+        EXPECT_EQ(p.FileName, before.FileName);
+        EXPECT_EQ(p.DP, 16.0);
+        EXPECT_EQ(p.ARMA_MAX, 77.5);
+        EXPECT_EQ(p.MAX_DRIVER, 48);
+        EXPECT_EQ(p.STD_FEED, before.STD_FEED);
+        EXPECT_EQ(p.XOFFSET, before.XOFFSET);
+        EXPECT_EQ(p.MAX_CALCS, before.MAX_CALCS);
+        EXPECT_EQ(p.CLEARANCE_G, before.CLEARANCE_G);
+        EXPECT_EQ(p.ROTATE_MIN, before.ROTATE_MIN);
+    }
+    EXPECT_TRUE(HasControlCharacters(QStringLiteral("a\tb")));
+    EXPECT_TRUE(HasControlCharacters(QString(QChar(0x2029))));
+    EXPECT_FALSE(HasControlCharacters(QStringLiteral("Drehbank M\u00fcller = // 1/3")));
+}
+
+// A machine file read or written by the program, then changed by someone else, is told apart; one the program never
+// read, a deleted one and one that cannot be read are as they must be.
+TEST_F(MachineFile, ChangedOnDiskSinceReadOrWritten) {
+    const QString path = Write("bench.ldf", "NAME=Bench\r\nDP=16\r\n");
+    EXPECT_FALSE(MachineFileChangedOnDisk(path)); // not read yet
+    Load(path);
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    Write("bench.ldf", "NAME=Bench\r\nDP=16\r\n");
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    Write("bench.ldf", "NAME=Bench\r\nDP=12\r\n");
+    EXPECT_TRUE(MachineFileChangedOnDisk(path));
+    // Spelled another way, the same file.
+    EXPECT_TRUE(MachineFileChangedOnDisk(FDir.path() + QStringLiteral("/./bench.ldf")));
+    ASSERT_NO_THROW(SaveMachineFile());
+    EXPECT_FALSE(MachineFileChangedOnDisk(path));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(MachineFileChangedOnDisk(path));
+    EXPECT_FALSE(MachineFileChangedOnDisk(QString()));
+    EXPECT_FALSE(MachineFileChangedOnDisk(FDir.filePath("never-read.ldf")));
 }
 
 TEST_F(MachineFile, SaveReplacesTheWholeFile) {

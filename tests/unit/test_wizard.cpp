@@ -157,3 +157,70 @@ TEST_F(TWizardTest, MissingCallbacksAreSkipped) {
     TWizardCallbacks none;
     EXPECT_EQ(RunWizard(8, TUnit::TPI, 1, none), 0);
 }
+
+// How far the closest train lies from the answer, in the unit and in per cent, after the wizard's own text: in the
+// same status text for the window, on a line of its own just before it for the command line.
+TEST_F(TWizardTest, TheLastTextSaysHowFarTheClosestTrainIs) {
+    struct TCase {
+        double Answer;
+        long double Closest;
+        TUnit Unit;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {11.5, 11.3131L, TUnit::TPI, "Closest train: 11.3131 TPI, 0.1869 TPI (1.63 %) below the answer"},
+        {1.25, 1.25006279434851L, TUnit::Mm,
+         "Closest train: 1.25006 mm/rev, 6.27943e-05 mm/rev (0.00502 %) above the answer"},
+        {0.05, 0.05L, TUnit::Inch, "Closest train: 0.05 inch/rev, the answer itself"},
+        {2.01, 2.01023391812865L, TUnit::Ratio,
+         "Closest train: ratio 2.01023, 0.000233918 (0.0116 %) above the answer"},
+        {0, 0.1L, TUnit::Mm, "Closest train: 0.1 mm/rev, 0.1 mm/rev above the answer"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(WizardDistanceText(c.Answer, c.Closest, c.Unit), c.Text);
+
+    TRecorder rec;
+    rec.FoundFrom = 2;
+    TWizardCallbacks cb = rec.Callbacks();
+    double asked = 0;
+    cb.Closest = [&asked](double answer) -> std::optional<long double> {
+        asked = answer;
+        return 11.25L;
+    };
+    EXPECT_EQ(RunWizard(11.5, TUnit::TPI, 1, cb), 2);
+    EXPECT_EQ(asked, 11.5);
+    EXPECT_EQ(rec.Statuses.last(),
+              "Finished on iteration #2. Closest train: 11.25 TPI, 0.25 TPI (2.17 %) below the answer");
+
+    QStringList lines;
+    cb.Distance = [&lines](const QString& text) { lines.append(text); };
+    rec.Statuses.clear();
+    rec.Bands.clear();
+    RunWizard(11.5, TUnit::TPI, 1, cb);
+    EXPECT_EQ(lines, QStringList{"Closest train: 11.25 TPI, 0.25 TPI (2.17 %) below the answer"});
+    EXPECT_EQ(rec.Statuses.last(), "Finished on iteration #2");
+
+    // No train to measure (the rows were an earlier run's): the wizard's own text alone.
+    cb.Closest = [](double) { return std::optional<long double>(); };
+    cb.Distance = nullptr;
+    rec.Bands.clear();
+    RunWizard(11.5, TUnit::TPI, 1, cb);
+    EXPECT_EQ(rec.Statuses.last(), "Finished on iteration #2");
+}
+
+// The closest of every train the run found, in the unit's own terms.
+TEST_F(TWizardTest, ClosestUnitValueLooksAtEveryTrainFound) {
+    TSearchResult result;
+    for (double feed : {1.0, 2.0, 2.54, 4.0})
+        result.Solutions.push_back({.Setup = 1, .Feed = feed});
+    result.SolutionCount = 4;
+    result.Shown = 1; // the display cap plays no part
+    EXPECT_DOUBLE_EQ(static_cast<double>(*ClosestUnitValue(result, 11, TUnit::TPI, 3.175)), 10.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(*ClosestUnitValue(result, 3.1, TUnit::Mm, 3.175)), 2.54);
+    EXPECT_DOUBLE_EQ(static_cast<double>(*ClosestUnitValue(result, 3, TUnit::Ratio, 3.175)), 3.175);
+    // Entries past the count are not trains of this run.
+    result.SolutionCount = 1;
+    EXPECT_DOUBLE_EQ(static_cast<double>(*ClosestUnitValue(result, 3.1, TUnit::Mm, 3.175)), 1.0);
+    result.SolutionCount = 0;
+    EXPECT_FALSE(ClosestUnitValue(result, 3.1, TUnit::Mm, 3.175).has_value());
+}

@@ -3,7 +3,7 @@
 // circle, the studs, the driver axis and the tightest clearances, with the verdict and the numbers beside it.
 #include <QSize>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 
 #include "uTrainCheck.h"
 #include "uWorkingParams.h"
@@ -23,27 +23,3 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
 // The results grid keeps texts only: the train of a row, from its setup and tooth columns. False when the row's
 // texts are not a train.
 bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth);
-
-class TTrainDiagram : public QWidget {
-    Q_OBJECT
-public:
-    explicit TTrainDiagram(QWidget* parent = nullptr);
-
-    void SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine);
-    const TTrainCheck& Check() const { return FCheck; }
-
-    // The context menu's two commands, through the prompter's save dialog.
-    void SaveAsPng();
-    void SaveAsPdf();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    void SaveAs(bool Pdf);
-
-    TTrainCheck FCheck;
-    TWorkingParams FMachine;
-    QString FFolder;
-};

@@ -1,0 +1,139 @@
+#include "uNearestText.h"
+
+#include <QStringList>
+#include <cmath>
+#include <numeric>
+
+#include "uNumbers.h"
+#include "uUnits.h"
+
+namespace {
+
+// The train's spindle turns per leadscrew turn as a fraction of its teeth, in lowest terms; false when a gear has
+// no teeth. Setup 1: L / D; Setup 2: F L / (E C); Setup 3: F K L / (E C B).
+bool TrainFraction(const TCalcParams& t, int64_t& Num, int64_t& Den) {
+    switch (t.Setup) {
+    case 1:
+        Num = t.Leadscrew;
+        Den = t.Driver;
+        break;
+    case 2:
+        Num = int64_t{t.Driven1} * t.Leadscrew;
+        Den = int64_t{t.Driver} * t.Driver1;
+        break;
+    case 3:
+        Num = int64_t{t.Driven1} * t.Driven2 * t.Leadscrew;
+        Den = int64_t{t.Driver} * t.Driver1 * t.Driver2;
+        break;
+    default:
+        return false;
+    }
+    if (Num <= 0 || Den <= 0)
+        return false;
+    const int64_t g = std::gcd(Num, Den);
+    Num /= g;
+    Den /= g;
+    return true;
+}
+
+} // namespace
+
+TNearestSide NearestSide(const TNearestTrain& Found, long double Edge, TUnit Unit, const TWorkingParams& Machine) {
+    TNearestSide Side;
+    if (!Found.Found)
+        return Side;
+    Side.Found = true;
+    Side.Train = Found.Train;
+    Side.Value = UnitValueOfFeed(Found.Train.Feed, Unit, Machine.STD_FEED);
+    Side.HasPercent = Edge != 0 && std::isfinite(Edge);
+    Side.Percent = Side.HasPercent ? PercentFrom(Side.Value, Edge) : 0;
+    if (Unit != TUnit::XoverY) {
+        Side.LowText = ExtendedToStrGeneral(Side.Value);
+        Side.HighText = Side.LowText;
+        return Side;
+    }
+    // X over Y as the train's own fraction where the boxes take it (X up to 10000, Over up to 1000).
+    const TUnitInfo& Boxes = UnitInfo(TUnit::XoverY);
+    int64_t Num = 0;
+    int64_t Den = 0;
+    if (TrainFraction(Found.Train, Num, Den) && Num <= Boxes.First.Max && Den <= Boxes.Second.Max) {
+        Side.LowText = QString::number(Num);
+        Side.HighText = QString::number(Den);
+    } else {
+        Side.LowText = ExtendedToStrGeneral(Side.Value);
+        Side.HighText = QStringLiteral("1");
+    }
+    return Side;
+}
+
+TNearestReport NearestReport(const TNearestTrains& Trains, const TRunConfig& Config, TUnit Unit,
+                             const TWorkingParams& Machine) {
+    TNearestReport Report;
+    Report.Unit = Unit;
+    Report.Cancelled = Trains.Cancelled;
+    double Lo = 0;
+    double Hi = 0;
+    RunBounds(Config, Machine, Lo, Hi);
+    Report.Reversed = !Config.XOverYRun && Lo > Hi;
+    if (Lo > Hi)
+        std::swap(Lo, Hi);
+    const long double UnitLo = UnitValueOfFeed(Lo, Unit, Machine.STD_FEED);
+    const long double UnitHi = UnitValueOfFeed(Hi, Unit, Machine.STD_FEED);
+    if (UnitRunsAgainstFeed(Unit)) {
+        Report.Below = NearestSide(Trains.Above, UnitHi, Unit, Machine);
+        Report.Above = NearestSide(Trains.Below, UnitLo, Unit, Machine);
+    } else {
+        Report.Below = NearestSide(Trains.Below, UnitLo, Unit, Machine);
+        Report.Above = NearestSide(Trains.Above, UnitHi, Unit, Machine);
+    }
+    return Report;
+}
+
+QString NearestTrainText(const TCalcParams& Train) {
+    const TSolutionRow Row = FormatSolutionRow(Train, 1, 0, ".");
+    QStringList Gears;
+    for (size_t c = 5; c <= 10; ++c) {
+        const QString Cell = QString::fromStdString(Row[c]).trimmed();
+        if (Cell != QLatin1String("N/A"))
+            Gears << Cell;
+    }
+    return QStringLiteral("Setup %1: %2").arg(Train.Setup).arg(Gears.join(QStringLiteral(", ")));
+}
+
+QString NearestValueText(const TNearestSide& Side, TUnit Unit, int Digits) {
+    QString Text = UnitValueText(Side.Value, Unit, Digits);
+    if (Unit == TUnit::XoverY)
+        Text += QStringLiteral(" (X / Y = %1 / %2)").arg(Side.LowText, Side.HighText);
+    return Text;
+}
+
+QString NearestDistanceText(const TNearestSide& Side, bool Below) {
+    const QString Where = Below ? QStringLiteral("below the band") : QStringLiteral("above the band");
+    if (!Side.HasPercent)
+        return Where;
+    return PercentText(Side.Percent) + QStringLiteral(" % ") + Where;
+}
+
+QString NearestLine(const TNearestSide& Side, bool Below, TUnit Unit) {
+    const QString Head = Below ? QStringLiteral("Nearest below: ") : QStringLiteral("Nearest above: ");
+    if (!Side.Found)
+        return Head + QStringLiteral("none");
+    return Head + NearestValueText(Side, Unit, 15) + QStringLiteral(" (") + NearestDistanceText(Side, Below) +
+           QStringLiteral(") with ") + NearestTrainText(Side.Train);
+}
+
+bool NearestSearchable(const TNearestSide& Side, TUnit Unit, double StdFeed) {
+    if (!Side.Found)
+        return false;
+    // The boxes' own checks decide, as when the user types the texts.
+    TRange Range;
+    Range.Unit = Unit;
+    const bool XoverY = Unit == TUnit::XoverY;
+    const TRangeEdit First = XoverY ? TRangeEdit::Red : TRangeEdit::Low;
+    const TRangeEdit Second = XoverY ? TRangeEdit::Over : TRangeEdit::High;
+    Range.Text(First) = Side.LowText;
+    if (!Range.Exit(First, StdFeed).Accepted)
+        return false;
+    Range.Text(Second) = Side.HighText;
+    return Range.Exit(Second, StdFeed).Accepted;
+}

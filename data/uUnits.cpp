@@ -1,0 +1,87 @@
+#include "uUnits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "uNumbers.h"
+
+namespace {
+// The table is indexed by unit.
+constexpr bool RowsFollowUnits() {
+    for (size_t i = 0; i < UnitTable.size(); ++i)
+        if (static_cast<size_t>(UnitTable[i].Unit) != i)
+            return false;
+    return true;
+}
+static_assert(RowsFollowUnits());
+} // namespace
+
+const TUnitInfo& UnitInfo(TUnit unit) {
+    const auto index = static_cast<size_t>(unit);
+    return UnitTable[index < UnitTable.size() ? index : 0];
+}
+
+QString UnitSettingName(TUnit unit) {
+    return QString::fromLatin1(UnitInfo(unit).SettingName);
+}
+
+TUnit UnitFromSettingName(const QString& name) {
+    for (const TUnitInfo& info : UnitTable)
+        if (name == QLatin1String(info.SettingName))
+            return info.Unit;
+    return TUnit::TPI;
+}
+
+std::vector<TUnit> CliUnits(bool withFraction) {
+    std::vector<TUnit> units;
+    for (const bool band : {true, false})
+        for (const TUnitInfo& info : UnitTable)
+            if (info.Band == band && (band || withFraction))
+                units.push_back(info.Unit);
+    return units;
+}
+
+QString UnitCaption(TUnit unit) {
+    return QString::fromLatin1(UnitInfo(unit).Caption);
+}
+
+long double UnitValueOfFeed(double feed, TUnit unit, double stdFeed) {
+    return UnitInfo(unit).FromFeed(feed, stdFeed);
+}
+
+bool UnitRunsAgainstFeed(TUnit unit) {
+    return UnitInfo(unit).AgainstFeed;
+}
+
+QString SignificantText(long double value, int digits) {
+    char buf[96];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::clamp(digits, 1, 15));
+    QString text = QString::fromLatin1(buf, res.ptr - buf);
+    const QString separator = LocaleDecimalSeparator();
+    if (separator != QLatin1String("."))
+        text.replace(u'.', separator);
+    return text;
+}
+
+QString UnitValueText(long double value, TUnit unit, int digits) {
+    const TUnitInfo& info = UnitInfo(unit);
+    return QString::fromLatin1(info.ValuePrefix) + SignificantText(value, digits) +
+           QString::fromLatin1(info.ValueSuffix);
+}
+
+QString UnitDistanceText(long double distance, TUnit unit, int digits) {
+    return SignificantText(distance, digits) + QString::fromLatin1(UnitInfo(unit).ValueSuffix);
+}
+
+long double PercentFrom(long double value, long double reference) {
+    if (reference == 0)
+        return 0;
+    return std::fabs(value - reference) / std::fabs(reference) * 100;
+}
+
+QString PercentText(long double percent) {
+    if (percent >= 1000)
+        return QString::number(static_cast<double>(std::round(percent)), 'f', 0);
+    return SignificantText(percent, 3);
+}

@@ -1,0 +1,173 @@
+// When the band misses: the line under the grid with the nearest train on each side and its links, and the wizard's
+// word on how far the closest train it found lies from the answer.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "MainWindowTestBase.h"
+#include "fCalc.h"
+#include "fWizard.h"
+#include "uNearestText.h"
+#include "uNumbers.h"
+#include "uResultsGrid.h"
+
+class TestNearest : public TMainWindowTestBase {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(OpenSandbox(FixtureGears())); }
+    void cleanup() { CloseSandbox(); }
+
+    // mm/rev and TPI: the line shows what the window-free search finds, in the unit checked, and a click on a value
+    // searches for it and finds that train.
+    void lineShowsTheNearestTrainsAndAClickFindsThem_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("mm/rev, the smaller feed") << "mm"
+                                                  << "1.25"
+                                                  << "below";
+        QTest::newRow("mm/rev, the larger feed") << "mm"
+                                                 << "1.25"
+                                                 << "above";
+        // In TPI the larger feed is the smaller number: "below" in the line is the train of the larger feed.
+        QTest::newRow("TPI, the larger feed") << "tpi"
+                                              << "19"
+                                              << "above";
+    }
+
+    void lineShowsTheNearestTrainsAndAClickFindsThem() {
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(QString, link);
+        auto w = NewWindow();
+        QVERIFY(!w->labNearest->isVisible());
+        QTest::mouseClick(unit == QLatin1String("mm") ? w->rbMm : w->rbTPI, Qt::LeftButton);
+        TypeAndLeave(w->edtLow, value);
+        TypeAndLeave(w->edtHigh, value);
+        w->actCalculateStd->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        QVERIFY(w->labNearest->isVisible());
+
+        TGearset set;
+        Gears.BuildGearset(gskStandard, set);
+        TRunConfig config;
+        config.LowFeed = w->Range().LowFeed;
+        config.HighFeed = w->Range().HighFeed;
+        const TNearestTrains trains = FindNearestTrains(set, config, WorkingParams);
+        QVERIFY(trains.Below.Found && trains.Above.Found);
+        const TUnit checked = unit == QLatin1String("mm") ? TUnit::Mm : TUnit::TPI;
+        const TNearestReport report = NearestReport(trains, config, checked, WorkingParams);
+        const QString text = w->labNearest->text();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("No train is in the band. The Wizard (F10) searches around one value.")),
+            qPrintable(text));
+        for (const auto& [side, below] : {std::pair{&report.Below, true}, std::pair{&report.Above, false}}) {
+            const QString shown = QStringLiteral("%1 (%2) with %3")
+                                      .arg(NearestValueText(*side, checked, 6) + QStringLiteral("</a>"),
+                                           NearestDistanceText(*side, below), NearestTrainText(side->Train));
+            QVERIFY2(text.contains(shown), qPrintable(text + QStringLiteral("\n") + shown));
+        }
+        QVERIFY(text.contains(QStringLiteral("<a href=\"below\">")) &&
+                text.contains(QStringLiteral("<a href=\"above\">")));
+        QVERIFY(report.Below.Value < report.Above.Value);
+
+        // The link names the side of the band the train's feed is on.
+        const TCalcParams wanted = link == QLatin1String("below") ? trains.Below.Train : trains.Above.Train;
+        emit w->labNearest->linkActivated(link);
+        QVERIFY(w->LastResult().SolutionCount > 0);
+        QVERIFY(!w->labNearest->isVisible());
+        bool seen = false;
+        for (int i = 0; i < w->LastResult().SolutionCount; ++i) {
+            const TCalcParams& t = w->LastResult().Solutions[static_cast<size_t>(i)];
+            QVERIFY(std::abs(t.Feed - wanted.Feed) <= 1e-10);
+            seen = seen || (t.Setup == wanted.Setup && t.Driver == wanted.Driver && t.Leadscrew == wanted.Leadscrew &&
+                            t.Driven1 == wanted.Driven1 && t.Driver1 == wanted.Driver1);
+        }
+        QVERIFY(seen);
+        // The boxes hold the value searched for, in the unit checked.
+        double low = 0;
+        QVERIFY(TryStrToFloat(w->edtLow->text(), low));
+        QCOMPARE(w->edtHigh->text(), w->edtLow->text());
+        const TNearestSide& side =
+            (link == QLatin1String("below")) == (checked == TUnit::Mm) ? report.Below : report.Above;
+        QVERIFY(std::abs(low - static_cast<double>(side.Value)) <= 1e-12 * low);
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
+    // A reversed band says so; X / Y shows the ratio and the train's fraction; a cancelled run, the wizard and a
+    // run that finds trains show no line.
+    void reversedXOverYCancelAndWizard() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        TypeAndLeave(w->edtLow, QStringLiteral("1.26"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("1.24"));
+        w->actCalculateStd->trigger();
+        QVERIFY(w->labNearest->text().startsWith(QStringLiteral("Lo is greater than Hi")));
+
+        QTest::mouseClick(w->rbXoverY, Qt::LeftButton);
+        TypeAndLeave(w->edtRed, QStringLiteral("20"));
+        TypeAndLeave(w->edtOver, QStringLiteral("33"));
+        w->actCalculateStd->trigger();
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        const QString text = w->labNearest->text();
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Nearest below: <a href=\"above\">ratio [0-9.]+ "
+                                                                 "\\(X / Y = \\d+ / \\d+\\)</a>"))),
+                 qPrintable(text));
+        // The wizard does not work in X / Y, so the line does not offer it.
+        QVERIFY(!text.contains(QStringLiteral("Wizard")));
+        emit w->labNearest->linkActivated(QStringLiteral("above"));
+        QVERIFY(w->LastResult().SolutionCount > 0);
+        QVERIFY(!w->edtOver->text().contains(QLatin1Char('.')));
+
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        TypeAndLeave(w->edtLow, QStringLiteral("1.25"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("1.25"));
+        w->OnProgressDialog = [](QDialog* dialog) {
+            QTest::mouseClick(static_cast<TfrmCalc*>(dialog)->btnCancel, Qt::LeftButton);
+        };
+        w->actCalculateStd->trigger();
+        QVERIFY(!w->labNearest->isVisible());
+        w->OnProgressDialog = nullptr;
+
+        w->RunCalculation(gskStandard, false);
+        QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
+        QVERIFY(!w->labNearest->isVisible());
+    }
+
+    // F10 in mm/rev: the dialog names the unit, and the status bar ends with the closest train's distance.
+    void wizardSaysHowFarTheClosestTrainIs() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        QString caption;
+        QTimer::singleShot(0, w.get(), [&] {
+            caption = w->frmWizard->Label1->text();
+            w->frmWizard->edtAnswer->setText(QStringLiteral("1.25"));
+            w->frmWizard->SetItemIndex(gskStandard);
+            w->frmWizard->btnGo->click();
+        });
+        w->actCalculateWizard->trigger();
+        QCOMPARE(caption, QStringLiteral("Desired answer (mm/rev)"));
+        const std::optional<long double> closest =
+            ClosestUnitValue(w->LastResult(), 1.25, TUnit::Mm, WorkingParams.STD_FEED);
+        QVERIFY(closest.has_value());
+        const QString status = w->StatusText();
+        QVERIFY2(status.startsWith(QStringLiteral("Finished on iteration #")), qPrintable(status));
+        QVERIFY2(status.endsWith(QStringLiteral(". ") + WizardDistanceText(1.25, *closest, TUnit::Mm)),
+                 qPrintable(status));
+        QVERIFY(status.contains(QStringLiteral(" mm/rev (")));
+        // The wizard's runs never look for the nearest trains.
+        QVERIFY(!w->labNearest->isVisible());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestNearest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_nearest.moc"
