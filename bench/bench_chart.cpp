@@ -19,7 +19,7 @@ void RunCase(const char* Name, TBenchSet& b, double Tolerance, int Repeat, bool 
     Config.InchPitches = DefaultInchPitches();
     Config.MetricPitches = DefaultMetricPitches();
     Config.TolerancePercent = Tolerance;
-    Config.Setup3 = Setup3;
+    Config.Setups[static_cast<size_t>(SetupIndex(3))] = Setup3;
     const TWorkingParams Machine = DefaultWorkingParams();
     double BestSeconds = 1e300;
     TChartResult Result;

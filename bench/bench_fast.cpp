@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,15 +31,13 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
-#include "uCalcRef1.h"
 #include "uCalcRef2.h"
 #include "uCalcRef3.h"
 #include "uPairRunner.h"
 #include "uRange.h"
 #include "uSearchRun.h"
+#include "uSetupRefs.h"
+#include "uSetups.h"
 #include "uWizard.h"
 
 namespace {
@@ -47,12 +46,21 @@ using TClock = std::chrono::steady_clock;
 
 struct TSetups {
     const char* Name;
-    const TCalc* Calc[3];
+    std::array<const TCalc*, SetupCount> Calc; // one per row of SetupTable
     bool Told; // the stop rule is told to the setups ahead, as the run does for the fast ones
 };
 
-const TSetups kReference{"reference", {&Calc1Ref, &Calc2Ref, &Calc3Ref}, false};
-const TSetups kFast{"fast", {&Calc1, &Calc2, &Calc3}, true};
+constexpr std::array<const TCalc*, SetupCount> FastSetups() {
+    std::array<const TCalc*, SetupCount> Calc{};
+    for (size_t s = 0; s < SetupCount; ++s)
+        Calc[s] = SetupTable[s].Calc;
+    return Calc;
+}
+
+const TSetups kReference{"reference", SetupReferences, false};
+const TSetups kFast{"fast", FastSetups(), true};
+// A mask of every setup: bit s for row s of SetupTable.
+constexpr unsigned kAllSetups = (1u << SetupCount) - 1;
 
 // The run's limit on the solutions one search keeps (TRunLimits).
 const int32_t kRunLimit = TRunLimits{}.Solutions;
@@ -82,21 +90,20 @@ struct TOutcome {
     }
 };
 
-// Runs the chosen setups (mask bit s-1 for Setup s) on their usual spans with the run's stop rule.
+// Runs the chosen setups (mask bit s for row s of SetupTable) on their spans with the run's stop rule.
 TOutcome RunSetups(const TSetups& Impl, unsigned Mask, TGearset& Set, double MinFeed, double MaxFeed,
                    const TWorkingParams& Machine, bool StopRule = true) {
-    static const int32_t Spans[4] = {0, 333, 666, 1000};
     TOutcome r;
     TStopRule Rule;
     if (StopRule && Impl.Told)
         Rule.MaxCount = std::min(Machine.MAX_CALCS, kRunLimit - 1);
     const std::clock_t CpuStart = std::clock();
     const auto Start = TClock::now();
-    for (int s = 0; s < 3; ++s) {
+    for (size_t s = 0; s < SetupCount; ++s) {
         if ((Mask & (1u << s)) == 0)
             continue;
         Impl.Calc[s]->CalculateWithRule(
-            r.Solutions, r.Count, Set, MinFeed, MaxFeed, Spans[s], Spans[s + 1],
+            r.Solutions, r.Count, Set, MinFeed, MaxFeed, SetupTable[s].ProgressFrom, SetupTable[s].ProgressTo,
             [&](int32_t Position) {
                 r.Positions.push_back(Position);
                 return !StopRule || (ProgressGoOn(r.Count, Machine.MAX_CALCS, false) && r.Count < kRunLimit);
@@ -159,11 +166,10 @@ void Compare(const char* Case, const char* What, const TOptions& Opt, unsigned M
 void CaseBand(const char* Case, const TOptions& Opt, TBenchSet& b, double MinFeed, double MaxFeed,
               bool StopRule = true) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    const char* Names[] = {"Setup 1", "Setup 2", "Setup 3"};
     const std::string Suffix = StopRule ? "" : ", no stop";
-    for (unsigned s = 0; s < 3; ++s)
-        Compare(Case, (Names[s] + Suffix).c_str(), Opt, 1u << s, b.Set, MinFeed, MaxFeed, Machine, StopRule);
-    Compare(Case, ("whole run" + Suffix).c_str(), Opt, 7u, b.Set, MinFeed, MaxFeed, Machine, StopRule);
+    for (size_t s = 0; s < SetupCount; ++s)
+        Compare(Case, (SetupTable[s].Name + Suffix).c_str(), Opt, 1u << s, b.Set, MinFeed, MaxFeed, Machine, StopRule);
+    Compare(Case, ("whole run" + Suffix).c_str(), Opt, kAllSetups, b.Set, MinFeed, MaxFeed, Machine, StopRule);
 }
 
 // The wizard's own loop over the range model, as the window drives it: each band goes through the Lo and Hi boxes'
@@ -188,7 +194,7 @@ TWizardOutcome RunWizardCase(const TSetups& Impl, TGearset& Set) {
         Range.Exit(TRangeEdit::High, Machine.STD_FEED);
     };
     Callbacks.Run = [&](int) {
-        w.Runs.push_back(RunSetups(Impl, 7u, Set, Range.LowFeed, Range.HighFeed, Machine));
+        w.Runs.push_back(RunSetups(Impl, kAllSetups, Set, Range.LowFeed, Range.HighFeed, Machine));
         return ShownCount(w.Runs.back().Count, Machine.MAX_SOLUTIONS);
     };
     const std::clock_t CpuStart = std::clock();
@@ -308,7 +314,7 @@ void CaseGrowth(const TOptions& Opt) {
             const auto Run = [&](const TSetups& Impl) {
                 return InChild([&] {
                     TBenchSet b = RepeatedSet(Lines);
-                    const TOutcome o = RunSetups(Impl, 7u, b.Set, MinFeed, MaxFeed, Machine);
+                    const TOutcome o = RunSetups(Impl, kAllSetups, b.Set, MinFeed, MaxFeed, Machine);
                     return TChildReport{o.Seconds, o.Count, DigestOf(o, Machine)};
                 });
             };
@@ -396,9 +402,9 @@ void CaseDistinct(const TOptions& Opt) {
         // The first search over these tooth counts builds their feed indexes, which later ones (the wizard's next
         // iterations, the window's next runs) find kept: both are timed, in a process of their own.
         const TChildRun Child = InChild([&] {
-            const TOutcome First = RunSetups(kFast, 7u, b.Set, MinFeed, MaxFeed, Machine);
+            const TOutcome First = RunSetups(kFast, kAllSetups, b.Set, MinFeed, MaxFeed, Machine);
             const TOutcome Again =
-                BestOf(Opt.Repeat, [&] { return RunSetups(kFast, 7u, b.Set, MinFeed, MaxFeed, Machine); });
+                BestOf(Opt.Repeat, [&] { return RunSetups(kFast, kAllSetups, b.Set, MinFeed, MaxFeed, Machine); });
             return TChildReport{First.Seconds, First.Count, DigestOf(First, Machine), Again.Seconds, Again.CpuSeconds};
         });
         std::printf("    %s: the first search, indexes built, %.4f s\n", Name.c_str(), Child.Report.Seconds);
@@ -410,7 +416,7 @@ void CaseDistinct(const TOptions& Opt) {
             if (Opt.FastOnly) {
                 PrintRow<TOutcome>("x", Name.c_str(), nullptr, Fast, Fast.Count, false);
             } else {
-                const TOutcome Ref = RunSetups(kReference, 7u, b.Set, MinFeed, MaxFeed, Machine);
+                const TOutcome Ref = RunSetups(kReference, kAllSetups, b.Set, MinFeed, MaxFeed, Machine);
                 PrintRow("x", Name.c_str(), &Ref, Fast, Fast.Count, Child.Report.Digest == DigestOf(Ref, Machine));
             }
             continue;

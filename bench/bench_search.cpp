@@ -4,18 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "uCalcRef1.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
+#include "uSetupRefs.h"
 
 namespace {
 
 const TCalc& SetupByNumber(int64_t n) {
-    if (n == 1)
-        return Calc1Ref;
-    if (n == 2)
-        return Calc2Ref;
-    return Calc3Ref;
+    const int Row = SetupIndex(static_cast<int32_t>(n));
+    return *SetupReferences[Row < 0 ? SetupCount - 1 : static_cast<size_t>(Row)];
 }
 
 void RunCase(benchmark::State& state, TBenchSet& b, double minFeed, double maxFeed) {
@@ -59,8 +54,17 @@ void BM_Range61_XOverY100_127(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ShippedAll_Tpi8to120)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Range61_MmPerRev1to1_0001)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Range61_XOverY100_127)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedAll_Tpi8to120)
+    ->DenseRange(1, static_cast<int64_t>(SetupCount))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Range61_MmPerRev1to1_0001)
+    ->DenseRange(1, static_cast<int64_t>(SetupCount))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Range61_XOverY100_127)
+    ->DenseRange(1, static_cast<int64_t>(SetupCount))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

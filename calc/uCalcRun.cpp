@@ -4,10 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
 #include "uFormat.h"
+#include "uSetups.h"
 
 void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& MinFeed, double& MaxFeed) {
     MinFeed = Config.LowFeed;
@@ -27,15 +25,13 @@ void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Ge
     double MinFeed = 0;
     double MaxFeed = 0;
     RunBounds(Config, Machine, MinFeed, MaxFeed);
-    // Every enabled setup is called even after a stop; each then winds down at its first progress call.
-    if (Config.Setup1)
-        Calc1.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 0, 333, OnProgress, Machine, Rule);
-    if (Config.Setup2)
-        Calc2.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 333, 666, OnProgress, Machine,
-                                Rule);
-    if (Config.Setup3)
-        Calc3.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 666, 1000, OnProgress, Machine,
-                                Rule);
+    // Every chosen setup is called even after a stop; each then winds down at its first progress call.
+    for (size_t i = 0; i < SetupTable.size(); ++i) {
+        const TSetupInfo& Setup = SetupTable[i];
+        if (Config.Setups[i])
+            Setup.Calc->CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, Setup.ProgressFrom,
+                                          Setup.ProgressTo, OnProgress, Machine, Rule);
+    }
 }
 
 namespace {

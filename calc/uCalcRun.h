@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "uCalc.h"
+#include "uSetups.h"
 
 using TSolutionRow = std::array<std::string, 13>;
 
@@ -17,15 +18,13 @@ struct TRunConfig {
     double RedValue = 0;  // X of X / Y
     double OverValue = 0; // Y of X / Y
     bool XOverYRun = false;
-    bool Setup1 = true;
-    bool Setup2 = true;
-    bool Setup3 = true;
+    TSetupSelection Setups = AllSetups();
 };
 
 // MinFeed/MaxFeed for the setups: the band, or STD_FEED / X * Y for both when XOverYRun.
 void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& MinFeed, double& MaxFeed);
 
-// Calls each enabled setup on the spans 0-333, 333-666 and 666-1000. Rule tells the setups what OnProgress will
+// Calls each chosen setup on its span of the progress, in table order. Rule tells the setups what OnProgress will
 // answer (see TStopRule); the default tells nothing.
 void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, const TRunConfig& Config,
                    const TWorkingParams& Machine, const TCalcProgress& OnProgress, const TStopRule& Rule = {});

@@ -165,9 +165,7 @@ TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, 
         Result.Rows.push_back({p, {}, 0, {}});
 
     TChartSearchOptions Options;
-    Options.Setup1 = Config.Setup1;
-    Options.Setup2 = Config.Setup2;
-    Options.Setup3 = Config.Setup3;
+    Options.Setups = Config.Setups;
     Options.Cancel = Cancel;
     const auto Report = [&](long double Permille) {
         if (OnProgress)

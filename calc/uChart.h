@@ -41,9 +41,7 @@ struct TChartConfig {
     std::vector<double> InchPitches;   // TPI
     std::vector<double> MetricPitches; // mm
     double TolerancePercent = DefaultChartTolerance;
-    bool Setup1 = true;
-    bool Setup2 = true;
-    bool Setup3 = true;
+    TSetupSelection Setups = AllSetups();
     bool GearToBuy = true; // look for the gear to buy for each pitch without a train
 };
 

@@ -255,7 +255,11 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     Widest = Widest * (1.0L + 1e-9L) + 1e-13L;
     R.ScanLow = 1.0L / (1.0L + Widest);
     R.ScanHigh = Widest < 1.0L ? 1.0L / (1.0L - Widest) : HUGE_VALL;
-    if (Options.Setup2 || Options.Setup3) {
+    // Every setup but Setup 1 looks its (driven, driver) pairs up in the tables.
+    bool PairSetups = false;
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        PairSetups = PairSetups || (Options.Setups[i] && SetupTable[i].Number != 1);
+    if (PairSetups) {
         // A gear to use that has no free copy is in no train: its table stays empty.
         if (Options.MustUse >= 0 && Options.MustUse < G.N && G.GroupOf[static_cast<size_t>(Options.MustUse)] >= 0)
             R.Must = BuildTable(G, Targets, G.GroupOf[static_cast<size_t>(Options.MustUse)]);
@@ -263,12 +267,9 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     }
 
     std::vector<int32_t> Setups;
-    if (Options.Setup1)
-        Setups.push_back(1);
-    if (Options.Setup2)
-        Setups.push_back(2);
-    if (Options.Setup3)
-        Setups.push_back(3);
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        if (Options.Setups[i])
+            Setups.push_back(SetupTable[i].Number);
     const int64_t PerSetup = static_cast<int64_t>(G.N) * G.N;
     const int64_t Total = PerSetup * static_cast<int64_t>(Setups.size());
     std::atomic<int64_t> Next{0};

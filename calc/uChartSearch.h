@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "uCalc.h"
+#include "uSetups.h"
 
 // One wanted feed and how far from it a train may be.
 struct TChartTarget {
@@ -36,9 +37,7 @@ bool ChartBetter(const TChartCandidate& a, const TChartCandidate& b);
 long double ChartErrorKey(double Feed, double Wanted);
 
 struct TChartSearchOptions {
-    bool Setup1 = true;
-    bool Setup2 = true;
-    bool Setup3 = true;
+    TSetupSelection Setups = AllSetups();
     // A gear-set index every train must use (as one of its gears, or as Setup 1's spacer); -1 for none. Used to
     // look only at trains that need a gear one would buy.
     int32_t MustUse = -1;

@@ -172,7 +172,7 @@ TNearestTrains FindNearestTrains(TGearset& Gearset, const TRunConfig& Config, co
     RunBounds(Config, Machine, MinFeed, MaxFeed);
     double Floor = 0;
     double Ceiling = 0;
-    if (!(Config.Setup1 || Config.Setup2 || Config.Setup3) || !std::isfinite(MinFeed) || !std::isfinite(MaxFeed) ||
+    if (!AnySetup(Config.Setups) || !std::isfinite(MinFeed) || !std::isfinite(MaxFeed) ||
         !FeedSpan(Gearset, Machine, Floor, Ceiling))
         return Result;
     const double Lo = std::min(MinFeed, MaxFeed);

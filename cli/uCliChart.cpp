@@ -30,15 +30,6 @@ std::vector<double> PitchList(const TCliArgs& args, const QString& name, const Q
     return values;
 }
 
-// The chosen setups for the page's heading, e.g. "1, 3".
-QString SetupsText(const std::array<bool, 3>& used) {
-    QStringList names;
-    for (size_t i = 0; i < used.size(); ++i)
-        if (used[i])
-            names << QString::number(i + 1);
-    return names.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 bool CliWantsChartPdf(const QStringList& args) {
@@ -53,11 +44,8 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
                             QStringLiteral("output")},
                            {QStringLiteral("no-buy")});
     const int kind = GearsetOption(options);
-    const std::array<bool, 3> setups = SetupsOption(options);
     TChartConfig config;
-    config.Setup1 = setups[0];
-    config.Setup2 = setups[1];
-    config.Setup3 = setups[2];
+    config.Setups = SetupsOption(options);
     config.TolerancePercent = DefaultChartTolerance;
     if (options.Has(QStringLiteral("tolerance"))) {
         config.TolerancePercent = NumberOption(options, QStringLiteral("tolerance"));
@@ -97,7 +85,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
         TChartPageInfo page;
         page.MachineName = QString::fromStdString(WorkingParams.NAME);
         page.GearsetName = GearsetTitle(kind);
-        page.SetupsText = SetupsText(setups);
+        page.SetupsText = QString::fromStdString(ChosenSetupsText(config.Setups));
         page.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         page.StdFeed = WorkingParams.STD_FEED;
         page.DecimalSeparator = LocaleDecimalSeparator();

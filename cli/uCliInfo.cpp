@@ -11,6 +11,7 @@
 #include "uMachineKeys.h"
 #include "uNumbers.h"
 #include "uRegInfo.h"
+#include "uSetups.h"
 
 int CmdGears(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TCliArgs options(args, {QStringLiteral("gears"), QStringLiteral("dp")}, {});
@@ -88,26 +89,27 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     const auto b = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
     const auto n = [](int32_t v) { return QString::number(v); };
     const auto f = [](double v) { return FloatToStrGeneral(v); };
-    const std::vector<std::pair<QString, QString>> settings = {{QStringLiteral("ExportFile"), reg.ExportFile()},
-                                                               {QStringLiteral("ExportPath"), reg.ExportPath()},
-                                                               {QStringLiteral("FormHeight"), n(reg.FormHeight())},
-                                                               {QStringLiteral("FormLeft"), n(reg.FormLeft())},
-                                                               {QStringLiteral("FormTop"), n(reg.FormTop())},
-                                                               {QStringLiteral("FormWidth"), n(reg.FormWidth())},
-                                                               {QStringLiteral("WindowState"), n(reg.WindowState())},
-                                                               {QStringLiteral("Filter"), b(reg.Filter())},
-                                                               {QStringLiteral("Pictures"), b(reg.Pictures())},
-                                                               {QStringLiteral("Setup1"), b(reg.Setup1())},
-                                                               {QStringLiteral("Setup2"), b(reg.Setup2())},
-                                                               {QStringLiteral("Setup3"), b(reg.Setup3())},
-                                                               {QStringLiteral("LowParam"), f(reg.LowParam())},
-                                                               {QStringLiteral("HighParam"), f(reg.HighParam())},
-                                                               {QStringLiteral("RedParam"), f(reg.RedParam())},
-                                                               {QStringLiteral("OverParam"), f(reg.OverParam())},
-                                                               {QStringLiteral("Machine"), reg.Machine()},
-                                                               {QStringLiteral("Units"), reg.Units()},
-                                                               {QStringLiteral("WizardCalc"), n(reg.WizardCalc())},
-                                                               {QStringLiteral("WizardValue"), f(reg.WizardValue())}};
+    std::vector<std::pair<QString, QString>> settings;
+    const auto add = [&settings](const QString& name, const QString& value) { settings.emplace_back(name, value); };
+    add(QStringLiteral("ExportFile"), reg.ExportFile());
+    add(QStringLiteral("ExportPath"), reg.ExportPath());
+    add(QStringLiteral("FormHeight"), n(reg.FormHeight()));
+    add(QStringLiteral("FormLeft"), n(reg.FormLeft()));
+    add(QStringLiteral("FormTop"), n(reg.FormTop()));
+    add(QStringLiteral("FormWidth"), n(reg.FormWidth()));
+    add(QStringLiteral("WindowState"), n(reg.WindowState()));
+    add(QStringLiteral("Filter"), b(reg.Filter()));
+    add(QStringLiteral("Pictures"), b(reg.Pictures()));
+    for (const TSetupInfo& setup : SetupTable)
+        add(QString::fromLatin1(setup.SettingKey), b(reg.SetupOn(setup)));
+    add(QStringLiteral("LowParam"), f(reg.LowParam()));
+    add(QStringLiteral("HighParam"), f(reg.HighParam()));
+    add(QStringLiteral("RedParam"), f(reg.RedParam()));
+    add(QStringLiteral("OverParam"), f(reg.OverParam()));
+    add(QStringLiteral("Machine"), reg.Machine());
+    add(QStringLiteral("Units"), reg.Units());
+    add(QStringLiteral("WizardCalc"), n(reg.WizardCalc()));
+    add(QStringLiteral("WizardValue"), f(reg.WizardValue()));
     WriteLine(err, QStringLiteral("Settings store: ") + QDir::toNativeSeparators(reg.StorePath()));
     for (const auto& [name, value] : settings)
         WriteLine(out, name + '=' + value + (reg.Contains(name) ? QString() : QStringLiteral(" (default)")));

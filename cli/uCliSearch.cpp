@@ -56,10 +56,7 @@ public:
     TSearchSession(const TCliArgs& args, std::ostream& err, bool errIsTerminal)
         : FErr(err), FProgress(err, errIsTerminal), FFilter(args.Switch(QStringLiteral("filter"))) {
         FKind = static_cast<uint8_t>(GearsetOption(args));
-        const std::array<bool, 3> setups = SetupsOption(args);
-        FConfig.Setup1 = setups[0];
-        FConfig.Setup2 = setups[1];
-        FConfig.Setup3 = setups[2];
+        FConfig.Setups = SetupsOption(args);
         LoadGearList(FGears, args, err, true);
         LoadMachine(args, err);
     }

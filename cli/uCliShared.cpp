@@ -34,20 +34,27 @@ int GearsetOption(const TCliArgs& args) {
     return args.Choice(QStringLiteral("set"), GearsetCliNames());
 }
 
-std::array<bool, 3> SetupsOption(const TCliArgs& args) {
+QStringList SetupCliNumbers() {
+    QStringList numbers;
+    for (const TSetupInfo& setup : SetupTable)
+        numbers << QString::number(setup.Number);
+    return numbers;
+}
+
+TSetupSelection SetupsOption(const TCliArgs& args) {
     const QString text =
-        args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : QStringLiteral("123");
-    std::array<bool, 3> used = {false, false, false};
+        args.Has(QStringLiteral("setups")) ? args.Value(QStringLiteral("setups")) : SetupCliNumbers().join(QString());
+    const QString list = QString::fromStdString(SetupNumberList(" and "));
+    TSetupSelection used{};
     for (const QChar c : text) {
-        const int n = c.unicode() - '1';
-        if (n < 0 || n > 2 || used[static_cast<size_t>(n)])
-            throw ECliUsage(
-                QStringLiteral("--setups lists the setups 1, 2 and 3 as digits, each once (e.g. 13), not '%1'")
-                    .arg(text));
-        used[static_cast<size_t>(n)] = true;
+        const int row = c >= u'0' && c <= u'9' ? SetupIndex(c.unicode() - '0') : -1;
+        if (row < 0 || used[static_cast<size_t>(row)])
+            throw ECliUsage(QStringLiteral("--setups lists the setups %1 as digits, each once (e.g. 13), not '%2'")
+                                .arg(list, text));
+        used[static_cast<size_t>(row)] = true;
     }
     if (text.isEmpty())
-        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits 1, 2 and 3"));
+        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits %1").arg(list));
     return used;
 }
 

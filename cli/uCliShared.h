@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "uCliArgs.h"
+#include "uSetups.h"
 
 class TGears;
 
@@ -19,9 +20,11 @@ double NumberOption(const TCliArgs& args, const QString& name);
 // --set, one of the gear sets' command-line names, as the gear-set kind. Throws ECliUsage.
 int GearsetOption(const TCliArgs& args);
 
-// --setups: the digits 1 to 3, each at most once (default 123); element n is true when Setup n + 1 is chosen.
-// Throws ECliUsage.
-std::array<bool, 3> SetupsOption(const TCliArgs& args);
+// The setups' numbers as the command line takes them: "1", "2", "3".
+QStringList SetupCliNumbers();
+
+// --setups: the setups' numbers as digits, each at most once (default: every setup). Throws ECliUsage.
+TSetupSelection SetupsOption(const TCliArgs& args);
 
 // Whether the command line names the command and gives it the option, as "--option value" or "--option=value";
 // looked at before the options are parsed.

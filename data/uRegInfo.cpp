@@ -226,23 +226,11 @@ bool TRegInfo::Pictures() const {
 void TRegInfo::SetPictures(bool v) {
     WriteRegBool(QStringLiteral("Pictures"), v);
 }
-bool TRegInfo::Setup1() const {
-    return ReadRegBool(QStringLiteral("Setup1"), true);
+bool TRegInfo::SetupOn(const TSetupInfo& Setup) const {
+    return ReadRegBool(QString::fromLatin1(Setup.SettingKey), true);
 }
-void TRegInfo::SetSetup1(bool v) {
-    WriteRegBool(QStringLiteral("Setup1"), v);
-}
-bool TRegInfo::Setup2() const {
-    return ReadRegBool(QStringLiteral("Setup2"), true);
-}
-void TRegInfo::SetSetup2(bool v) {
-    WriteRegBool(QStringLiteral("Setup2"), v);
-}
-bool TRegInfo::Setup3() const {
-    return ReadRegBool(QStringLiteral("Setup3"), true);
-}
-void TRegInfo::SetSetup3(bool v) {
-    WriteRegBool(QStringLiteral("Setup3"), v);
+void TRegInfo::SetSetupOn(const TSetupInfo& Setup, bool v) {
+    WriteRegBool(QString::fromLatin1(Setup.SettingKey), v);
 }
 // The double nearest to 25.4 / 120, that is 120 threads per inch.
 double TRegInfo::LowParam() const {

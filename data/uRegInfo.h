@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "uErrors.h"
+#include "uSetups.h"
 
 class QVariant;
 
@@ -33,12 +34,9 @@ public:
     void SetFilter(bool v);
     bool Pictures() const;
     void SetPictures(bool v);
-    bool Setup1() const;
-    void SetSetup1(bool v);
-    bool Setup2() const;
-    void SetSetup2(bool v);
-    bool Setup3() const;
-    void SetSetup3(bool v);
+    // The main window's switch of a setup, kept under the setup's SettingKey ("Setup1"); on when not stored.
+    bool SetupOn(const TSetupInfo& Setup) const;
+    void SetSetupOn(const TSetupInfo& Setup, bool v);
     double LowParam() const;
     void SetLowParam(double v);
     double HighParam() const;

@@ -54,8 +54,7 @@ QString StoredToShown(const QString& Stored) {
 
 } // namespace
 
-TfrmChart::TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent)
-    : QDialog(parent), FSetup1(Setup1), FSetup2(Setup2), FSetup3(Setup3) {
+TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(parent), FSetups(Setups) {
     setObjectName(QStringLiteral("frmChart"));
     setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/chart.htm"));
     InstallHelpKey(this);
@@ -160,14 +159,7 @@ TfrmChart::TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &TfrmChart::reject);
     btnCalculate->setDefault(true);
 
-    QStringList Setups;
-    if (FSetup1)
-        Setups << QStringLiteral("1");
-    if (FSetup2)
-        Setups << QStringLiteral("2");
-    if (FSetup3)
-        Setups << QStringLiteral("3");
-    FInfo.SetupsText = Setups.isEmpty() ? QStringLiteral("none") : Setups.join(QStringLiteral(", "));
+    FInfo.SetupsText = AnySetup(FSetups) ? QString::fromStdString(ChosenSetupsText(FSetups)) : QStringLiteral("none");
     labNote->setText(
         QStringLiteral("Machine: %1.  Setups %2, as switched on in the main window.  For each pitch the chart keeps "
                        "the train with the smallest error, then the lowest setup, then the smallest twist.  "
@@ -208,9 +200,7 @@ bool TfrmChart::TakeInputs(TChartConfig& Config) {
         return false;
     }
     Config.TolerancePercent = edtTolerance->value();
-    Config.Setup1 = FSetup1;
-    Config.Setup2 = FSetup2;
-    Config.Setup3 = FSetup3;
+    Config.Setups = FSetups;
     // Kept as the user left them, with a full stop, once they are known to be good.
     TRegInfo& Reg = RegInfo();
     Reg.SetChartInchPitches(QString::fromStdString(FormatPitchList(Config.InchPitches, ".")));

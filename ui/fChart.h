@@ -23,7 +23,7 @@ class TfrmChart : public QDialog {
 public:
     // The setups are the main window's switches; the machine in use and the gear list are read when the chart is
     // worked out.
-    TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent = nullptr);
+    explicit TfrmChart(const TSetupSelection& Setups, QWidget* parent = nullptr);
     ~TfrmChart() override;
 
     // Works out the chart on the worker thread; the result shows when it is done.
@@ -72,9 +72,7 @@ private:
     void ShowError(const QString& Text);
     QString StartFolder() const;
 
-    bool FSetup1;
-    bool FSetup2;
-    bool FSetup3;
+    TSetupSelection FSetups;
     QFutureWatcher<TChartResult> FWatcher;
     QTimer* FTimer = nullptr;
     std::atomic<bool> FCancel{false};

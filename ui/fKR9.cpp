@@ -264,12 +264,13 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     auto* calculate = new QVBoxLayout(gbCalculate);
     calculate->setContentsMargins(6, 4, 4, 4);
     calculate->setSpacing(2);
-    cbSetup1 = Named(new QCheckBox(QStringLiteral("Setup 1"), gbCalculate), "cbSetup1");
-    cbSetup2 = Named(new QCheckBox(QStringLiteral("Setup 2"), gbCalculate), "cbSetup2");
-    cbSetup3 = Named(new QCheckBox(QStringLiteral("Setup 3"), gbCalculate), "cbSetup3");
-    for (QCheckBox* box : {cbSetup1, cbSetup2, cbSetup3}) {
+    for (size_t i = 0; i < SetupTable.size(); ++i) {
+        QCheckBox* box = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), gbCalculate);
+        box->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
         box->setChecked(true);
         calculate->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, [this, i] { cbSetupClick(i); });
+        cbSetups[i] = box;
     }
     layout->addWidget(gbCalculate);
     layout->addStretch(1);
@@ -277,9 +278,6 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     connect(FUnits, &QButtonGroup::buttonClicked, this, [this] { rbTPIClick(); });
     connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
     connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
-    connect(cbSetup1, &QCheckBox::clicked, this, &TfrmKR9::cbSetup1Click);
-    connect(cbSetup2, &QCheckBox::clicked, this, &TfrmKR9::cbSetup2Click);
-    connect(cbSetup3, &QCheckBox::clicked, this, &TfrmKR9::cbSetup3Click);
     return column;
 }
 
@@ -373,9 +371,8 @@ void TfrmKR9::FormCreate() {
     cbPictures->setChecked(reg.Pictures());
     ScrollBox1->setVisible(cbPictures->isChecked());
     cbFilter->setChecked(reg.Filter());
-    cbSetup1->setChecked(reg.Setup1());
-    cbSetup2->setChecked(reg.Setup2());
-    cbSetup3->setChecked(reg.Setup3());
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        cbSetups[i]->setChecked(reg.SetupOn(SetupTable[i]));
 
     // Before a machine is chosen there is no leadscrew feed; the boxes are filled again once there is.
     FRange.FillAllTexts(WorkingParams.STD_FEED);
@@ -595,16 +592,15 @@ void TfrmKR9::cbFilterClick() {
     Guarded([this] { RegInfo().SetFilter(cbFilter->isChecked()); });
 }
 
-void TfrmKR9::cbSetup1Click() {
-    Guarded([this] { RegInfo().SetSetup1(cbSetup1->isChecked()); });
+void TfrmKR9::cbSetupClick(size_t index) {
+    Guarded([this, index] { RegInfo().SetSetupOn(SetupTable[index], cbSetups[index]->isChecked()); });
 }
 
-void TfrmKR9::cbSetup2Click() {
-    Guarded([this] { RegInfo().SetSetup2(cbSetup2->isChecked()); });
-}
-
-void TfrmKR9::cbSetup3Click() {
-    Guarded([this] { RegInfo().SetSetup3(cbSetup3->isChecked()); });
+TSetupSelection TfrmKR9::CheckedSetups() const {
+    TSetupSelection checked{};
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        checked[i] = cbSetups[i]->isChecked();
+    return checked;
 }
 
 void TfrmKR9::FillMachineList() {
@@ -687,9 +683,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
         config.RedValue = FRange.RedValue;
         config.OverValue = FRange.OverValue;
         config.XOverYRun = xOverYRun;
-        config.Setup1 = cbSetup1->isChecked();
-        config.Setup2 = cbSetup2->isChecked();
-        config.Setup3 = cbSetup3->isChecked();
+        config.Setups = CheckedSetups();
 
         FResult = TSearchResult();
         {
@@ -824,7 +818,7 @@ void TfrmKR9::actCalculateWizardExecute() {
 
 void TfrmKR9::actCalculateChartExecute() {
     Guarded([this] {
-        TfrmChart dialog(cbSetup1->isChecked(), cbSetup2->isChecked(), cbSetup3->isChecked(), this);
+        TfrmChart dialog(CheckedSetups(), this);
         dialog.exec();
     });
 }

@@ -2,12 +2,14 @@
 // The main window: the unit and range of the wanted pitch or feed, the machine, the setup and display switches, the
 // results grid and the menus that reach every other function of the program.
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 #include "uGear.h"
 #include "uNearestTrains.h"
 #include "uRange.h"
 #include "uSearchRun.h"
+#include "uSetups.h"
 
 class QAction;
 class QButtonGroup;
@@ -86,9 +88,7 @@ public:
     QCheckBox* cbFilter = nullptr;
     QCheckBox* cbPictures = nullptr;
     QGroupBox* gbCalculate = nullptr;
-    QCheckBox* cbSetup1 = nullptr;
-    QCheckBox* cbSetup2 = nullptr;
-    QCheckBox* cbSetup3 = nullptr;
+    std::array<QCheckBox*, SetupCount> cbSetups{}; // one per row of SetupTable, named "cb" and its SettingKey
     QLabel* Label3 = nullptr;
     QComboBox* comMachine = nullptr;
     TResultsGrid* StringGrid1 = nullptr;
@@ -147,9 +147,8 @@ private:
     void rbTPIClick();
     void cbPicturesClick();
     void cbFilterClick();
-    void cbSetup1Click();
-    void cbSetup2Click();
-    void cbSetup3Click();
+    void cbSetupClick(size_t index);
+    TSetupSelection CheckedSetups() const;
     void comMachineChange(int index);
 
     void RangeExit(TRangeEdit edit);

@@ -331,7 +331,7 @@ void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
     // The chart and wizard dialogs read their choices from the settings: a store of the test's own.
     TRegInfo store(FDir.filePath(QStringLiteral("settings.ini")));
     SetRegInfo(&store);
-    TfrmChart chart(true, true, true);
+    TfrmChart chart({true, true, true});
     TfrmCheckTrain check;
     TfrmWizard wizard;
     TGears gears;

@@ -201,7 +201,7 @@ private slots:
         // Told once: later refusals leave the status bar to the program's own texts.
         w->actCalculateStd->trigger();
         QVERIFY2(w->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(w->StatusText()));
-        QTest::mouseClick(w->cbSetup3, Qt::LeftButton);
+        QTest::mouseClick(w->cbSetups[2], Qt::LeftButton);
         QVERIFY2(w->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(w->StatusText()));
         QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
         w->close();

@@ -75,7 +75,7 @@ void TestChart::WaitDone(TfrmChart& Dialog) {
 
 void TestChart::keepsTheListsAndTolerance() {
     {
-        TfrmChart Dialog(true, true, true);
+        TfrmChart Dialog({true, true, true});
         // First use: the default lists and tolerance.
         QCOMPARE(Dialog.edtInchPitches->text().left(12), QStringLiteral("4; 4.5; 5; 6"));
         QCOMPARE(Dialog.edtMetricPitches->text().left(10), QStringLiteral("0.2; 0.25;"));
@@ -94,7 +94,7 @@ void TestChart::keepsTheListsAndTolerance() {
     QCOMPARE(RegInfo().ChartGearset(), 0);
     // Shown again with the locale's separator.
     QLocale::setDefault(QLocale(QLocale::German));
-    TfrmChart Again(true, true, true);
+    TfrmChart Again({true, true, true});
     QCOMPARE(Again.edtMetricPitches->text(), QStringLiteral("1,5"));
     QCOMPARE(Again.comGearset->currentIndex(), 0);
     Again.btnDefaultsClick();
@@ -102,7 +102,7 @@ void TestChart::keepsTheListsAndTolerance() {
 }
 
 void TestChart::refusesABadList() {
-    TfrmChart Dialog(true, true, true);
+    TfrmChart Dialog({true, true, true});
     Dialog.edtInchPitches->setText(QStringLiteral("8; eight"));
     Dialog.btnCalculateClick();
     QVERIFY(!Dialog.Running());
@@ -113,7 +113,7 @@ void TestChart::refusesABadList() {
 }
 
 void TestChart::calculatesAndExports() {
-    TfrmChart Dialog(true, true, true);
+    TfrmChart Dialog({true, true, true});
     Dialog.edtInchPitches->setText(QStringLiteral("8; 11.5"));
     Dialog.edtMetricPitches->setText(QStringLiteral("1; 1.5"));
     Dialog.edtTolerance->setValue(0.01);
@@ -163,7 +163,7 @@ void TestChart::cancelStopsTheRun() {
     Gears.Clear();
     for (int t = 20; t <= 80; ++t)
         Gears.Append(t, 1, 1);
-    TfrmChart Dialog(true, true, true);
+    TfrmChart Dialog({true, true, true});
     Dialog.comGearset->setCurrentIndex(2);
     Dialog.btnCalculateClick();
     QVERIFY(Dialog.Running());

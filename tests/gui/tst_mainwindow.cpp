@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!w->edtRed->isVisible());
         QVERIFY(w->ScrollBox1->isVisible());
         QVERIFY(!w->cbFilter->isChecked());
-        QVERIFY(w->cbSetup1->isChecked() && w->cbSetup2->isChecked() && w->cbSetup3->isChecked());
+        QVERIFY(w->cbSetups[0]->isChecked() && w->cbSetups[1]->isChecked() && w->cbSetups[2]->isChecked());
         QCOMPARE(w->comMachine->currentText(), QStringLiteral("Corvane KR9"));
         QCOMPARE(WorkingParams.STD_FEED, 3.175);
         QVERIFY(!w->actFileExport->isEnabled());
@@ -425,9 +425,9 @@ private slots:
 
         TypeAndLeave(w->edtLow, QStringLiteral("8"));
         TypeAndLeave(w->edtHigh, QStringLiteral("120"));
-        for (QCheckBox* box : {w->cbSetup1, w->cbSetup2, w->cbSetup3})
+        for (QCheckBox* box : w->cbSetups)
             QTest::mouseClick(box, Qt::LeftButton);
-        QVERIFY(!FReg->Setup1() && !FReg->Setup2() && !FReg->Setup3());
+        QVERIFY(!FReg->SetupOn(SetupTable[0]) && !FReg->SetupOn(SetupTable[1]) && !FReg->SetupOn(SetupTable[2]));
         w->actCalculateOnhand->trigger();
         QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
         QCOMPARE(w->LastResult().LastPosition, 0);
@@ -778,7 +778,7 @@ private slots:
             QTest::mouseClick(w->cbFilter, Qt::LeftButton);
             QTest::mouseClick(w->cbPictures, Qt::LeftButton);
             QVERIFY(!w->ScrollBox1->isVisible());
-            QTest::mouseClick(w->cbSetup2, Qt::LeftButton);
+            QTest::mouseClick(w->cbSetups[1], Qt::LeftButton);
             w->move(40, 30);
             w->resize(640, 560);
             w->close();
@@ -794,7 +794,7 @@ private slots:
         QVERIFY(w->cbFilter->isChecked());
         QVERIFY(!w->cbPictures->isChecked());
         QVERIFY(!w->ScrollBox1->isVisible());
-        QVERIFY(w->cbSetup1->isChecked() && !w->cbSetup2->isChecked() && w->cbSetup3->isChecked());
+        QVERIFY(w->cbSetups[0]->isChecked() && !w->cbSetups[1]->isChecked() && w->cbSetups[2]->isChecked());
         QCOMPARE(w->pos(), QPoint(40, 30));
         QCOMPARE(w->size(), QSize(640, 560));
     }

@@ -105,9 +105,7 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
         Config.HighFeed = High[Odd];
         c.Summary = "odd band " + std::to_string(Odd);
     }
-    Config.Setup1 = !Chance(0.15);
-    Config.Setup2 = !Chance(0.15);
-    Config.Setup3 = !Chance(0.15);
+    Config.Setups = {!Chance(0.15), !Chance(0.15), !Chance(0.15)}; // drawn in table order
     c.CancelAfter = Chance(0.2) ? Int(1, 120) : 0;
     c.Threads = Int(1, 3);
     // Now and then a clearance that the case's own gears produce, so that trains sit exactly on a bound, and now and

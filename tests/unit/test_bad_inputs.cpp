@@ -569,7 +569,7 @@ TEST(BadSettingsFile, DamagedByHandEveryGetterGivesItsDefault) {
         EXPECT_EQ(reg.WindowState(), 0);
         EXPECT_FALSE(reg.Filter());
         EXPECT_TRUE(reg.Pictures());
-        EXPECT_TRUE(reg.Setup1());
+        EXPECT_TRUE(reg.SetupOn(SetupTable[0]));
         EXPECT_EQ(reg.LowParam(), 0.21166666666666667);
         EXPECT_EQ(reg.HighParam(), 3.175);
         EXPECT_EQ(reg.RedParam(), 20);

@@ -26,6 +26,7 @@
 #include "uCalcRun.h"
 #include "uCsv.h"
 #include "uPairRunner.h"
+#include "uSetupRefs.h"
 
 namespace {
 
@@ -54,12 +55,8 @@ TRun RunReference(TCase& c) {
     double MaxFeed = 0;
     RunBounds(c.Config, c.Machine, MinFeed, MaxFeed);
     const TCalcProgress Progress = StopRule(r, c);
-    if (c.Config.Setup1)
-        Calc1Ref.Calculate(r.Solutions, r.Count, c.Inventory.Set, MinFeed, MaxFeed, 0, 333, Progress, c.Machine);
-    if (c.Config.Setup2)
-        Calc2Ref.Calculate(r.Solutions, r.Count, c.Inventory.Set, MinFeed, MaxFeed, 333, 666, Progress, c.Machine);
-    if (c.Config.Setup3)
-        Calc3Ref.Calculate(r.Solutions, r.Count, c.Inventory.Set, MinFeed, MaxFeed, 666, 1000, Progress, c.Machine);
+    ExecuteReferenceSetups(r.Solutions, r.Count, c.Inventory.Set, MinFeed, MaxFeed, c.Config.Setups, Progress,
+                           c.Machine);
     r.CountsAfter = c.Inventory.Counts();
     return r;
 }
@@ -154,7 +151,7 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
         TCase c = MakeRandomCase(Seed);
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
         const std::vector<int32_t> Before = c.Inventory.Counts();
-        ClearanceDecides += c.Config.Setup1 && DriverClearanceDecides(c) ? 1 : 0;
+        ClearanceDecides += c.Config.Setups[0] && DriverClearanceDecides(c) ? 1 : 0;
         const TRun Ref = RunReference(c);
         const TRun Fast = RunFast(c);
         ExpectSameRun(Fast, Ref, c);
@@ -302,13 +299,8 @@ TEST(CalcFastEqual, ACancelDropsThePairInHandAndSearchesNothingAfter) {
                 CountAfter.push_back(Ref.Count);
                 return Ref.Count <= c.Machine.MAX_CALCS;
             };
-            const TCalc* const Calcs[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
-            const bool On[] = {c.Config.Setup1, c.Config.Setup2, c.Config.Setup3};
-            const int32_t Spans[] = {0, 333, 666, 1000};
-            for (int s = 0; s < 3; ++s)
-                if (On[s])
-                    Calcs[s]->Calculate(Ref.Solutions, Ref.Count, c.Inventory.Set, MinFeed, MaxFeed, Spans[s],
-                                        Spans[s + 1], Progress, c.Machine);
+            ExecuteReferenceSetups(Ref.Solutions, Ref.Count, c.Inventory.Set, MinFeed, MaxFeed, c.Config.Setups,
+                                   Progress, c.Machine);
         }
 
         TRun Fast;

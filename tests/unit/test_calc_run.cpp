@@ -405,9 +405,7 @@ TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
                                            {false, false, false, {}}}) {
         TTestGearset Gears(kStdTeeth);
         TRunConfig Config = Band(0.1, 100);
-        Config.Setup1 = c.S1;
-        Config.Setup2 = c.S2;
-        Config.Setup3 = c.S3;
+        Config.Setups = {c.S1, c.S2, c.S3};
         TACalcParams Solutions;
         int32_t Count = 0;
         std::vector<int32_t> Positions;
@@ -429,8 +427,7 @@ TEST(ExecuteSetups, OnlySetupThreeMovesBetween666And1000) {
     const TWorkingParams Machine = DefaultWorkingParams();
     TTestGearset Gears(kStdTeeth);
     TRunConfig Config = Band(1.58, 1.59);
-    Config.Setup1 = false;
-    Config.Setup2 = false;
+    Config.Setups = {false, false, true};
     TACalcParams Solutions;
     int32_t Count = 0;
     int32_t Low = 1000, High = 0;
@@ -458,7 +455,7 @@ TEST(RunSearch, StatusTextsInOrder) {
         std::vector<std::string> Texts;
     };
     TRunConfig NoSetup = Band(1.58, 1.59);
-    NoSetup.Setup1 = NoSetup.Setup2 = NoSetup.Setup3 = false;
+    NoSetup.Setups = {};
     const std::vector<Case> Cases = {
         {"FilterOff", Band(1.58, 1.59), false, {Calc, "Done: 184 solutions found"}},
         {"FilterOn", Band(1.58, 1.59), true, {Calc, Filt, "Done: 11 solutions found"}},

@@ -17,6 +17,7 @@
 #include "uCalcRef3.h"
 #include "uChart.h"
 #include "uGears.h"
+#include "uSetupRefs.h"
 
 namespace {
 
@@ -123,12 +124,7 @@ TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
         TACalcParams List;
         int32_t Count = 0;
         const double Inf = std::numeric_limits<double>::infinity();
-        if (c.Config.Setup1)
-            Calc1Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 0, 333, {}, c.Machine);
-        if (c.Config.Setup2)
-            Calc2Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 333, 666, {}, c.Machine);
-        if (c.Config.Setup3)
-            Calc3Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 666, 1000, {}, c.Machine);
+        ExecuteReferenceSetups(List, Count, c.Inventory.Set, -Inf, Inf, c.Config.Setups, {}, c.Machine);
 
         // Feeds that trains give, and feeds near them, with windows from exact to half a per cent.
         std::mt19937 Rng(Seed);
@@ -145,9 +141,7 @@ TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
         }
         std::vector<TChartCandidate> Best;
         TChartSearchOptions Options;
-        Options.Setup1 = c.Config.Setup1;
-        Options.Setup2 = c.Config.Setup2;
-        Options.Setup3 = c.Config.Setup3;
+        Options.Setups = c.Config.Setups;
         {
             const TRunnerGuard Guard(c.Threads, c.Limits);
             ASSERT_TRUE(ChartSearch(c.Inventory.Set, c.Machine, Targets, Options, Best));

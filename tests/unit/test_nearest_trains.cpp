@@ -14,9 +14,8 @@ TRunConfig Band(double Low, double High, const char* Setups = "123") {
     Config.LowFeed = Low;
     Config.HighFeed = High;
     const std::string s = Setups;
-    Config.Setup1 = s.find('1') != std::string::npos;
-    Config.Setup2 = s.find('2') != std::string::npos;
-    Config.Setup3 = s.find('3') != std::string::npos;
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        Config.Setups[i] = s.find(std::to_string(SetupTable[i].Number)) != std::string::npos;
     return Config;
 }
 

@@ -43,9 +43,9 @@ TEST_F(RegInfoStore, FirstRunDefaults) {
     EXPECT_EQ(r.WindowState(), 0);
     EXPECT_FALSE(r.Filter());
     EXPECT_TRUE(r.Pictures());
-    EXPECT_TRUE(r.Setup1());
-    EXPECT_TRUE(r.Setup2());
-    EXPECT_TRUE(r.Setup3());
+    EXPECT_TRUE(r.SetupOn(SetupTable[0]));
+    EXPECT_TRUE(r.SetupOn(SetupTable[1]));
+    EXPECT_TRUE(r.SetupOn(SetupTable[2]));
     EXPECT_EQ(r.LowParam(), 0.21166666666666667);
     EXPECT_EQ(r.HighParam(), 3.175);
     EXPECT_EQ(r.RedParam(), 20);
@@ -70,9 +70,9 @@ TEST_F(RegInfoStore, EveryPropertyRoundTrips) {
     r.SetWindowState(2);
     r.SetFilter(true);
     r.SetPictures(false);
-    r.SetSetup1(false);
-    r.SetSetup2(false);
-    r.SetSetup3(false);
+    r.SetSetupOn(SetupTable[0], false);
+    r.SetSetupOn(SetupTable[1], false);
+    r.SetSetupOn(SetupTable[2], false);
     r.SetLowParam(0.5);
     r.SetHighParam(1.0 / 3.0);
     r.SetRedParam(-0.0);
@@ -92,9 +92,9 @@ TEST_F(RegInfoStore, EveryPropertyRoundTrips) {
     EXPECT_EQ(other.WindowState(), 2);
     EXPECT_TRUE(other.Filter());
     EXPECT_FALSE(other.Pictures());
-    EXPECT_FALSE(other.Setup1());
-    EXPECT_FALSE(other.Setup2());
-    EXPECT_FALSE(other.Setup3());
+    EXPECT_FALSE(other.SetupOn(SetupTable[0]));
+    EXPECT_FALSE(other.SetupOn(SetupTable[1]));
+    EXPECT_FALSE(other.SetupOn(SetupTable[2]));
     EXPECT_EQ(other.LowParam(), 0.5);
     EXPECT_TRUE(SameBits(other.HighParam(), 1.0 / 3.0));
     EXPECT_TRUE(SameBits(other.RedParam(), -0.0));
@@ -140,7 +140,7 @@ TEST_F(RegInfoStore, WrongKindsReadAsDefaults) {
     EXPECT_EQ(r.FormTop(), -1);
     EXPECT_EQ(r.FormLeft(), -1);
     EXPECT_TRUE(r.Pictures());
-    EXPECT_TRUE(r.Setup1());
+    EXPECT_TRUE(r.SetupOn(SetupTable[0]));
     EXPECT_EQ(r.Machine(), "Corvane KR9");
 }
 
@@ -152,7 +152,7 @@ TEST_F(RegInfoStore, BooleansAreIntegersAndEmptyMachineReadsDefault) {
     const TRegInfo r(FPath);
     EXPECT_TRUE(r.Pictures());
     EXPECT_FALSE(r.Filter());
-    EXPECT_TRUE(r.Setup3());
+    EXPECT_TRUE(r.SetupOn(SetupTable[2]));
     EXPECT_EQ(r.Machine(), "Corvane KR9");
     EXPECT_EQ(r.ReadRegInteger("Pictures", 0), 5);
 }
@@ -160,10 +160,10 @@ TEST_F(RegInfoStore, BooleansAreIntegersAndEmptyMachineReadsDefault) {
 TEST_F(RegInfoStore, NoCachingBetweenObjectsOnOneStore) {
     TRegInfo a(FPath);
     TRegInfo b(FPath);
-    EXPECT_TRUE(b.Setup2());
-    a.SetSetup2(false);
-    EXPECT_FALSE(b.Setup2());
-    EXPECT_FALSE(a.Setup2());
+    EXPECT_TRUE(b.SetupOn(SetupTable[1]));
+    a.SetSetupOn(SetupTable[1], false);
+    EXPECT_FALSE(b.SetupOn(SetupTable[1]));
+    EXPECT_FALSE(a.SetupOn(SetupTable[1]));
     b.SetWizardValue(2.5);
     EXPECT_EQ(a.WizardValue(), 2.5);
     b.SetMachine("Other");
