@@ -6,6 +6,7 @@
 #include "uCliShared.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
+#include "uSetups.h"
 #include "uTrainDiagram.h"
 
 bool CliWantsTrainImage(const QStringList& args) {
@@ -31,8 +32,8 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
                            {QStringLiteral("setup"), QStringLiteral("train"), QStringLiteral("machine"),
                             QStringLiteral("machine-name"), QStringLiteral("png")},
                            {});
-    const int setup =
-        options.Choice(QStringLiteral("setup"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) + 1;
+    const int32_t setup =
+        SetupTable[static_cast<size_t>(options.Choice(QStringLiteral("setup"), SetupCliNumbers()))].Number;
     const TTrainTeeth teeth = ParseTrainOption(options.Required(QStringLiteral("train")));
     const bool drawing = options.Has(QStringLiteral("png"));
     if (drawing)

@@ -1,5 +1,6 @@
 #include "uCliHelp.h"
 
+#include "uCliShared.h"
 #include "uGearsetKinds.h"
 #include "uUnits.h"
 
@@ -53,6 +54,15 @@ QString SetOptionLine() {
                       QStringLiteral("the gear set: ") + JoinWords(words, QStringLiteral(", or ")));
 }
 
+QString SetupChoices() {
+    return SetupCliNumbers().join(u'|');
+}
+
+QString SetupsOptionLine() {
+    return OptionLine(QStringLiteral("--setups DIGITS"),
+                      QStringLiteral("the setups to use, e.g. 13 (default %1)").arg(SetupCliNumbers().join(QString())));
+}
+
 QString UnitChoices(bool withFraction) {
     QStringList names;
     for (const TUnit unit : CliUnits(withFraction))
@@ -70,9 +80,8 @@ QString UnitOptionLine(bool withFraction) {
 }
 
 QString SearchOptions() {
-    return SetOptionLine() +
-           QStringLiteral("  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
-                          "  --filter                      keep one train per distinct feed\n"
+    return SetOptionLine() + SetupsOptionLine() +
+           QStringLiteral("  --filter                      keep one train per distinct feed\n"
                           "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
                           "  --output FILE                 write the CSV to FILE instead of standard output (- is "
                           "standard output)\n");
@@ -127,13 +136,15 @@ QString CommandHelp(const QString& command) {
                               "one before it how far the closest train found lies from V.\n");
     if (command == QLatin1String("check"))
         return QStringLiteral(
-                   "Usage: kr9gear-cli check --setup 1|2|3 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
+                   "Usage: kr9gear-cli check --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
                    "[OPTIONS]\n"
                    "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
                    "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
                    "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\"). In Setup 1 the\n"
-                   "driver's pitch circle must keep more than CLEARANCE_G from the leadscrew gear's.\n"
-                   "  --setup 1|2|3                 the setup of the train\n"
+                   "driver's pitch circle must keep more than CLEARANCE_G from the leadscrew gear's.\n")
+                   .arg(SetupChoices()) +
+               OptionLine(QStringLiteral("--setup ") + SetupChoices(), QStringLiteral("the setup of the train")) +
+               QStringLiteral(
                    "  --train T1,...,T6             the teeth in the grid's columns, 0 (or N/A) where the setup\n"
                    "                                has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer\n"
                    "  --png FILE                    also draw the train on the quadrant into a PNG file\n") +
@@ -146,9 +157,8 @@ QString CommandHelp(const QString& command) {
                    "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
                    "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n")
                    .arg(SetChoices()) +
-               SetOptionLine() +
+               SetOptionLine() + SetupsOptionLine() +
                QStringLiteral(
-                   "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
                    "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
                    "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
                    "                                settings by the window's chart)\n"
