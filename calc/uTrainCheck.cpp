@@ -7,6 +7,7 @@
 #include "uFastSetup.h"
 #include "uFormat.h"
 #include "uGear.h"
+#include "uSetups.h"
 
 namespace {
 
@@ -430,21 +431,18 @@ void TChecker::Lay(const std::vector<std::pair<int, int>>& Meshes) {
 }
 
 bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
-    if (C.Setup < 1 || C.Setup > 3) {
-        C.Error = "the setup must be 1, 2 or 3";
+    const int Row = SetupIndex(C.Setup);
+    if (Row < 0) {
+        C.Error = "the setup must be " + SetupNumberList(" or ");
         return false;
     }
     if (!(Machine.DP > 0) || !std::isfinite(Machine.DP)) {
         C.Error = "the machine's DP must be a number greater than 0";
         return false;
     }
-    // Which columns hold a gear in each setup.
-    static const bool Used[3][6] = {{true, true, true, false, false, true},
-                                    {true, true, true, true, false, true},
-                                    {true, true, true, true, true, true}};
     static const char* const Columns[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
     for (size_t i = 0; i < 6; ++i) {
-        const bool used = Used[C.Setup - 1][i];
+        const bool used = SetupTable[static_cast<size_t>(Row)].Places[i] != gpNone;
         if (used && C.Teeth[i] < 1) {
             C.Error = std::string(Columns[i]) + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
             return false;

@@ -15,31 +15,26 @@
 
 #include "uGlobals.h"
 #include "uNumbers.h"
+#include "uSetups.h"
 #include "uTrainDiagramWidget.h"
 
 namespace {
 
 const char* const SlotNames[6] = {"edtDriver", "edtDriven1", "edtDriver1", "edtDriven2", "edtDriver2", "edtLeadscrew"};
 
-// The grid's column titles, with what the column holds in the setup chosen.
-QString SlotCaption(int setup, int slot) {
+// The grid's column titles, with what the column holds in the setup chosen (a row of SetupTable).
+QString SlotCaption(const TSetupInfo& setup, int slot) {
     static const char* const Titles[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
     QString caption = QString::fromLatin1(Titles[slot]);
-    if (setup == 1 && slot == tsDriven1)
+    if (setup.Places[static_cast<size_t>(slot)] == gpIdler)
         caption += QStringLiteral(" (idler)");
-    else if (setup == 1 && slot == tsDriver1)
+    else if (setup.Places[static_cast<size_t>(slot)] == gpSpacer)
         caption += QStringLiteral(" (spacer)");
-    else if (setup == 2 && slot == tsDriven2)
-        caption += QStringLiteral(" (idler)");
     return caption;
 }
 
-bool SlotUsed(int setup, int slot) {
-    if (slot == tsDriven2)
-        return setup >= 2;
-    if (slot == tsDriver2)
-        return setup == 3;
-    return true;
+bool SlotUsed(const TSetupInfo& setup, int slot) {
+    return setup.Places[static_cast<size_t>(slot)] != gpNone;
 }
 
 } // namespace
@@ -55,7 +50,8 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     auto* labSetup = new QLabel(QStringLiteral("&Setup"), this);
     comSetup = new QComboBox(this);
     comSetup->setObjectName(QStringLiteral("comSetup"));
-    comSetup->addItems({QStringLiteral("Setup 1"), QStringLiteral("Setup 2"), QStringLiteral("Setup 3")});
+    for (const TSetupInfo& setup : SetupTable)
+        comSetup->addItem(QString::fromLatin1(setup.Name));
     labSetup->setBuddy(comSetup);
     inputs->addWidget(labSetup, 0, 0);
     inputs->addWidget(comSetup, 1, 0);
@@ -114,7 +110,8 @@ void TfrmCheckTrain::SetTrain(int32_t Setup, const TTrainTeeth& Teeth) {
     FFilling = true;
     {
         const QSignalBlocker block(comSetup);
-        comSetup->setCurrentIndex(std::clamp(Setup, 1, 3) - 1);
+        // Rows follow the setups' numbers; a number out of the table shows the nearest setup.
+        comSetup->setCurrentIndex(std::clamp(Setup, 1, static_cast<int32_t>(SetupTable.size())) - 1);
     }
     for (int i = 0; i < 6; ++i)
         edtTeeth[static_cast<size_t>(i)]->setValue(Teeth[static_cast<size_t>(i)]);
@@ -123,7 +120,7 @@ void TfrmCheckTrain::SetTrain(int32_t Setup, const TTrainTeeth& Teeth) {
 }
 
 void TfrmCheckTrain::comSetupChange() {
-    const int setup = comSetup->currentIndex() + 1;
+    const TSetupInfo& setup = SetupTable[static_cast<size_t>(comSetup->currentIndex())];
     FFilling = true;
     for (int i = 0; i < 6; ++i) {
         QSpinBox* box = edtTeeth[static_cast<size_t>(i)];
@@ -145,7 +142,7 @@ void TfrmCheckTrain::CheckNow() {
         teeth[static_cast<size_t>(i)] =
             edtTeeth[static_cast<size_t>(i)]->isEnabled() ? edtTeeth[static_cast<size_t>(i)]->value() : 0;
     const std::string sep = LocaleDecimalSeparator().toStdString();
-    FCheck = CheckTrain(comSetup->currentIndex() + 1, teeth, WorkingParams, sep);
+    FCheck = CheckTrain(SetupTable[static_cast<size_t>(comSetup->currentIndex())].Number, teeth, WorkingParams, sep);
     QStringList lines;
     for (const std::string& line : TrainReportLines(FCheck, WorkingParams, sep))
         lines << QString::fromStdString(line);
