@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "uSetups.h"
+
 namespace {
 
 constexpr double RaisedAngle = 30.0; // the raised limb of the quadrant, degrees above the horizontal one
@@ -77,7 +79,8 @@ struct TPanel {
     }
 };
 
-void DrawSetup(QPainter& p, const QRectF& area, int setup) {
+void DrawSetup(QPainter& p, const QRectF& area, const TSetupInfo& info) {
+    const int setup = info.Number;
     TPanel panel{p, area.topLeft() + QPointF(area.width() - 62, 150)};
 
     p.save();
@@ -86,7 +89,7 @@ void DrawSetup(QPainter& p, const QRectF& area, int setup) {
     title.setPointSizeF(title.pointSizeF() + 1);
     p.setFont(title);
     p.setPen(Qt::black);
-    p.drawText(area.topLeft() + QPointF(8, 18), QStringLiteral("Setup %1").arg(setup));
+    p.drawText(area.topLeft() + QPointF(8, 18), QString::fromLatin1(info.Name));
     p.restore();
 
     panel.Quadrant();
@@ -132,11 +135,11 @@ QPixmap DrawSetupsPicture() {
     QFont font = p.font();
     font.setPointSizeF(8);
     p.setFont(font);
-    const double w = SetupsPictureWidth / 3.0;
-    for (int setup = 1; setup <= 3; ++setup) {
-        const QRectF area((setup - 1) * w, 0, w, SetupsPictureHeight);
-        DrawSetup(p, area, setup);
-        if (setup > 1) {
+    const double w = SetupsPictureWidth / static_cast<double>(SetupTable.size());
+    for (size_t i = 0; i < SetupTable.size(); ++i) {
+        const QRectF area(static_cast<double>(i) * w, 0, w, SetupsPictureHeight);
+        DrawSetup(p, area, SetupTable[i]);
+        if (i > 0) {
             p.setPen(QPen(QColor(200, 200, 200), 1));
             p.drawLine(QPointF(area.left(), 8), QPointF(area.left(), SetupsPictureHeight - 8));
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The strip under the results: a line drawing of the three quadrant setups side by side.
+// The strip under the results: a line drawing of the quadrant setups side by side, one panel per row of SetupTable.
 #include <QPixmap>
 
 inline constexpr int SetupsPictureWidth = 856;

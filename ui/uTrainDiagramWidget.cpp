@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "uPrompter.h"
+#include "uSetups.h"
 #include "uTrainDiagram.h"
 
 TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
@@ -44,7 +45,9 @@ void TTrainDiagram::SaveAsPdf() {
 }
 
 void TTrainDiagram::SaveAs(bool Pdf) {
-    QString name = QStringLiteral("setup%1").arg(FCheck.Setup);
+    const int row = SetupIndex(FCheck.Setup);
+    QString name = row >= 0 ? QString::fromLatin1(SetupTable[static_cast<size_t>(row)].PictureKey)
+                            : QStringLiteral("setup%1").arg(FCheck.Setup);
     for (int32_t t : FCheck.Teeth)
         if (t > 0)
             name += QStringLiteral("-%1").arg(t);
