@@ -1,32 +1,35 @@
 #include "uNearestText.h"
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <numeric>
 
 #include "uNumbers.h"
+#include "uSetups.h"
 #include "uUnits.h"
 
 namespace {
 
 // The train's spindle turns per leadscrew turn as a fraction of its teeth, in lowest terms; false when a gear has
-// no teeth. Setup 1: L / D; Setup 2: F L / (E C); Setup 3: F K L / (E C B).
+// no teeth. The driven gears' teeth (Driven1, Driven2, Leadscrew) over the drivers' (Driver, Driver1, Driver2);
+// idlers and spacers do not count. Setup 1: L / D; Setup 2: F L / (E C); Setup 3: F K L / (E C B).
 bool TrainFraction(const TCalcParams& t, int64_t& Num, int64_t& Den) {
-    switch (t.Setup) {
-    case 1:
-        Num = t.Leadscrew;
-        Den = t.Driver;
-        break;
-    case 2:
-        Num = int64_t{t.Driven1} * t.Leadscrew;
-        Den = int64_t{t.Driver} * t.Driver1;
-        break;
-    case 3:
-        Num = int64_t{t.Driven1} * t.Driven2 * t.Leadscrew;
-        Den = int64_t{t.Driver} * t.Driver1 * t.Driver2;
-        break;
-    default:
+    const int Row = SetupIndex(t.Setup);
+    if (Row < 0)
         return false;
+    const std::array<int32_t, TrainPlaceCount> Teeth = {t.Driver,  t.Driven1, t.Driver1,
+                                                        t.Driven2, t.Driver2, t.Leadscrew};
+    Num = 1;
+    Den = 1;
+    for (size_t i = 0; i < TrainPlaceCount; ++i) {
+        if (SetupTable[static_cast<size_t>(Row)].Places[i] != gpGear)
+            continue;
+        // The fields alternate from the driver: a driver, the gear it drives, and so on to the leadscrew gear.
+        if (i % 2 == 0)
+            Den *= Teeth[i];
+        else
+            Num *= Teeth[i];
     }
     if (Num <= 0 || Den <= 0)
         return false;
