@@ -59,8 +59,17 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
 // stopped by Limits.Solutions.
 std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits);
 
+// A results row made when it is wanted; Index counts the data rows from 0.
+using TSolutionRowSource = std::function<TSolutionRow(size_t Index)>;
+
 // The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
+// The same data rows one at a time: how many there are, and a source that makes each (it refers to Result, which
+// must outlive it).
+size_t ResultRowCount(const TSearchResult& Result);
+TSolutionRowSource ResultRowSource(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
 
 // Writes rows (title row first) as CSV: the exact bytes of the window's export. Open files in binary mode.
 void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows);
+// The same bytes for the title row and then Count rows made by Row, one at a time.
+void WriteRowsCsv(std::ostream& Out, size_t Count, const TSolutionRowSource& Row);
