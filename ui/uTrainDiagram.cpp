@@ -416,18 +416,6 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
     return WriteOutputFile(Path, buffer.data(), Error);
 }
 
-bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth) {
-    // Columns: No., TPI, inch, mm, Reduction, then the six teeth, Setup, Twist.
-    if (Row.size() < 12)
-        return false;
-    for (int i = 0; i < 6; ++i)
-        if (!ParseTeethText(Row[5 + i].toStdString(), Teeth[static_cast<size_t>(i)]))
-            return false;
-    bool ok = false;
-    Setup = Row[11].trimmed().toInt(&ok);
-    return ok && Setup >= 1 && Setup <= 3;
-}
-
 TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrainDiagram"));
     setMinimumSize(120, 80);

@@ -20,10 +20,6 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
                   QSize Size = TrainImageSize);
 bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error);
 
-// The results grid keeps texts only: the train of a row, from its setup and tooth columns. False when the row's
-// texts are not a train.
-bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth);
-
 class TTrainDiagram : public QWidget {
     Q_OBJECT
 public:

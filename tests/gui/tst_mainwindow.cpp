@@ -66,7 +66,7 @@ private slots:
         QVERIFY(w->actCalculateWizard->isEnabled());
         QCOMPARE(w->StringGrid1->rowCount(), 0);
         QCOMPARE(w->StringGrid1->columnCount(), 13);
-        QCOMPARE(w->StringGrid1->horizontalHeaderItem(2)->text(), QStringLiteral("Feed / rev \""));
+        QCOMPARE(w->StringGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Feed / rev \""));
         QCOMPARE(w->Image1->pixmap().size(), QSize(856, 213));
         QCOMPARE(w->ScrollBox1->height(), 239);
 
@@ -286,15 +286,15 @@ private slots:
         QCOMPARE(w->StringGrid1->Rows(), expected);
 
         // Setup 1's trains come first, numbered from 1; each row's cells are not editable.
-        QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(w->StringGrid1->item(0, 11)->text(), QStringLiteral("1"));
-        QVERIFY(w->StringGrid1->item(0, 6)->text().startsWith(QStringLiteral("idler ")));
-        QVERIFY(!(w->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(w->StringGrid1->CellText(0, 0), QStringLiteral("1"));
+        QCOMPARE(w->StringGrid1->CellText(0, 11), QStringLiteral("1"));
+        QVERIFY(w->StringGrid1->CellText(0, 6).startsWith(QStringLiteral("idler ")));
+        QVERIFY(!(w->StringGrid1->model()->flags(w->StringGrid1->model()->index(0, 0)) & Qt::ItemIsEditable));
         // Columns are as wide as their widest text plus 16 pixels.
         const QFontMetrics metrics(w->StringGrid1->font());
         int widest = QFontMetrics(w->StringGrid1->horizontalHeader()->font()).horizontalAdvance(QStringLiteral("TPI"));
         for (int r = 0; r < w->StringGrid1->rowCount(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->item(r, 1)->text()));
+            widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->CellText(r, 1)));
         QCOMPARE(w->StringGrid1->columnWidth(1), widest + 16);
     }
 
@@ -334,8 +334,8 @@ private slots:
             QVERIFY2(result.Solutions[i - 1].Feed < result.Solutions[i].Feed, qPrintable(QString::number(i)));
         for (int r = 1; r < w->StringGrid1->rowCount(); ++r) {
             double before = 0, after = 0;
-            QVERIFY(TryStrToFloat(w->StringGrid1->item(r - 1, 3)->text(), before));
-            QVERIFY(TryStrToFloat(w->StringGrid1->item(r, 3)->text(), after));
+            QVERIFY(TryStrToFloat(w->StringGrid1->CellText(r - 1, 3), before));
+            QVERIFY(TryStrToFloat(w->StringGrid1->CellText(r, 3), after));
             QVERIFY2(before <= after, qPrintable(QStringLiteral("row %1").arg(r)));
         }
     }
@@ -406,7 +406,7 @@ private slots:
         const auto column = [grid](int c) {
             std::vector<double> values;
             for (int r = 0; r < grid->rowCount(); ++r) {
-                QString text = grid->item(r, c)->text();
+                QString text = grid->CellText(r, c);
                 text = text.mid(text.lastIndexOf(u' ') + 1);
                 double v = 0;
                 TryStrToFloat(text, v);

@@ -53,15 +53,13 @@ QStringList Teeth(const TTrainCheck& check) {
     return texts;
 }
 
-// The same train as Teeth() gives, read from a row of the grid.
-QStringList Teeth(const QStringList& row) {
-    int32_t setup = 0;
-    TTrainTeeth teeth{};
-    if (!TrainFromRowTexts(row, setup, teeth))
-        return {QStringLiteral("not a train")};
+// The same train as Teeth() gives, from a row's record.
+QStringList Teeth(const TCalcParams* train) {
+    if (!train)
+        return {QStringLiteral("no train")};
     TTrainCheck check;
-    check.Setup = setup;
-    check.Teeth = teeth;
+    check.Setup = train->Setup;
+    check.Teeth = TrainTeeth(*train);
     return Teeth(check);
 }
 
@@ -193,7 +191,7 @@ private slots:
                           grid->visualRect(grid->model()->index(row, 1)).center());
         QCOMPARE(grid->currentRow(), row);
         const QStringList selected = grid->RowTexts(row);
-        QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+        QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(grid->RowSolution(row)));
 
         bool moved = false;
         for (int column : {12, 5, 1, 0}) {
@@ -205,7 +203,7 @@ private slots:
                 QCOMPARE(grid->currentRow(), now);
                 QCOMPARE(grid->RowTexts(now), selected);
                 QVERIFY(w->TrainStrip->ShowsTrain());
-                QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+                QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(grid->RowSolution(now)));
                 moved = moved || now != row;
             }
         }
@@ -220,7 +218,7 @@ private slots:
             dialog->reject();
         });
         w->actCalculateCheck->trigger();
-        QCOMPARE(checked, Teeth(selected));
+        QCOMPARE(checked, Teeth(grid->RowSolution(grid->currentRow())));
     }
 
     void doneTextWaitsForTheDialogToClose() {
