@@ -1,6 +1,5 @@
 #include "uResultsGrid.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -66,6 +65,11 @@ void TResultsGrid::SizeColumns() {
 int TResultsGrid::WidestNumber(int n) {
     if (n <= 0)
         return 0;
+    // Widths measured in another font no longer hold.
+    if (font() != FNumberFont) {
+        FWidestNumber.clear();
+        FNumberFont = font();
+    }
     const QFontMetrics metrics(font());
     FWidestNumber.reserve(static_cast<size_t>(n));
     while (static_cast<int>(FWidestNumber.size()) < n) {
@@ -73,13 +77,6 @@ int TResultsGrid::WidestNumber(int n) {
         FWidestNumber.push_back(FWidestNumber.empty() ? width : std::max(FWidestNumber.back(), width));
     }
     return FWidestNumber[static_cast<size_t>(n) - 1];
-}
-
-void TResultsGrid::changeEvent(QEvent* event) {
-    // Widths measured in another font no longer hold.
-    if (event->type() == QEvent::FontChange)
-        FWidestNumber.clear();
-    QTableView::changeEvent(event);
 }
 
 int TResultsGrid::rowCount() const {

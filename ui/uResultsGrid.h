@@ -2,6 +2,7 @@
 // The results grid: a title row of 13 texts and one row per shown solution of the last run, shown through a sort
 // proxy over the search result itself. Clicking a title sorts the rows by that column, ascending and then
 // descending; the order shown is the order exported. The selection stays on the trains it held.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -51,9 +52,6 @@ signals:
     // The selected rows changed, also when a new result emptied the selection.
     void SelectionChanged();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void SizeColumns();
     int SourceRow(int row) const;
@@ -64,5 +62,6 @@ private:
     TSolutionProxy* FProxy;
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
-    std::vector<int> FWidestNumber; // [i]: the widest of "1" to "i + 1"
+    std::vector<int> FWidestNumber; // [i]: the widest of "1" to "i + 1" in FNumberFont
+    QFont FNumberFont;
 };
