@@ -447,9 +447,9 @@ bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
         return false;
     }
     // Which columns hold a gear in each setup.
-    static const bool Used[3][6] = {{true, true, true, false, false, true},
-                                    {true, true, true, true, false, true},
-                                    {true, true, true, true, true, true}};
+    static const bool Used[3][TeethColumnCount] = {{true, true, true, false, false, true},
+                                                   {true, true, true, true, false, true},
+                                                   {true, true, true, true, true, true}};
     for (size_t i = 0; i < TeethColumnCount; ++i) {
         const bool used = Used[C.Setup - 1][i];
         const std::string Column = SolutionColumnTitles[TeethColumn(i)];

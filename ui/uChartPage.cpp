@@ -12,8 +12,8 @@
 
 namespace {
 
-// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page, and the
-// alignment of the cells.
+// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page (none: it
+// stays on one), and the alignment of the cells.
 struct TColumn {
     const char* Title;
     const char* Broken;
@@ -21,15 +21,15 @@ struct TColumn {
 };
 
 const TColumn kTrainColumns[] = {
-    {SolutionColumnTitles[scDriver], "Driver", Qt::AlignHCenter},
+    {SolutionColumnTitles[scDriver], nullptr, Qt::AlignHCenter},
     {SolutionColumnTitles[scDriven1], "Driven\n1", Qt::AlignHCenter},
     {SolutionColumnTitles[scDriver1], "Driver\n1", Qt::AlignHCenter},
     {SolutionColumnTitles[scDriven2], "Driven\n2", Qt::AlignHCenter},
     {SolutionColumnTitles[scDriver2], "Driver\n2", Qt::AlignHCenter},
     {SolutionColumnTitles[scLeadscrew], "Lead-\nscrew", Qt::AlignHCenter},
-    {SolutionColumnTitles[scSetup], "Setup", Qt::AlignHCenter},
-    {SolutionColumnTitles[scTwist], "Twist", Qt::AlignRight},
-    {"Cuts", "Cuts", Qt::AlignRight},
+    {SolutionColumnTitles[scSetup], nullptr, Qt::AlignHCenter},
+    {SolutionColumnTitles[scTwist], nullptr, Qt::AlignRight},
+    {"Cuts", nullptr, Qt::AlignRight},
     {"Error %", "Error\n%", Qt::AlignRight},
     {"Error mm / 25 mm", "Error mm\n/ 25 mm", Qt::AlignRight},
 };
@@ -248,7 +248,8 @@ private:
 
     static void AddTrainColumns(std::vector<TColumnSpec>& Columns) {
         for (const TColumn& c : kTrainColumns)
-            Columns.push_back({{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken)}, {}, false});
+            Columns.push_back(
+                {{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken ? c.Broken : c.Title)}, {}, false});
     }
 
     static void AddTrainCells(std::vector<TColumnSpec>& Columns, size_t Lead, const QStringList& Texts) {
