@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "uSolutionColumns.h"
 
 using TSolutionRow = std::array<std::string, SolutionColumnCount>;
+// A results row made when it is wanted; Index counts the data rows from 0.
+using TSolutionRowSource = std::function<TSolutionRow(size_t Index)>;
 
 // What the run reads from the main window's controls and values.
 struct TRunConfig {

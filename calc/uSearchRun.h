@@ -59,9 +59,6 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
 // stopped by Limits.Solutions.
 std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits);
 
-// A results row made when it is wanted; Index counts the data rows from 0.
-using TSolutionRowSource = std::function<TSolutionRow(size_t Index)>;
-
 // The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
 // The same data rows one at a time: how many there are, and a source that makes each (it refers to Result, which
