@@ -15,8 +15,8 @@ inline constexpr const char* StatusCalculating = "Calculating...";
 inline constexpr const char* StatusFiltering = "Filtering: please wait...";
 
 // What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say. A solution takes 48 bytes, so
-// the list stays under about 500 MB (under 1 GB while it grows); a shown row is 13 texts, and the grid and the export
-// hold one of each per row.
+// the list stays under about 500 MB (under 1 GB while it grows); the shown rows bound what a sort ranks and what an
+// export writes (about 90 bytes a row).
 struct TRunLimits {
     int32_t Solutions = 10'000'000; // the run stops at the first progress call at or past this count
     int32_t Rows = 250'000;         // at most this many rows are shown and exported
