@@ -1,8 +1,8 @@
 // The results grid with the most rows a run shows (250 000): the grid as it was, a QTableWidget holding one item per
 // cell with every text made up front and every cell measured for the widths, side by side with the grid over the
 // search result, whose texts are made as rows come into sight and whose widths measure each distinct text once.
-// Times showing the rows (up to the first paint), a sort by TPI ascending and the export's CSV bytes; checks that
-// both give the same widths, the same sorted order and the same bytes. Usage: bench_grid [ROWS]
+// Times showing the rows (up to the first paint), a sort by TPI, one by No. descending and the export's CSV bytes;
+// checks that both give the same widths, the same sorted order and the same bytes. Usage: bench_grid [ROWS]
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -73,12 +73,13 @@ public:
         return Texts;
     }
 
-    void Sort(int Column) {
+    void Sort(int Column, Qt::SortOrder Order) {
         std::vector<QStringList> Rows;
         for (int r = 0; r < rowCount(); ++r)
             Rows.push_back(RowTexts(r));
-        std::stable_sort(Rows.begin(), Rows.end(), [Column](const QStringList& a, const QStringList& b) {
-            return CompareCellTexts(a[Column], b[Column]) < 0;
+        std::stable_sort(Rows.begin(), Rows.end(), [Column, Order](const QStringList& a, const QStringList& b) {
+            const int Cmp = CompareCellTexts(a[Column], b[Column]);
+            return Order == Qt::AscendingOrder ? Cmp < 0 : Cmp > 0;
         });
         setUpdatesEnabled(false);
         for (int r = 0; r < rowCount(); ++r)
@@ -145,13 +146,24 @@ int main(int argc, char** argv) {
         SameWidths = SameWidths && Before.columnWidth(c) == After.columnWidth(c);
 
     Start = TClock::now();
-    Before.Sort(scTpi);
+    Before.Sort(scTpi, Qt::AscendingOrder);
     Paint(Before);
     const double SortBefore = Since(Start);
     Start = TClock::now();
-    After.SortByColumn(scTpi);
+    After.SortByColumn(scTpi, Qt::AscendingOrder);
     Paint(After);
     const double SortAfter = Since(Start);
+    // Row numbers: every text distinct. Then TPI again, so the export has rows of equal TPI in the order No. left.
+    Start = TClock::now();
+    Before.Sort(scNo, Qt::DescendingOrder);
+    Paint(Before);
+    const double NumbersBefore = Since(Start);
+    Start = TClock::now();
+    After.SortByColumn(scNo, Qt::DescendingOrder);
+    Paint(After);
+    const double NumbersAfter = Since(Start);
+    Before.Sort(scTpi, Qt::AscendingOrder);
+    After.SortByColumn(scTpi, Qt::AscendingOrder);
 
     Start = TClock::now();
     const QByteArray BytesBefore = CsvBytes(Before.Rows());
@@ -163,6 +175,7 @@ int main(int argc, char** argv) {
     std::printf("%-26s %12s %12s\n", "rows shown", "items grid", "model grid");
     std::printf("%-26d %11.3fs %11.3fs\n", After.rowCount(), ShowBefore, ShowAfter);
     std::printf("%-26s %11.3fs %11.3fs\n", "sort by TPI", SortBefore, SortAfter);
+    std::printf("%-26s %11.3fs %11.3fs\n", "sort by No., descending", NumbersBefore, NumbersAfter);
     std::printf("%-26s %11.3fs %11.3fs\n", "export bytes (sorted)", ExportBefore, ExportAfter);
     std::printf("same widths: %s, same sorted CSV bytes: %s (%lld bytes)\n", SameWidths ? "yes" : "NO",
                 BytesBefore == BytesAfter ? "yes" : "NO", static_cast<long long>(BytesAfter.size()));

@@ -8,39 +8,43 @@
 
 namespace {
 
+// What a cell text is compared by: its number, if it has one, then the text itself.
 struct TSortKey {
     bool HasNumber = false;
     double Number = 0;
+    QString Trimmed;
 };
 
 // A whole-cell number, or the number after the last blank ("idler 30", "spacer 25").
 TSortKey KeyOf(const QString& text) {
     TSortKey key;
-    const QString trimmed = text.trimmed();
-    if (TryStrToFloat(trimmed, key.Number)) {
+    key.Trimmed = text.trimmed();
+    if (TryStrToFloat(key.Trimmed, key.Number)) {
         key.HasNumber = true;
         return key;
     }
-    const qsizetype blank = trimmed.lastIndexOf(u' ');
-    if (blank > 0 && TryStrToFloat(trimmed.mid(blank + 1), key.Number))
+    const qsizetype blank = key.Trimmed.lastIndexOf(u' ');
+    if (blank > 0 && TryStrToFloat(key.Trimmed.mid(blank + 1), key.Number))
         key.HasNumber = true;
     return key;
+}
+
+int CompareKeys(const TSortKey& a, const TSortKey& b) {
+    if (a.HasNumber && b.HasNumber) {
+        if (a.Number < b.Number)
+            return -1;
+        if (b.Number < a.Number)
+            return 1;
+    } else if (a.HasNumber != b.HasNumber) {
+        return a.HasNumber ? -1 : 1;
+    }
+    return QString::compare(a.Trimmed, b.Trimmed, Qt::CaseInsensitive);
 }
 
 } // namespace
 
 int CompareCellTexts(const QString& a, const QString& b) {
-    const TSortKey ka = KeyOf(a);
-    const TSortKey kb = KeyOf(b);
-    if (ka.HasNumber && kb.HasNumber) {
-        if (ka.Number < kb.Number)
-            return -1;
-        if (kb.Number < ka.Number)
-            return 1;
-    } else if (ka.HasNumber != kb.HasNumber) {
-        return ka.HasNumber ? -1 : 1;
-    }
-    return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseInsensitive);
+    return CompareKeys(KeyOf(a), KeyOf(b));
 }
 
 TSolutionProxy::TSolutionProxy(TSolutionModel* source, QObject* parent)
@@ -69,21 +73,20 @@ bool TSolutionProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
 void TSolutionProxy::RankColumn(int column) {
     if (column == FRankedColumn)
         return;
-    // Each distinct text is compared, not each row: a column of 250 000 rows holds a few thousand texts at most,
-    // apart from the row numbers.
+    // Each distinct text is read once and compared by its key, not each row: a column of 250 000 rows holds a few
+    // thousand texts at most, apart from the row numbers.
     const TColumnTexts texts = FSource->ColumnTexts(static_cast<TSolutionColumn>(column));
-    std::vector<QString> shown;
-    shown.reserve(texts.Texts.size());
+    std::vector<TSortKey> keys;
+    keys.reserve(texts.Texts.size());
     for (const std::string& text : texts.Texts)
-        shown.push_back(QString::fromStdString(text));
-    std::vector<int32_t> order(shown.size());
+        keys.push_back(KeyOf(QString::fromStdString(text)));
+    std::vector<int32_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&shown](int32_t a, int32_t b) { return CompareCellTexts(shown[a], shown[b]) < 0; });
-    std::vector<int32_t> rankOfText(shown.size());
+    std::sort(order.begin(), order.end(), [&keys](int32_t a, int32_t b) { return CompareKeys(keys[a], keys[b]) < 0; });
+    std::vector<int32_t> rankOfText(keys.size());
     int32_t rank = 0;
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && CompareCellTexts(shown[order[i - 1]], shown[order[i]]) < 0)
+        if (i > 0 && CompareKeys(keys[order[i - 1]], keys[order[i]]) < 0)
             ++rank;
         rankOfText[order[i]] = rank;
     }
