@@ -2,7 +2,8 @@
 // cell with every text made up front and every cell measured for the widths, side by side with the grid over the
 // search result, whose texts are made as rows come into sight and whose widths measure each distinct text once.
 // Times showing the rows (up to the first paint), a sort by TPI, one by No. descending and the export's CSV bytes;
-// checks that both give the same widths, the same sorted order and the same bytes. Usage: bench_grid [ROWS]
+// checks that both give the same widths, the same sorted order and the same bytes. The heap each grid holds once
+// its rows are shown is read from the allocator. Usage: bench_grid [ROWS]
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -24,6 +26,11 @@ using TClock = std::chrono::steady_clock;
 
 double Since(TClock::time_point Start) {
     return std::chrono::duration<double>(TClock::now() - Start).count();
+}
+
+// Bytes the allocator has handed out and not had back.
+double HeapMb() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 // What the grid did before it showed the result itself.
@@ -132,14 +139,18 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
 
+    double Heap = HeapMb();
     Start = TClock::now();
     Before.Show(ResultRows(*Result, Machine.STD_FEED, "."));
     Paint(Before);
     const double ShowBefore = Since(Start);
+    const double HeapBefore = HeapMb() - Heap;
+    Heap = HeapMb();
     Start = TClock::now();
     After.ShowSolutions(Result, Machine.STD_FEED, ".");
     Paint(After);
     const double ShowAfter = Since(Start);
+    const double HeapAfter = HeapMb() - Heap;
 
     bool SameWidths = true;
     for (int c = 0; c < After.columnCount(); ++c)
@@ -174,6 +185,7 @@ int main(int argc, char** argv) {
 
     std::printf("%-26s %12s %12s\n", "rows shown", "items grid", "model grid");
     std::printf("%-26d %11.3fs %11.3fs\n", After.rowCount(), ShowBefore, ShowAfter);
+    std::printf("%-26s %10.1fMB %10.1fMB\n", "heap held (search apart)", HeapBefore, HeapAfter);
     std::printf("%-26s %11.3fs %11.3fs\n", "sort by TPI", SortBefore, SortAfter);
     std::printf("%-26s %11.3fs %11.3fs\n", "sort by No., descending", NumbersBefore, NumbersAfter);
     std::printf("%-26s %11.3fs %11.3fs\n", "export bytes (sorted)", ExportBefore, ExportAfter);
