@@ -4,18 +4,16 @@
 #include <QLocale>
 #include <sstream>
 
+#include "uChartPage.h"
 #include "uCliArgs.h"
 #include "uCliShared.h"
 #include "uGears.h"
+#include "uGearsetKinds.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uRegInfo.h"
 
 namespace {
-
-TChartPdfWriter GPdfWriter;
-
-const char* const GearsetTitles[] = {"Standard set", "On hand", "All"};
 
 // A pitch list typed on the command line (the locale's decimal separator) or kept in the settings (a full stop).
 std::vector<double> PitchList(const TCliArgs& args, const QString& name, const QString& stored) {
@@ -42,10 +40,6 @@ QString SetupsText(const std::array<bool, 3>& used) {
 }
 
 } // namespace
-
-void SetChartPdfWriter(TChartPdfWriter Writer) {
-    GPdfWriter = std::move(Writer);
-}
 
 bool CliWantsChartPdf(const QStringList& args) {
     return CommandHasOption(args, QStringLiteral("chart"), QStringLiteral("pdf"));
@@ -75,8 +69,8 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     config.MetricPitches = PitchList(options, QStringLiteral("metric"), RegInfo().ChartMetricPitches());
     config.GearToBuy = !options.Switch(QStringLiteral("no-buy"));
     const bool pdf = options.Has(QStringLiteral("pdf"));
-    if (pdf && !GPdfWriter)
-        throw ECliFailure(QStringLiteral("this build cannot write PDF files"));
+    if (pdf)
+        RequireGraphicalApplication(QStringLiteral("--pdf"));
 
     TGears gears;
     LoadGearList(gears, options, err);
@@ -100,15 +94,15 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
         WriteLine(err, QString::fromStdString(ChartBestBuyText(result, dec)));
 
     if (pdf) {
-        TCliChartPage page;
+        TChartPageInfo page;
         page.MachineName = QString::fromStdString(WorkingParams.NAME);
-        page.GearsetName = QString::fromLatin1(GearsetTitles[kind]);
+        page.GearsetName = GearsetTitle(kind);
         page.SetupsText = SetupsText(setups);
         page.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         page.StdFeed = WorkingParams.STD_FEED;
         page.DecimalSeparator = LocaleDecimalSeparator();
         QString error;
-        if (!GPdfWriter(options.Value(QStringLiteral("pdf")), result, page, error))
+        if (!SaveChartPdf(options.Value(QStringLiteral("pdf")), result, page, DefaultChartPageSize(), error))
             throw ECliFailure(error);
         if (!options.Has(QStringLiteral("output")))
             return 0;

@@ -6,19 +6,7 @@
 #include "uCliShared.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
-
-namespace {
-
-TTrainImageWriter& ImageWriter() {
-    static TTrainImageWriter Writer;
-    return Writer;
-}
-
-} // namespace
-
-void SetTrainImageWriter(TTrainImageWriter Writer) {
-    ImageWriter() = std::move(Writer);
-}
+#include "uTrainDiagram.h"
 
 bool CliWantsTrainImage(const QStringList& args) {
     return CommandHasOption(args, QStringLiteral("check"), QStringLiteral("png"));
@@ -47,8 +35,8 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
         options.Choice(QStringLiteral("setup"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) + 1;
     const TTrainTeeth teeth = ParseTrainOption(options.Required(QStringLiteral("train")));
     const bool drawing = options.Has(QStringLiteral("png"));
-    if (drawing && !ImageWriter())
-        throw ECliFailure(QStringLiteral("this build of the program cannot draw (--png)"));
+    if (drawing)
+        RequireGraphicalApplication(QStringLiteral("--png"));
     LoadMachine(options, err);
 
     const std::string sep = LocaleDecimalSeparator().toStdString();
@@ -60,7 +48,7 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
     if (drawing) {
         const QString path = options.Value(QStringLiteral("png"));
         QString error;
-        if (!ImageWriter()(path, check, WorkingParams, error))
+        if (!SaveTrainPng(path, check, WorkingParams, error))
             throw ECliFailure(error);
         WriteLine(err, QStringLiteral("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
     }

@@ -1,5 +1,8 @@
 #include "uCliHelp.h"
 
+#include "uGearsetKinds.h"
+#include "uUnits.h"
+
 QString ProgramHelp() {
     return QStringLiteral(
         "Usage: kr9gear-cli COMMAND [OPTIONS]\n"
@@ -26,12 +29,54 @@ QString ProgramHelp() {
 
 namespace {
 
-const char* const SearchOptions =
-    "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
-    "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
-    "  --filter                      keep one train per distinct feed\n"
-    "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
-    "  --output FILE                 write the CSV to FILE instead of standard output (- is standard output)\n";
+// The words of a list joined by commas, the last two by lastSeparator: "a, b or c".
+QString JoinWords(const QStringList& words, const QString& lastSeparator) {
+    if (words.size() < 2)
+        return words.join(QString());
+    return words.first(words.size() - 1).join(QStringLiteral(", ")) + lastSeparator + words.last();
+}
+
+// One line of an option list: the option and its value, then what it does from the 33rd column on.
+QString OptionLine(const QString& option, const QString& description) {
+    return (QStringLiteral("  ") + option).leftJustified(32) + description + u'\n';
+}
+
+QString SetChoices() {
+    return GearsetCliNames().join(u'|');
+}
+
+QString SetOptionLine() {
+    QStringList words;
+    for (const TGearsetKindInfo& set : GearsetKinds)
+        words << QString::fromLatin1(set.CliWords);
+    return OptionLine(QStringLiteral("--set ") + SetChoices(),
+                      QStringLiteral("the gear set: ") + JoinWords(words, QStringLiteral(", or ")));
+}
+
+QString UnitChoices(bool withFraction) {
+    QStringList names;
+    for (const TUnit unit : CliUnits(withFraction))
+        names << QString::fromLatin1(UnitInfo(unit).CliName);
+    return names.join(u'|');
+}
+
+QString UnitOptionLine(bool withFraction) {
+    QStringList words;
+    for (const TUnit unit : CliUnits(withFraction))
+        words << QString::fromLatin1(UnitInfo(unit).CliWords);
+    // Search lists every unit; the wizard, which has no X / Y, offers one of the rest.
+    return OptionLine(QStringLiteral("--unit ") + UnitChoices(withFraction),
+                      JoinWords(words, withFraction ? QStringLiteral(", ") : QStringLiteral(" or ")));
+}
+
+QString SearchOptions() {
+    return SetOptionLine() +
+           QStringLiteral("  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
+                          "  --filter                      keep one train per distinct feed\n"
+                          "  --gears FILE                  the gear list (default: the user's gears.txt)\n"
+                          "  --output FILE                 write the CSV to FILE instead of standard output (- is "
+                          "standard output)\n");
+}
 
 const char* const MachineOptions = "  --machine FILE.ldf            the machine file to use\n"
                                    "  --machine-name NAME           a machine of the catalogue, by name\n"
@@ -61,23 +106,23 @@ QString CommandHelp(const QString& command) {
         return QStringLiteral("Usage: kr9gear-cli settings\n"
                               "Every setting as NAME=value; '(default)' marks a setting that is not stored.\n");
     if (command == QLatin1String("search"))
-        return QStringLiteral(
-                   "Usage: kr9gear-cli search --set SET --unit tpi|inch|mm|ratio --low A --high B [OPTIONS]\n"
-                   "       kr9gear-cli search --set SET --unit xy --x X --y Y [OPTIONS]\n"
-                   "Finds every gear train in the range and writes the results as CSV.\n"
-                   "  --unit tpi|inch|mm|ratio|xy   threads per inch, inch/rev, mm/rev, ratio, X over Y\n"
-                   "  --low A --high B              the Lo and Hi of the range\n"
-                   "  --x X --y Y                   X and Over of the unit X / Y\n") +
-               QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
+        return QStringLiteral("Usage: kr9gear-cli search --set SET --unit %1 --low A --high B [OPTIONS]\n"
+                              "       kr9gear-cli search --set SET --unit %2 --x X --y Y [OPTIONS]\n"
+                              "Finds every gear train in the range and writes the results as CSV.\n")
+                   .arg(UnitChoices(false), QString::fromLatin1(UnitInfo(TUnit::XoverY).CliName)) +
+               UnitOptionLine(true) +
+               QStringLiteral("  --low A --high B              the Lo and Hi of the range\n"
+                              "  --x X --y Y                   X and Over of the unit X / Y\n") +
+               SearchOptions() + QString::fromLatin1(MachineOptions) +
                QStringLiteral("The final status text is the last line on standard error. When nothing is found,\n"
                               "the two lines before it name the nearest train below and above the range.\n");
     if (command == QLatin1String("wizard"))
-        return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit tpi|inch|mm|ratio --set SET [OPTIONS]\n"
+        return QStringLiteral("Usage: kr9gear-cli wizard --answer V --unit %1 --set SET [OPTIONS]\n"
                               "Searches a band around V, doubling its width up to 20 times until a train is\n"
                               "found; writes the results of the last search as CSV.\n"
-                              "  --answer V                    the wanted value in the unit\n"
-                              "  --unit tpi|inch|mm|ratio      threads per inch, inch/rev, mm/rev or ratio\n") +
-               QString::fromLatin1(SearchOptions) + QString::fromLatin1(MachineOptions) +
+                              "  --answer V                    the wanted value in the unit\n")
+                   .arg(UnitChoices(false)) +
+               UnitOptionLine(false) + SearchOptions() + QString::fromLatin1(MachineOptions) +
                QStringLiteral("Each status text goes to standard error; the last line is the wizard's result, the\n"
                               "one before it how far the closest train found lies from V.\n");
     if (command == QLatin1String("check"))
@@ -96,11 +141,13 @@ QString CommandHelp(const QString& command) {
                QStringLiteral("The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
     if (command == QLatin1String("chart"))
         return QStringLiteral(
-                   "Usage: kr9gear-cli chart --set standard|onhand|all [OPTIONS]\n"
+                   "Usage: kr9gear-cli chart --set %1 [OPTIONS]\n"
                    "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
                    "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
-                   "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n"
-                   "  --set standard|onhand|all     the gear set: standard set, gears on hand, or every gear 6 times\n"
+                   "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n")
+                   .arg(SetChoices()) +
+               SetOptionLine() +
+               QStringLiteral(
                    "  --setups DIGITS               the setups to use, e.g. 13 (default 123)\n"
                    "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
                    "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"

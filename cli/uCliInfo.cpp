@@ -8,6 +8,7 @@
 #include "uFormat.h"
 #include "uGears.h"
 #include "uGlobals.h"
+#include "uMachineKeys.h"
 #include "uNumbers.h"
 #include "uRegInfo.h"
 
@@ -39,27 +40,13 @@ int CmdGears(const QStringList& args, std::ostream& out, std::ostream& err) {
 
 namespace {
 
-// Every keyed field of a machine in the form its file holds it; DRIVER_TO_LEADSCREW is shown although never written.
+// Every keyed field of a machine in the form its file holds it, in the order a file is read; DRIVER_TO_LEADSCREW is
+// shown although never written.
 QStringList MachineLines(const TWorkingParams& p) {
-    const auto f = [](const char* key, double v) { return QString::fromLatin1(key) + '=' + FloatToStrGeneral(v); };
-    const auto i = [](const char* key, int32_t v) { return QString::fromLatin1(key) + '=' + QString::number(v); };
-    return {f("ARMA_MIN", p.ARMA_MIN),
-            f("ARMA_MAX", p.ARMA_MAX),
-            f("ARMB_MIN", p.ARMB_MIN),
-            f("ARMB_MAX", p.ARMB_MAX),
-            f("CLEARANCE", p.CLEARANCE),
-            f("CLEARANCE_G", p.CLEARANCE_G),
-            f("DRIVER_TO_LEADSCREW", p.DRIVER_TO_LEADSCREW),
-            i("MAX_CALCS", p.MAX_CALCS),
-            i("MAX_DRIVER", p.MAX_DRIVER),
-            i("MAX_SOLUTIONS", p.MAX_SOLUTIONS),
-            QStringLiteral("NAME=") + QString::fromStdString(p.NAME),
-            f("ROTATE_MIN", p.ROTATE_MIN),
-            f("ROTATE_MAX", p.ROTATE_MAX),
-            f("STD_FEED", p.STD_FEED),
-            f("XOFFSET", p.XOFFSET),
-            f("YOFFSET", p.YOFFSET),
-            f("DP", p.DP)};
+    QStringList lines;
+    for (const TMachineKey& key : MachineKeys)
+        lines << QString::fromLatin1(key.Name) + '=' + MachineKeyValueText(p, key);
+    return lines;
 }
 
 } // namespace

@@ -178,11 +178,11 @@ QString EnterRangeBox(TRange& range, TRangeEdit edit, const QString& text) {
 }
 
 TUnit UnitOption(const TCliArgs& args, bool allowXoverY) {
-    QStringList names = {QStringLiteral("tpi"), QStringLiteral("inch"), QStringLiteral("mm"), QStringLiteral("ratio")};
-    if (allowXoverY)
-        names << QStringLiteral("xy");
-    const TUnit units[] = {TUnit::TPI, TUnit::Inch, TUnit::Mm, TUnit::Ratio, TUnit::XoverY};
-    return units[args.Choice(QStringLiteral("unit"), names)];
+    const std::vector<TUnit> units = CliUnits(allowXoverY);
+    QStringList names;
+    for (const TUnit unit : units)
+        names << QString::fromLatin1(UnitInfo(unit).CliName);
+    return units[static_cast<size_t>(args.Choice(QStringLiteral("unit"), names))];
 }
 
 void Forbid(const TCliArgs& args, const QStringList& names, const QString& why) {
@@ -203,7 +203,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
                                                         QStringLiteral("y")},
                            {QStringLiteral("filter")});
     const TUnit unit = UnitOption(options, true);
-    const bool xy = unit == TUnit::XoverY;
+    const bool xy = !UnitInfo(unit).Band;
     const QString first = xy ? QStringLiteral("x") : QStringLiteral("low");
     const QString second = xy ? QStringLiteral("y") : QStringLiteral("high");
     if (xy)

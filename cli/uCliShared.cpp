@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "uCliStream.h"
 #include "uErrors.h"
 #include "uGears.h"
+#include "uGearsetKinds.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
@@ -29,8 +31,7 @@ double NumberOption(const TCliArgs& args, const QString& name) {
 }
 
 int GearsetOption(const TCliArgs& args) {
-    return args.Choice(QStringLiteral("set"),
-                       {QStringLiteral("standard"), QStringLiteral("onhand"), QStringLiteral("all")});
+    return args.Choice(QStringLiteral("set"), GearsetCliNames());
 }
 
 std::array<bool, 3> SetupsOption(const TCliArgs& args) {
@@ -147,6 +148,11 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
         WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue; using '%2'")
                            .arg(remembered, QString::fromStdString(WorkingParams.NAME)));
     }
+}
+
+void RequireGraphicalApplication(const QString& option) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw ECliFailure(QStringLiteral("%1: there is no graphical application to draw with").arg(option));
 }
 
 void CheckOutputStream(std::ostream& stream, const QString& name) {

@@ -16,7 +16,7 @@ void WriteLine(std::ostream& stream, const QString& text);
 // A number typed as the user would type it into a box: the locale's decimal separator. Throws ECliUsage.
 double NumberOption(const TCliArgs& args, const QString& name);
 
-// --set standard|onhand|all as the gear-set kind (0 to 2). Throws ECliUsage.
+// --set, one of the gear sets' command-line names, as the gear-set kind. Throws ECliUsage.
 int GearsetOption(const TCliArgs& args);
 
 // --setups: the digits 1 to 3, each at most once (default 123); element n is true when Setup n + 1 is chosen.
@@ -39,6 +39,10 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, boo
 // Makes the machine of --machine FILE, --machine-name NAME or the Machine setting the one in use (WorkingParams),
 // without writing any setting. Conversion messages go to err.
 void LoadMachine(const TCliArgs& args, std::ostream& err);
+
+// A drawing measures its texts in the fonts of a graphical application, which the program starts for the commands
+// that draw (CliWantsTrainImage, CliWantsChartPdf). Throws ECliFailure naming the option when there is none.
+void RequireGraphicalApplication(const QString& option);
 
 inline const QString StandardOutputName = QStringLiteral("standard output");
 

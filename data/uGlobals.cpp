@@ -8,6 +8,7 @@
 
 #include "uFileStamp.h"
 #include "uInputFile.h"
+#include "uMachineKeys.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
 
@@ -113,23 +114,20 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
 
     TWorkingParams& p = WorkingParams;
     // The order of the look-ups is the order in which the user sees conversion messages.
-    ReadLdfFloat(lines, QStringLiteral("ARMA_MIN"), p.ARMA_MIN, onError);
-    ReadLdfFloat(lines, QStringLiteral("ARMA_MAX"), p.ARMA_MAX, onError);
-    ReadLdfFloat(lines, QStringLiteral("ARMB_MIN"), p.ARMB_MIN, onError);
-    ReadLdfFloat(lines, QStringLiteral("ARMB_MAX"), p.ARMB_MAX, onError);
-    ReadLdfFloat(lines, QStringLiteral("CLEARANCE"), p.CLEARANCE, onError);
-    ReadLdfFloat(lines, QStringLiteral("CLEARANCE_G"), p.CLEARANCE_G, onError);
-    ReadLdfFloat(lines, QStringLiteral("DRIVER_TO_LEADSCREW"), p.DRIVER_TO_LEADSCREW, onError);
-    ReadLdfInteger(lines, QStringLiteral("MAX_CALCS"), p.MAX_CALCS, onError);
-    ReadLdfInteger(lines, QStringLiteral("MAX_DRIVER"), p.MAX_DRIVER, onError);
-    ReadLdfInteger(lines, QStringLiteral("MAX_SOLUTIONS"), p.MAX_SOLUTIONS, onError);
-    p.NAME = ReadLdfText(lines, QStringLiteral("NAME")).toStdString();
-    ReadLdfFloat(lines, QStringLiteral("ROTATE_MIN"), p.ROTATE_MIN, onError);
-    ReadLdfFloat(lines, QStringLiteral("ROTATE_MAX"), p.ROTATE_MAX, onError);
-    ReadLdfFloat(lines, QStringLiteral("STD_FEED"), p.STD_FEED, onError);
-    ReadLdfFloat(lines, QStringLiteral("XOFFSET"), p.XOFFSET, onError);
-    ReadLdfFloat(lines, QStringLiteral("YOFFSET"), p.YOFFSET, onError);
-    ReadLdfFloat(lines, QStringLiteral("DP"), p.DP, onError);
+    for (const TMachineKey& key : MachineKeys) {
+        const QString name = QString::fromLatin1(key.Name);
+        switch (key.Kind) {
+        case TMachineKeyKind::Float:
+            ReadLdfFloat(lines, name, p.*key.Float, onError);
+            break;
+        case TMachineKeyKind::Integer:
+            ReadLdfInteger(lines, name, p.*key.Integer, onError);
+            break;
+        case TMachineKeyKind::Text:
+            p.*key.Text = ReadLdfText(lines, name).toStdString();
+            break;
+        }
+    }
 
     // The distance always follows from the offsets; a value in the file never survives.
     p.DRIVER_TO_LEADSCREW = DriverToLeadscrew(p.XOFFSET, p.YOFFSET);
@@ -166,8 +164,6 @@ QString OneLineText(const QString& text) {
 
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated) {
     const QLocale locale;
-    const auto f = [](double v) { return FloatToStrGeneral(v).toUtf8(); };
-    const auto i = [](int32_t v) { return QByteArray::number(v); };
     const QByteArray stamp = (locale.toString(updated.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                               locale.toString(updated.time(), QLocale::LongFormat))
                                  .toUtf8();
@@ -175,50 +171,17 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
     const QByteArray fileName = OneLineText(QString::fromStdString(params.FileName)).toUtf8();
     const QByteArray name = OneLineText(QString::fromStdString(params.NAME)).toUtf8();
 
-    const QByteArray lines[] = {
-        "//",
-        "// File:    " + fileName,
-        "// Machine: " + name,
-        "// Updated: " + stamp,
-        "//",
-        "",
-        "NAME=" + name,
-        "",
-        "// Range of horizontal part of quadrant in mm",
-        "ARMA_MIN=" + f(params.ARMA_MIN),
-        "ARMA_MAX=" + f(params.ARMA_MAX),
-        "",
-        "// Range of raised part of quadrant in mm",
-        "ARMB_MIN=" + f(params.ARMB_MIN),
-        "ARMB_MAX=" + f(params.ARMB_MAX),
-        "",
-        "// Minimum clearance between idler gear and shafts in mm",
-        "CLEARANCE=" + f(params.CLEARANCE),
-        "",
-        "// Minimum clearance between PCD of different gears in mm",
-        "CLEARANCE_G=" + f(params.CLEARANCE_G),
-        "",
-        "// Maximum number of calculations and solutions allowed",
-        "MAX_CALCS=" + i(params.MAX_CALCS),
-        "MAX_SOLUTIONS=" + i(params.MAX_SOLUTIONS),
-        "",
-        "// Maximum teeth allowed on 1st driver wheel",
-        "MAX_DRIVER=" + i(params.MAX_DRIVER),
-        "",
-        "// Allowable rotation on quadrant in degrees",
-        "ROTATE_MIN=" + f(params.ROTATE_MIN),
-        "ROTATE_MAX=" + f(params.ROTATE_MAX),
-        "",
-        "// Leadscrew feed in mm per turn",
-        "STD_FEED=" + f(params.STD_FEED),
-        "",
-        "// Driver axis offset from leadscrew in X/Y plane",
-        "XOFFSET=" + f(params.XOFFSET),
-        "YOFFSET=" + f(params.YOFFSET),
-        "",
-        "// DP of gears",
-        "DP=" + f(params.DP),
-    };
+    QList<QByteArray> lines = {"//", "// File:    " + fileName, "// Machine: " + name, "// Updated: " + stamp, "//"};
+    for (const TMachineKey* key : MachineKeysInWriteOrder()) {
+        if (key->OpensGroup) {
+            lines << QByteArray();
+            if (key->Comment)
+                lines << QByteArray(key->Comment);
+        }
+        const QString value = MachineKeyValueText(params, *key);
+        lines << QByteArray(key->Name) + '=' +
+                     (key->Kind == TMachineKeyKind::Text ? OneLineText(value) : value).toUtf8();
+    }
     QByteArray out;
     for (const QByteArray& line : lines)
         out += line + "\r\n";

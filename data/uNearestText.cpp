@@ -53,9 +53,10 @@ TNearestSide NearestSide(const TNearestTrain& Found, long double Edge, TUnit Uni
         return Side;
     }
     // X over Y as the train's own fraction where the boxes take it (X up to 10000, Over up to 1000).
+    const TUnitInfo& Boxes = UnitInfo(TUnit::XoverY);
     int64_t Num = 0;
     int64_t Den = 0;
-    if (TrainFraction(Found.Train, Num, Den) && Num <= 10000 && Den <= 1000) {
+    if (TrainFraction(Found.Train, Num, Den) && Num <= Boxes.First.Max && Den <= Boxes.Second.Max) {
         Side.LowText = QString::number(Num);
         Side.HighText = QString::number(Den);
     } else {

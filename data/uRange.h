@@ -3,14 +3,9 @@
 // four range boxes and the checks made when a box is left. Window-free, so the CLI and the wizard use it too.
 #include <QString>
 
+#include "uUnits.h"
+
 class TRegInfo;
-
-enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
-
-// "TPI", "Inch", "Mm", "X over Y", "Ratio": the texts kept in the setting Units.
-QString UnitSettingName(TUnit unit);
-// Exact, case-sensitive; any other text gives TPI.
-TUnit UnitFromSettingName(const QString& name);
 
 // The four range boxes.
 enum class TRangeEdit { Low, High, Red, Over };
@@ -56,6 +51,6 @@ public:
     // The settings a box writes when left: Low and High write LowParam and HighParam, Red RedParam, Over OverParam.
     void WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const;
 
-    bool WizardEnabled() const { return Unit != TUnit::XoverY; }
-    bool LowHighVisible() const { return Unit != TUnit::XoverY; }
+    bool WizardEnabled() const { return UnitInfo(Unit).Band; }
+    bool LowHighVisible() const { return UnitInfo(Unit).Band; }
 };

@@ -6,40 +6,52 @@
 
 #include "uNumbers.h"
 
+namespace {
+// The table is indexed by unit.
+constexpr bool RowsFollowUnits() {
+    for (size_t i = 0; i < UnitTable.size(); ++i)
+        if (static_cast<size_t>(UnitTable[i].Unit) != i)
+            return false;
+    return true;
+}
+static_assert(RowsFollowUnits());
+} // namespace
+
+const TUnitInfo& UnitInfo(TUnit unit) {
+    const auto index = static_cast<size_t>(unit);
+    return UnitTable[index < UnitTable.size() ? index : 0];
+}
+
+QString UnitSettingName(TUnit unit) {
+    return QString::fromLatin1(UnitInfo(unit).SettingName);
+}
+
+TUnit UnitFromSettingName(const QString& name) {
+    for (const TUnitInfo& info : UnitTable)
+        if (name == QLatin1String(info.SettingName))
+            return info.Unit;
+    return TUnit::TPI;
+}
+
+std::vector<TUnit> CliUnits(bool withFraction) {
+    std::vector<TUnit> units;
+    for (const bool band : {true, false})
+        for (const TUnitInfo& info : UnitTable)
+            if (info.Band == band && (band || withFraction))
+                units.push_back(info.Unit);
+    return units;
+}
+
 QString UnitCaption(TUnit unit) {
-    switch (unit) {
-    case TUnit::TPI:
-        return QStringLiteral("TPI");
-    case TUnit::Inch:
-        return QStringLiteral("Inch/rev");
-    case TUnit::Mm:
-        return QStringLiteral("mm/rev");
-    case TUnit::XoverY:
-        return QStringLiteral("X / Y");
-    case TUnit::Ratio:
-        return QStringLiteral("Ratio");
-    }
-    return QStringLiteral("TPI");
+    return QString::fromLatin1(UnitInfo(unit).Caption);
 }
 
 long double UnitValueOfFeed(double feed, TUnit unit, double stdFeed) {
-    const long double f = feed;
-    switch (unit) {
-    case TUnit::TPI:
-        return 25.4L / f;
-    case TUnit::Inch:
-        return f / 25.4L;
-    case TUnit::Mm:
-        return f;
-    case TUnit::XoverY:
-    case TUnit::Ratio:
-        return static_cast<long double>(stdFeed) / f;
-    }
-    return f;
+    return UnitInfo(unit).FromFeed(feed, stdFeed);
 }
 
 bool UnitRunsAgainstFeed(TUnit unit) {
-    return unit == TUnit::TPI || unit == TUnit::Ratio || unit == TUnit::XoverY;
+    return UnitInfo(unit).AgainstFeed;
 }
 
 QString SignificantText(long double value, int digits) {
@@ -53,19 +65,13 @@ QString SignificantText(long double value, int digits) {
 }
 
 QString UnitValueText(long double value, TUnit unit, int digits) {
-    const QString number = SignificantText(value, digits);
-    switch (unit) {
-    case TUnit::TPI:
-        return number + QStringLiteral(" TPI");
-    case TUnit::Inch:
-        return number + QStringLiteral(" inch/rev");
-    case TUnit::Mm:
-        return number + QStringLiteral(" mm/rev");
-    case TUnit::XoverY:
-    case TUnit::Ratio:
-        return QStringLiteral("ratio ") + number;
-    }
-    return number;
+    const TUnitInfo& info = UnitInfo(unit);
+    return QString::fromLatin1(info.ValuePrefix) + SignificantText(value, digits) +
+           QString::fromLatin1(info.ValueSuffix);
+}
+
+QString UnitDistanceText(long double distance, TUnit unit, int digits) {
+    return SignificantText(distance, digits) + QString::fromLatin1(UnitInfo(unit).ValueSuffix);
 }
 
 long double PercentFrom(long double value, long double reference) {

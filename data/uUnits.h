@@ -1,8 +1,142 @@
 #pragma once
-// A feed as the user reads it in the unit of the range boxes, and the names the units go by in texts.
+// The units a wanted pitch or feed is given in, as one table: what each is called in the settings, on the command
+// line and on the window, the bounds of its range boxes with their messages, and how a feed reads in it. The range
+// boxes, the wizard, the command line and the window all work from this table.
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
 
-#include "uRange.h"
+enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
+
+// What a range box accepts in a unit, both bounds included, and what its message names:
+// "Range error: <Subject> must be in the range <Min> to <Max>".
+struct TUnitBox {
+    const char* Subject;
+    double Min;
+    double Max;
+    // The message writes the bounds in the locale's number form (Lo of a band unit: "0,1" under a decimal comma),
+    // where the other boxes' messages are fixed texts with a full stop.
+    bool LocaleBounds;
+};
+
+struct TUnitInfo {
+    TUnit Unit;
+    const char* SettingName; // the setting Units
+    const char* CliName;     // --unit
+    const char* CliWords;    // the command-line help's words for it
+    const char* Caption;     // the window's radio button, and the wizard's "Desired answer (...)"
+    const char* ButtonName;  // that radio button's object name
+    // A number of the unit named in a text: ValuePrefix + number + ValueSuffix ("8 TPI", "ratio 2.5"). A distance
+    // between two numbers takes the suffix only ("0.5 TPI", but a plain 0.5 between ratios).
+    const char* ValuePrefix;
+    const char* ValueSuffix;
+    // Lo and Hi hold a band of feeds. Not so for X / Y, whose X and Over make one ratio; the wizard, which searches
+    // bands, works only in band units.
+    bool Band;
+    bool AgainstFeed;    // a larger feed reads as a smaller number (Lo then gives the larger feed)
+    bool NeedsLeadscrew; // the unit is a ratio of spindle to leadscrew turns: it needs the machine's STD_FEED
+    bool WizardClamped;  // the wizard keeps its bands within First.Min and Second.Max
+    TUnitBox First;      // Lo, or X
+    TUnitBox Second;     // Hi, or Over
+    // A feed (mm per spindle revolution) as a number of the unit, and back; stdFeed is the leadscrew's feed per turn.
+    long double (*FromFeed)(long double feed, long double stdFeed);
+    long double (*ToFeed)(long double value, long double stdFeed);
+};
+
+// One row per TUnit, in its order, which is also the order of the window's radio buttons.
+inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
+    {.Unit = TUnit::TPI,
+     .SettingName = "TPI",
+     .CliName = "tpi",
+     .CliWords = "threads per inch",
+     .Caption = "TPI",
+     .ButtonName = "rbTPI",
+     .ValuePrefix = "",
+     .ValueSuffix = " TPI",
+     .Band = true,
+     .AgainstFeed = true,
+     .NeedsLeadscrew = false,
+     .WizardClamped = true,
+     .First = {"TPI", 0.1, 10000, true},
+     .Second = {"TPI", 0.1, 10000, false},
+     .FromFeed = [](long double feed, long double) { return 25.4L / feed; },
+     .ToFeed = [](long double value, long double) { return 25.4L / value; }},
+    {.Unit = TUnit::Inch,
+     .SettingName = "Inch",
+     .CliName = "inch",
+     .CliWords = "inch/rev",
+     .Caption = "Inch/rev",
+     .ButtonName = "rbInch",
+     .ValuePrefix = "",
+     .ValueSuffix = " inch/rev",
+     .Band = true,
+     .AgainstFeed = false,
+     .NeedsLeadscrew = false,
+     .WizardClamped = true,
+     .First = {"Feed inch/rev", 0, 10, true},
+     .Second = {"Feed inch/rev", 0, 10, false},
+     .FromFeed = [](long double feed, long double) { return feed / 25.4L; },
+     .ToFeed = [](long double value, long double) { return value * 25.4L; }},
+    {.Unit = TUnit::Mm,
+     .SettingName = "Mm",
+     .CliName = "mm",
+     .CliWords = "mm/rev",
+     .Caption = "mm/rev",
+     .ButtonName = "rbMm",
+     .ValuePrefix = "",
+     .ValueSuffix = " mm/rev",
+     .Band = true,
+     .AgainstFeed = false,
+     .NeedsLeadscrew = false,
+     .WizardClamped = true,
+     .First = {"Feed mm/rev", 0, 250, true},
+     .Second = {"Feed mm/rev", 0, 250, false},
+     .FromFeed = [](long double feed, long double) { return feed; },
+     .ToFeed = [](long double value, long double) { return value; }},
+    {.Unit = TUnit::XoverY,
+     .SettingName = "X over Y",
+     .CliName = "xy",
+     .CliWords = "X over Y",
+     .Caption = "X / Y",
+     .ButtonName = "rbXoverY",
+     .ValuePrefix = "ratio ",
+     .ValueSuffix = "",
+     .Band = false,
+     .AgainstFeed = true,
+     .NeedsLeadscrew = true,
+     .WizardClamped = false,
+     .First = {"Reduction", 0.1, 10000, false},
+     .Second = {"Over", 1, 1000, false},
+     .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
+     .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
+    {.Unit = TUnit::Ratio,
+     .SettingName = "Ratio",
+     .CliName = "ratio",
+     .CliWords = "ratio",
+     .Caption = "Ratio",
+     .ButtonName = "rbRatio",
+     .ValuePrefix = "ratio ",
+     .ValueSuffix = "",
+     .Band = true,
+     .AgainstFeed = true,
+     .NeedsLeadscrew = true,
+     .WizardClamped = false,
+     .First = {"Ratio", 0.1, 1000, true},
+     .Second = {"Ratio", 0.1, 10000, false},
+     .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
+     .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
+}};
+
+const TUnitInfo& UnitInfo(TUnit unit);
+
+// "TPI", "Inch", "Mm", "X over Y", "Ratio": the texts kept in the setting Units.
+QString UnitSettingName(TUnit unit);
+// Exact, case-sensitive; any other text gives TPI.
+TUnit UnitFromSettingName(const QString& name);
+
+// The units --unit takes, in the order the command line lists them: the band units, then (when withFraction) X / Y.
+std::vector<TUnit> CliUnits(bool withFraction);
 
 // The unit's radio-button caption: "TPI", "Inch/rev", "mm/rev", "X / Y", "Ratio".
 QString UnitCaption(TUnit unit);
@@ -17,6 +151,9 @@ bool UnitRunsAgainstFeed(TUnit unit);
 // A number of the unit with its name: "11.3131 TPI", "0.05 inch/rev", "1.25 mm/rev", "ratio 2.5". Digits is the
 // number of significant digits (15 at most); the locale's decimal separator.
 QString UnitValueText(long double value, TUnit unit, int digits);
+
+// A distance between two numbers of the unit: "0.1869 TPI", but a plain number between ratios.
+QString UnitDistanceText(long double distance, TUnit unit, int digits);
 
 // A number rounded to the given significant digits, in the general form with the locale's decimal separator.
 QString SignificantText(long double value, int digits);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "uGearsetKinds.h"
 #include "uNumbers.h"
 #include "uUnits.h"
 
@@ -11,30 +12,15 @@ namespace {
 // The first half-width is a millionth of the answer.
 constexpr double FirstHalfWidthDivisor = 1000000.0;
 
+// The bands stay within what the unit's boxes accept, where the unit asks for it.
 void ClampToUnit(TUnit unit, double& low, double& high) {
-    double lowest = 0;
-    double highest = 0;
-    switch (unit) {
-    case TUnit::TPI:
-        lowest = 0.1;
-        highest = 10000;
-        break;
-    case TUnit::Inch:
-        lowest = 0;
-        highest = 10;
-        break;
-    case TUnit::Mm:
-        lowest = 0;
-        highest = 250;
-        break;
-    case TUnit::Ratio:
-    case TUnit::XoverY:
+    const TUnitInfo& info = UnitInfo(unit);
+    if (!info.WizardClamped)
         return;
-    }
-    if (low < lowest)
-        low = lowest;
-    if (high > highest)
-        high = highest;
+    if (low < info.First.Min)
+        low = info.First.Min;
+    if (high > info.Second.Max)
+        high = info.Second.Max;
 }
 } // namespace
 
@@ -64,9 +50,7 @@ QString WizardDistanceText(double answer, long double closest, TUnit unit) {
     // Equal to the answer as far as the digits shown can tell.
     if (SignificantText(closest, Digits) == SignificantText(answer, Digits))
         return head + QStringLiteral(", the answer itself");
-    QString distance = SignificantText(gap, Digits);
-    if (unit != TUnit::Ratio && unit != TUnit::XoverY)
-        distance = UnitValueText(gap, unit, Digits);
+    QString distance = UnitDistanceText(gap, unit, Digits);
     if (answer != 0)
         distance += QStringLiteral(" (") + PercentText(PercentFrom(closest, answer)) + QStringLiteral(" %)");
     const QString side = closest < answer ? QStringLiteral(" below the answer") : QStringLiteral(" above the answer");
@@ -132,7 +116,7 @@ int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callb
         if (callbacks.ApplyBand)
             callbacks.ApplyBand(FloatToStrGeneral(low), FloatToStrGeneral(high));
         int shown = 0;
-        if (kind >= 0 && kind <= 2 && callbacks.Run)
+        if (IsGearsetKind(kind) && callbacks.Run)
             shown = callbacks.Run(kind);
         if (callbacks.ShownRows)
             shown = callbacks.ShownRows();

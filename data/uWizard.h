@@ -29,8 +29,8 @@ struct TWizardCallbacks {
     std::function<void(const QString& text)> Distance;
 };
 
-// The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit
-// (TPI 0.1 to 10000, inch/rev 0 to 10, mm/rev 0 to 250, Ratio and X / Y unclamped).
+// The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit where the
+// unit table asks for it (TPI 0.1 to 10000, inch/rev 0 to 10, mm/rev 0 to 250; Ratio and X / Y unclamped).
 void WizardBand(double answer, int iteration, TUnit unit, double& low, double& high);
 
 // "Calculating iteration #k: from <low> to <high>", numbers in the general form with the locale's separator.
@@ -47,6 +47,6 @@ QString WizardNotFoundText();
 // at least one band is accepted. stdFeed is the machine's leadscrew feed, for the Ratio unit.
 QString WizardBandsRefused(double answer, TUnit unit, double stdFeed);
 
-// Runs the iterations. A kind other than 0, 1 or 2 runs nothing (each iteration still sets its band). Returns the
+// Runs the iterations. A kind that names no gear set runs nothing (each iteration still sets its band). Returns the
 // iteration that showed a row, or 0 after WizardMaxIterations empty ones. The last status text is the wizard's own.
 int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks);

@@ -28,3 +28,13 @@ mkdir -p "$HOME"
 ROWS=$(($(wc -l < "$SCRATCH/out.csv") - 1))
 echo "Unpacked kr9gear-cli search: $ROWS trains"
 [ "$ROWS" -gt 0 ] || { echo "the unpacked search found nothing" >&2; exit 1; }
+# The command line draws with QtGui alone: no widget library, and its pictures are made from the package too.
+if ldd "$ROOT/usr/bin/kr9gear-cli" | grep -E 'libQt6(Widgets|PrintSupport)'; then
+  echo "the packaged kr9gear-cli loads a widget library" >&2
+  exit 1
+fi
+"$ROOT/usr/bin/kr9gear-cli" check --setup 2 --train 35,30,25,60,0,20 --png "$SCRATCH/train.png" > /dev/null
+"$ROOT/usr/bin/kr9gear-cli" chart --set standard --pdf "$SCRATCH/chart.pdf" > /dev/null
+file "$SCRATCH/train.png" | grep -q "PNG image data, 1200 x 640" || { echo "the unpacked check drew no picture" >&2; exit 1; }
+head -c 5 "$SCRATCH/chart.pdf" | grep -q "%PDF-" || { echo "the unpacked chart wrote no PDF" >&2; exit 1; }
+echo "Unpacked kr9gear-cli: no widget library; check --png and chart --pdf draw"

@@ -1,10 +1,12 @@
 #include "fAbout.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "kr9version.h"
 #include "uLogo.h"
@@ -47,10 +49,10 @@ QString VersionText() {
 }
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, bool wrap) {
+QLabel* MakeLabel(QWidget* parent, const char* name, QSize size, const QString& text, bool wrap) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    label->setFixedSize(size);
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -66,24 +68,47 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 128, 128);
+    Image1->setFixedSize(128, 128);
     Image1->setPixmap(LogoPixmap(128));
 
-    Label1 = MakeLabel(this, "Label1", QRect(160, 16, 209, 33),
+    Label1 = MakeLabel(this, "Label1", QSize(209, 33),
                        QStringLiteral("By the KR9 Gear Calculator developers. Free under its licence."), true);
-    Label2 = MakeLabel(this, "Label2", QRect(160, 56, 209, 49),
+    Label2 = MakeLabel(this, "Label2", QSize(209, 49),
                        QStringLiteral("The lathe's name belongs to its maker. This program is not made or endorsed by "
                                       "the lathe's maker."),
                        true);
-    Label3 =
-        MakeLabel(this, "Label3", QRect(160, 104, 209, 17), QStringLiteral("Contact: see the README file."), false);
-    labVersion = MakeLabel(this, "labVersion", QRect(160, 127, 209, 17), QString(), false);
+    Label3 = MakeLabel(this, "Label3", QSize(209, 17), QStringLiteral("Contact: see the README file."), false);
+    labVersion = MakeLabel(this, "labVersion", QSize(209, 17), QString(), false);
 
     btnOK = new QPushButton(QStringLiteral("Close"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(157, 160, 75, 25);
+    btnOK->setFixedSize(75, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
+
+    // The texts beside the logo, as the box has always spaced them: the contact line starts on the notice's last
+    // pixel row, which its three lines leave blank.
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(Label1);
+    texts->addSpacing(7);
+    texts->addWidget(Label2);
+    texts->addSpacing(-1);
+    texts->addWidget(Label3);
+    texts->addSpacing(6);
+    texts->addWidget(labVersion);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(texts);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 15);
+    layout->setSpacing(16);
+    layout->addLayout(top);
+    layout->addWidget(btnOK, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    layout->activate();
 
     FormCreate();
 }

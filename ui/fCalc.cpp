@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -28,18 +29,27 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(16, 16, 249, 16);
+    ProgressBar1->setFixedHeight(16);
 
     labSolutions = new QLabel(this);
     labSolutions->setObjectName(QStringLiteral("labSolutions"));
     labSolutions->setAlignment(Qt::AlignCenter);
-    labSolutions->setGeometry(16, 40, 249, 16);
+    labSolutions->setFixedHeight(16);
 
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(103, 64, 75, 25);
+    btnCancel->setFixedSize(75, 25);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCalc::btnCancelClick);
+
+    // The bar and the count across the dialog, 16 pixels in from its sides, Cancel centred under them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 13);
+    layout->setSpacing(8);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(labSolutions);
+    layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
+    layout->activate();
 
     // Room for every status text a run can reach, so the worker never reallocates while the GUI reads.
     FStatusTexts.resize(5);

@@ -25,6 +25,7 @@
 
 #include "uExport.h"
 #include "uGears.h"
+#include "uGearsetKinds.h"
 #include "uGlobals.h"
 #include "uNumbers.h"
 #include "uOutputFile.h"
@@ -32,8 +33,6 @@
 #include "uRegInfo.h"
 
 namespace {
-
-const char* const kGearsetNames[] = {"Standard set", "On hand", "All"};
 
 template <class T> T* Named(T* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -78,8 +77,8 @@ TfrmChart::TfrmChart(bool Setup1, bool Setup2, bool Setup3, QWidget* parent)
     edtTolerance->setSingleStep(0.1);
     edtTolerance->setSuffix(QStringLiteral(" %"));
     comGearset = Named(new QComboBox(Inputs), "comGearset");
-    for (const char* Name : kGearsetNames)
-        comGearset->addItem(QString::fromLatin1(Name));
+    for (const TGearsetKindInfo& Set : GearsetKinds)
+        comGearset->addItem(QString::fromLatin1(Set.Title));
     btnDefaults = Named(new QPushButton(QStringLiteral("&Default lists"), Inputs), "btnDefaults");
     Row->addWidget(edtTolerance);
     Row->addSpacing(16);
@@ -193,7 +192,7 @@ void TfrmChart::LoadSettings() {
     edtTolerance->setValue(std::isfinite(Tolerance) ? std::clamp(Tolerance, 0.0, MaxChartTolerance)
                                                     : DefaultChartTolerance);
     const int32_t Kind = Reg.ChartGearset();
-    comGearset->setCurrentIndex(Kind >= 0 && Kind <= 2 ? Kind : 1);
+    comGearset->setCurrentIndex(IsGearsetKind(Kind) ? Kind : gskOnHand);
 }
 
 bool TfrmChart::TakeInputs(TChartConfig& Config) {
@@ -234,7 +233,7 @@ void TfrmChart::btnCalculateClick() {
     const TWorkingParams Machine = WorkingParams;
 
     FInfo.MachineName = QString::fromStdString(Machine.NAME);
-    FInfo.GearsetName = QString::fromLatin1(kGearsetNames[Kind]);
+    FInfo.GearsetName = GearsetTitle(Kind);
     FInfo.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     FInfo.StdFeed = Machine.STD_FEED;
     FInfo.DecimalSeparator = LocaleDecimalSeparator();

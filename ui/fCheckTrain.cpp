@@ -15,7 +15,7 @@
 
 #include "uGlobals.h"
 #include "uNumbers.h"
-#include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 
 namespace {
 

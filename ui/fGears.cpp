@@ -1,10 +1,12 @@
 #include "fGears.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "uErrors.h"
 #include "uGears.h"
@@ -24,10 +26,10 @@ QString Fixed(double value, int width, int decimals) {
     return text.replace(QLatin1Char('.'), LocaleDecimalSeparator());
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, top, 75, 25);
+    button->setFixedSize(75, 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -42,7 +44,7 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
 
     lvwGears = new QTreeWidget(this);
     lvwGears->setObjectName(QStringLiteral("lvwGears"));
-    lvwGears->setGeometry(0, 0, 577, 305);
+    lvwGears->setFixedSize(577, 305);
     lvwGears->setRootIsDecorated(false);
     lvwGears->setItemsExpandable(false);
     lvwGears->setUniformRowHeights(true);
@@ -74,17 +76,33 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     }
     connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
 
-    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"), 8, 322);
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"), 91, 322);
-    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"), 174, 322);
-    // The list's own buttons stand apart, under its right end.
-    btnAdd = MakeButton(this, "btnAdd", QStringLiteral("Add..."), 419, 322);
-    btnRemove = MakeButton(this, "btnRemove", QStringLiteral("Remove"), 502, 322);
+    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"));
+    btnAdd = MakeButton(this, "btnAdd", QStringLiteral("Add..."));
+    btnRemove = MakeButton(this, "btnRemove", QStringLiteral("Remove"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmGears::btnHelpClick);
     connect(btnAdd, &QPushButton::clicked, this, &TfrmGears::btnAddClick);
     connect(btnRemove, &QPushButton::clicked, this, &TfrmGears::btnRemoveClick);
+    // The list in the top left corner; under it OK, Cancel and Help on the left, and the list's own buttons apart,
+    // under its right end.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnRemove);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 15, 26);
+    layout->setSpacing(17);
+    layout->addWidget(lvwGears);
+    layout->addLayout(buttons);
+    layout->activate();
     setTabOrder(lvwGears, btnOK);
     setTabOrder(btnOK, btnCancel);
     setTabOrder(btnCancel, btnHelp);

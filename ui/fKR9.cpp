@@ -200,20 +200,20 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     units->setContentsMargins(6, 4, 4, 4);
     units->setSpacing(2);
     FUnits = new QButtonGroup(this);
-    rbTPI = Named(new QRadioButton(QStringLiteral("TPI"), gbUnits), "rbTPI");
-    rbInch = Named(new QRadioButton(QStringLiteral("Inch/rev"), gbUnits), "rbInch");
-    rbMm = Named(new QRadioButton(QStringLiteral("mm/rev"), gbUnits), "rbMm");
-    rbXoverY = Named(new QRadioButton(QStringLiteral("X / Y"), gbUnits), "rbXoverY");
-    rbRatio = Named(new QRadioButton(QStringLiteral("Ratio"), gbUnits), "rbRatio");
-    const std::pair<QRadioButton*, TUnit> buttons[] = {{rbTPI, TUnit::TPI},
-                                                       {rbInch, TUnit::Inch},
-                                                       {rbMm, TUnit::Mm},
-                                                       {rbXoverY, TUnit::XoverY},
-                                                       {rbRatio, TUnit::Ratio}};
-    for (const auto& [button, unit] : buttons) {
-        FUnits->addButton(button, static_cast<int>(unit));
+    // One button per unit, its id the unit.
+    for (const TUnitInfo& info : UnitTable) {
+        auto* button = Named(new QRadioButton(QString::fromLatin1(info.Caption), gbUnits), info.ButtonName);
+        FUnits->addButton(button, static_cast<int>(info.Unit));
         units->addWidget(button);
     }
+    const auto unitButton = [this](TUnit unit) {
+        return qobject_cast<QRadioButton*>(FUnits->button(static_cast<int>(unit)));
+    };
+    rbTPI = unitButton(TUnit::TPI);
+    rbInch = unitButton(TUnit::Inch);
+    rbMm = unitButton(TUnit::Mm);
+    rbXoverY = unitButton(TUnit::XoverY);
+    rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
     layout->addWidget(gbUnits);
 
@@ -382,7 +382,7 @@ void TfrmKR9::FormCreate() {
     ShowRangeTexts();
     UpdateRangeDisplay();
     FillMachineList();
-    if (FRange.Unit == TUnit::Ratio)
+    if (UnitInfo(FRange.Unit).NeedsLeadscrew)
         UpdateRangeDisplay();
 
     FExportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -754,8 +754,8 @@ void TfrmKR9::labNearestLinkActivated(const QString& link) {
         return;
     const TUnit unit = CheckedUnit();
     const TNearestSide side = NearestSide(train, 0, unit, WorkingParams);
-    QLineEdit* first = unit == TUnit::XoverY ? edtRed : edtLow;
-    QLineEdit* second = unit == TUnit::XoverY ? edtOver : edtHigh;
+    QLineEdit* first = UnitInfo(unit).Band ? edtLow : edtRed;
+    QLineEdit* second = UnitInfo(unit).Band ? edtHigh : edtOver;
     first->setText(side.LowText);
     second->setText(side.HighText);
     first->setCursorPosition(0);

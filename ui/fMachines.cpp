@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "uFileStamp.h"
 #include "uGlobals.h"
 #include "uHelp.h"
+#include "uMachineKeys.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
 
@@ -29,10 +31,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& text) {
     return label;
 }
 
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
+QLineEdit* MakeBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    box->setObjectName(name);
     return box;
+}
+
+// The object name of a key's box: "edt" and the key.
+QString BoxName(const char* key) {
+    return QStringLiteral("edt") + QLatin1String(key);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -86,80 +93,69 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     labFilename->installEventFilter(this);
     fileRow->addWidget(labFilename, 1);
 
-    grid->addWidget(MakeLabel(this, QStringLiteral("Name of the machine")), row, 0);
-    edtNAME = MakeBox(this, "edtNAME");
+    // The name (the one text key) heads the list, in a wide box.
+    const TMachineKey& name = *std::find_if(MachineKeys.begin(), MachineKeys.end(),
+                                            [](const TMachineKey& key) { return key.Kind == TMachineKeyKind::Text; });
+    grid->addWidget(MakeLabel(this, QString::fromLatin1(name.Caption)), row, 0);
+    edtNAME = MakeBox(this, BoxName(name.Name));
     grid->addWidget(edtNAME, row++, 1, 1, 4);
 
-    auto rangeRow = [&](const QString& caption, QLineEdit*& low, const char* lowName, QLineEdit*& high,
-                        const char* highName, double TWorkingParams::*lowField, double TWorkingParams::*highField) {
-        grid->addWidget(MakeLabel(this, caption), row, 0);
-        low = MakeBox(this, lowName);
-        high = MakeBox(this, highName);
-        low->setFixedWidth(BoxWidth);
-        high->setFixedWidth(BoxWidth);
-        grid->addWidget(low, row, 1);
-        grid->addWidget(MakeLabel(this, QStringLiteral("to")), row, 2, Qt::AlignCenter);
-        grid->addWidget(high, row, 3);
-        grid->addWidget(MakeLabel(this, QStringLiteral("mm")), row, 4);
-        FFloatBoxes.emplace_back(low, lowField);
-        FFloatBoxes.emplace_back(high, highField);
-        ++row;
+    // A box per key with a caption, in the keys' order; the end of a range shares its start's row.
+    const auto box = [&](const TMachineKey& key) {
+        QLineEdit* edit = MakeBox(this, BoxName(key.Name));
+        edit->setFixedWidth(BoxWidth);
+        if (key.Kind == TMachineKeyKind::Float)
+            FFloatBoxes.emplace_back(edit, key.Float);
+        else
+            FIntegerBoxes.emplace_back(edit, key.Integer);
+        return edit;
     };
-    auto singleRow = [&](const QString& caption, QLineEdit*& box, const char* name, const QString& unit) {
-        grid->addWidget(MakeLabel(this, caption), row, 0);
-        box = MakeBox(this, name);
-        box->setFixedWidth(BoxWidth);
-        grid->addWidget(box, row, 1);
-        if (!unit.isEmpty())
+    int dpRow = 0;
+    for (size_t k = 0; k < MachineKeys.size(); ++k) {
+        const TMachineKey& key = MachineKeys[k];
+        if (!key.Caption || key.Kind == TMachineKeyKind::Text)
+            continue;
+        grid->addWidget(MakeLabel(this, QString::fromLatin1(key.Caption)), row, 0);
+        grid->addWidget(box(key), row, 1);
+        const QString unit = key.UnitLabel ? QString::fromLatin1(key.UnitLabel) : QString();
+        if (k + 1 < MachineKeys.size() && MachineKeys[k + 1].EndsRange) {
+            grid->addWidget(MakeLabel(this, QStringLiteral("to")), row, 2, Qt::AlignCenter);
+            grid->addWidget(box(MachineKeys[k + 1]), row, 3);
+            grid->addWidget(MakeLabel(this, unit), row, 4);
+        } else if (!unit.isEmpty()) {
             grid->addWidget(MakeLabel(this, unit), row, 2, 1, 3);
+        }
+        if (key.Float == &TWorkingParams::DP)
+            dpRow = row;
         ++row;
+    }
+    const auto boxOf = [this](const char* key) {
+        return findChild<QLineEdit*>(BoxName(key), Qt::FindDirectChildrenOnly);
     };
-    auto floatRow = [&](const QString& caption, QLineEdit*& box, const char* name, const QString& unit,
-                        double TWorkingParams::*field) {
-        singleRow(caption, box, name, unit);
-        FFloatBoxes.emplace_back(box, field);
-    };
-    auto integerRow = [&](const QString& caption, QLineEdit*& box, const char* name, int32_t TWorkingParams::*field) {
-        singleRow(caption, box, name, QString());
-        FIntegerBoxes.emplace_back(box, field);
-    };
-
-    const QString mm = QStringLiteral("mm");
-    const QString degrees = QStringLiteral("degrees");
-    rangeRow(QStringLiteral("Horizontal arm length"), edtARMA_MIN, "edtARMA_MIN", edtARMA_MAX, "edtARMA_MAX",
-             &TWorkingParams::ARMA_MIN, &TWorkingParams::ARMA_MAX);
-    rangeRow(QStringLiteral("Slanted arm length"), edtARMB_MIN, "edtARMB_MIN", edtARMB_MAX, "edtARMB_MAX",
-             &TWorkingParams::ARMB_MIN, &TWorkingParams::ARMB_MAX);
-    floatRow(QStringLiteral("Clearance between idler PCD and shaft centers"), edtCLEARANCE, "edtCLEARANCE", mm,
-             &TWorkingParams::CLEARANCE);
-    floatRow(QStringLiteral("Clearance between PCB of adjacent gears"), edtCLEARANCE_G, "edtCLEARANCE_G", mm,
-             &TWorkingParams::CLEARANCE_G);
-    integerRow(QStringLiteral("Maximum number of calculations allowed"), edtMAX_CALCS, "edtMAX_CALCS",
-               &TWorkingParams::MAX_CALCS);
-    integerRow(QStringLiteral("Maximum teeth on initial driver wheel"), edtMAX_DRIVER, "edtMAX_DRIVER",
-               &TWorkingParams::MAX_DRIVER);
-    integerRow(QStringLiteral("Maximum number of solutions allowed"), edtMAX_SOLUTIONS, "edtMAX_SOLUTIONS",
-               &TWorkingParams::MAX_SOLUTIONS);
-    floatRow(QStringLiteral("Minimum rotation of quadrant"), edtROTATE_MIN, "edtROTATE_MIN", degrees,
-             &TWorkingParams::ROTATE_MIN);
-    floatRow(QStringLiteral("Maximum rotation of quadrant"), edtROTATE_MAX, "edtROTATE_MAX", degrees,
-             &TWorkingParams::ROTATE_MAX);
-    floatRow(QStringLiteral("Leadscrew feed rate"), edtSTD_FEED, "edtSTD_FEED", QStringLiteral("mm/rev"),
-             &TWorkingParams::STD_FEED);
-    floatRow(QStringLiteral("X offset of initial driver from leadscrew"), edtXOFFSET, "edtXOFFSET", mm,
-             &TWorkingParams::XOFFSET);
-    floatRow(QStringLiteral("Y offset of initial driver from leadscrew"), edtYOFFSET, "edtYOFFSET", mm,
-             &TWorkingParams::YOFFSET);
-    floatRow(QStringLiteral("DP of gears"), edtDP, "edtDP", QString(), &TWorkingParams::DP);
+    edtARMA_MIN = boxOf("ARMA_MIN");
+    edtARMA_MAX = boxOf("ARMA_MAX");
+    edtARMB_MIN = boxOf("ARMB_MIN");
+    edtARMB_MAX = boxOf("ARMB_MAX");
+    edtCLEARANCE = boxOf("CLEARANCE");
+    edtCLEARANCE_G = boxOf("CLEARANCE_G");
+    edtMAX_CALCS = boxOf("MAX_CALCS");
+    edtMAX_DRIVER = boxOf("MAX_DRIVER");
+    edtMAX_SOLUTIONS = boxOf("MAX_SOLUTIONS");
+    edtROTATE_MIN = boxOf("ROTATE_MIN");
+    edtROTATE_MAX = boxOf("ROTATE_MAX");
+    edtSTD_FEED = boxOf("STD_FEED");
+    edtXOFFSET = boxOf("XOFFSET");
+    edtYOFFSET = boxOf("YOFFSET");
+    edtDP = boxOf("DP");
     // Metric gears are known by their module: shown beside DP, and either may be typed.
     auto* module = new QHBoxLayout;
     module->setSpacing(3);
     module->addWidget(MakeLabel(this, QStringLiteral("module")));
-    edtModule = MakeBox(this, "edtModule");
+    edtModule = MakeBox(this, QStringLiteral("edtModule"));
     edtModule->setFixedWidth(BoxWidth);
     module->addWidget(edtModule);
     module->addStretch();
-    grid->addLayout(module, row - 1, 2, 1, 3);
+    grid->addLayout(module, dpRow, 2, 1, 3);
     grid->setColumnStretch(0, 1);
 
     btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));

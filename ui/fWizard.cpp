@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "uGearsetKinds.h"
 #include "uHelp.h"
 #include "uNumbers.h"
 #include "uPrompter.h"
@@ -40,20 +41,18 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
     rgType = new QGroupBox(QStringLiteral("Gear Set"), this);
     rgType->setObjectName(QStringLiteral("rgType"));
-    rbStandard = new QRadioButton(QStringLiteral("Standard Set"), rgType);
-    rbStandard->setObjectName(QStringLiteral("rbStandard"));
-    rbOnHand = new QRadioButton(QStringLiteral("On Hand"), rgType);
-    rbOnHand->setObjectName(QStringLiteral("rbOnHand"));
-    rbAll = new QRadioButton(QStringLiteral("All"), rgType);
-    rbAll->setObjectName(QStringLiteral("rbAll"));
     FTypeGroup = new QButtonGroup(this);
-    FTypeGroup->addButton(rbStandard, 0);
-    FTypeGroup->addButton(rbOnHand, 1);
-    FTypeGroup->addButton(rbAll, 2);
     auto* typeLayout = new QVBoxLayout(rgType);
-    typeLayout->addWidget(rbStandard);
-    typeLayout->addWidget(rbOnHand);
-    typeLayout->addWidget(rbAll);
+    // One button per gear set, its id the gear-set kind.
+    for (const TGearsetKindInfo& set : GearsetKinds) {
+        auto* button = new QRadioButton(QString::fromLatin1(set.WizardCaption), rgType);
+        button->setObjectName(QLatin1String(set.WizardButtonName));
+        FTypeGroup->addButton(button, set.Kind);
+        typeLayout->addWidget(button);
+    }
+    rbStandard = qobject_cast<QRadioButton*>(FTypeGroup->button(gskStandard));
+    rbOnHand = qobject_cast<QRadioButton*>(FTypeGroup->button(gskOnHand));
+    rbAll = qobject_cast<QRadioButton*>(FTypeGroup->button(gskAll));
 
     btnGo = MakeButton(this, "btnGo", QStringLiteral("Go"));
     btnGo->setDefault(true);

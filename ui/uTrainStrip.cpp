@@ -7,6 +7,7 @@
 #include "uNumbers.h"
 #include "uResultsGrid.h"
 #include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 
 TTrainStrip::TTrainStrip(QScrollArea* Box, QWidget* Picture, TResultsGrid* Grid)
     : QObject(Box), FBox(Box), FPicture(Picture), FGrid(Grid) {

@@ -12,37 +12,33 @@
 #include "FuzzCheck.h"
 #include "uErrors.h"
 #include "uGlobals.h"
+#include "uMachineKeys.h"
 
 namespace {
-
-const char* const kFloatKeys[] = {
-    "ARMA_MIN",   "ARMA_MAX",   "ARMB_MIN", "ARMB_MAX", "CLEARANCE", "CLEARANCE_G", "DRIVER_TO_LEADSCREW",
-    "ROTATE_MIN", "ROTATE_MAX", "STD_FEED", "XOFFSET",  "YOFFSET",   "DP"};
-const char* const kIntegerKeys[] = {"MAX_CALCS", "MAX_DRIVER", "MAX_SOLUTIONS"};
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 void CheckValueReaders(const QStringList& lines) {
-    for (const char* key : kFloatKeys) {
-        const QString k = QString::fromLatin1(key);
+    for (const TMachineKey& key : MachineKeys) {
+        const QString k = QString::fromLatin1(key.Name);
         int messages = 0;
-        double field = 1.5;
-        ReadLdfFloat(lines, k, field, [&](const QString&) { ++messages; });
-        FUZZ_CHECK(messages <= 1);
-        FUZZ_CHECK(std::isfinite(field));
-        if (ReadLdfText(lines, k).isEmpty() || messages == 1)
-            FUZZ_CHECK(SameBits(field, 1.5));
-    }
-    for (const char* key : kIntegerKeys) {
-        const QString k = QString::fromLatin1(key);
-        int messages = 0;
-        int32_t field = 7;
-        ReadLdfInteger(lines, k, field, [&](const QString&) { ++messages; });
-        FUZZ_CHECK(messages <= 1);
-        if (ReadLdfText(lines, k).isEmpty() || messages == 1)
-            FUZZ_CHECK(field == 7);
+        const auto count = [&](const QString&) { ++messages; };
+        if (key.Kind == TMachineKeyKind::Float) {
+            double field = 1.5;
+            ReadLdfFloat(lines, k, field, count);
+            FUZZ_CHECK(messages <= 1);
+            FUZZ_CHECK(std::isfinite(field));
+            if (ReadLdfText(lines, k).isEmpty() || messages == 1)
+                FUZZ_CHECK(SameBits(field, 1.5));
+        } else if (key.Kind == TMachineKeyKind::Integer) {
+            int32_t field = 7;
+            ReadLdfInteger(lines, k, field, count);
+            FUZZ_CHECK(messages <= 1);
+            if (ReadLdfText(lines, k).isEmpty() || messages == 1)
+                FUZZ_CHECK(field == 7);
+        }
     }
 }
 

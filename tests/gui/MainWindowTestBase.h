@@ -74,6 +74,14 @@ protected:
         return window;
     }
 
+    // The dialog of that class that a test's queued step finds open.
+    template <class T> static T* VisibleTopLevel() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
     // Types into a box over whatever it held and leaves it with Tab, as a user does.
     static void TypeAndLeave(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::TabFocusReason);

@@ -45,13 +45,6 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-template <class T> T* VisibleTopLevel() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<T*>(w); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
 // The row run as another user than root, who cannot write a read-only file: the test binary again, under setpriv.
 // Returns an empty text when the row passed there, "skip: why" when it could not run, otherwise its output.
 QString RunRowAsAnotherUser(const QString& function, const QString& row) {

@@ -89,6 +89,7 @@ private slots:
     void okAfterTheFileChangedElsewhereAsks();
     void nameRefusesLineBreaksAndControls_data();
     void nameRefusesLineBreaksAndControls();
+    void machinesEditorLabelsFit();
 
 private:
     QTemporaryDir FDir;
@@ -678,6 +679,29 @@ void TestMachines::executeReleasesTheEditor() {
     QCOMPARE(ExecuteMachinesEditor(nullptr), int(QDialog::Accepted));
     QVERIFY(seen.isNull());
     QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("8"));
+}
+
+void TestMachines::machinesEditorLabelsFit() {
+    TfrmMachines editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(editor.size(), QSize(470, 412));
+    int labels = 0;
+    for (QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label == editor.labFilename || label->text().isEmpty())
+            continue;
+        ++labels;
+        const QString what = label->text();
+        const QSize need = label->wordWrap()
+                               ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                               : label->sizeHint();
+        QVERIFY2(label->width() >= need.width() && label->height() >= need.height(), qPrintable(what));
+        QVERIFY2(editor.rect().contains(label->geometry()), qPrintable(what));
+    }
+    QVERIFY(labels >= 16);
+    // The buttons still sit inside the dialog, below the last box.
+    QVERIFY(editor.rect().contains(editor.btnOK->geometry()));
+    QVERIFY(editor.btnOK->geometry().top() > editor.edtDP->geometry().bottom());
 }
 
 int main(int argc, char* argv[]) {

@@ -1,12 +1,31 @@
 // The results grid after a run: back at its first row whatever the last one showed, and an export that says in
-// the status bar how many rows went to which file.
+// the status bar how many rows went to which file and that Ctrl+E reaches from a range box.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "MainWindowTestBase.h"
+#include "uExport.h"
 #include "uResultsGrid.h"
+
+namespace {
+
+// The offscreen platform binds keys as Windows does. On X11 desktops a line edit claims Ctrl+E (end of line) before
+// any shortcut sees it; this filter, installed on the application, makes every line edit claim it the same way.
+class TLineEditClaimsCtrlE : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+            static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+            event->accept();
+        return false;
+    }
+};
+
+} // namespace
 
 class TestResultsAfterRun : public TMainWindowTestBase {
     Q_OBJECT
@@ -79,6 +98,40 @@ private slots:
         w->actFileExport->trigger();
         QCOMPARE(FPrompter.Messages.size(), 1);
         QCOMPARE(w->StatusText(), before);
+    }
+
+    void ctrlEExportsFromARangeBox() {
+        TLineEditClaimsCtrlE claim;
+        qApp->installEventFilter(&claim);
+        auto w = NewWindow();
+        w->edtLow->setFocus(Qt::TabFocusReason);
+        w->edtLow->setCursorPosition(0);
+        // Before a run there is nothing to export: the box keeps the key for itself.
+        QTest::keyClick(w->edtLow, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(FPrompter.FileRequests.empty());
+
+        w->actCalculateOnhand->trigger();
+        QVERIFY(w->actFileExport->isEnabled());
+        // The offscreen platform does not give the activation back when the progress dialog closes.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString path = TempPath(QStringLiteral("from-box.csv"));
+        FPrompter.FileAnswers.push_back(path);
+        for (QLineEdit* box : {w->edtLow, w->edtHigh}) {
+            box->setFocus(Qt::TabFocusReason);
+            QVERIFY(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+        }
+        QCOMPARE(FPrompter.FileRequests.size(), size_t{2});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CsvBytes(w->StringGrid1->Rows()));
+
+        // In X / Y too.
+        QTest::mouseClick(w->rbXoverY, Qt::LeftButton);
+        w->edtRed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->edtRed, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(FPrompter.FileRequests.size(), size_t{3});
     }
 };
 

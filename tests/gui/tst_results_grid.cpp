@@ -17,7 +17,7 @@
 #include "fCalc.h"
 #include "uResultsGrid.h"
 #include "uSolutionModel.h"
-#include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 #include "uTrainStrip.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "uPrompter.h"
 #include "uResultsGrid.h"
 #include "uTrainDiagram.h"
+#include "uTrainDiagramWidget.h"
 #include "uTrainStrip.h"
 
 namespace {

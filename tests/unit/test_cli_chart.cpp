@@ -80,10 +80,10 @@ TEST_F(CliTest, ChartUsageErrors) {
         EXPECT_EQ(r.Code, 2) << Args.join(u' ').toStdString() << "\n" << r.Err;
         EXPECT_TRUE(r.Out.empty());
     }
-    // Without a painter registered (no graphical application) a PDF cannot be made: a failure, not a crash.
-    SetChartPdfWriter({});
+    // Without the graphical application the program starts for a PDF, none can be made: a failure, not a crash.
     const TCliOutcome Pdf = Run(ChartArgs({"--gears", Gears, "--set", "standard", "--pdf", TempFile("c.pdf")}));
     EXPECT_EQ(Pdf.Code, 1);
+    EXPECT_NE(Pdf.Err.find("--pdf: there is no graphical application to draw with"), std::string::npos) << Pdf.Err;
     EXPECT_FALSE(QFile::exists(TempFile("c.pdf")));
     EXPECT_TRUE(CliWantsChartPdf({"chart", "--pdf=x.pdf"}));
     EXPECT_FALSE(CliWantsChartPdf({"search", "--pdf", "x.pdf"}));

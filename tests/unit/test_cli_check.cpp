@@ -1,6 +1,7 @@
 // The check command: the report of one train, its usage errors, and --png where nothing can draw.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "uCli.h"
+#include "uCliCheck.h"
 
 namespace {
 
@@ -116,11 +118,15 @@ TEST(CliCheck, BadUsageExitsWithTwo) {
     }
 }
 
-TEST(CliCheck, DrawingNeedsTheProgramThatCanDraw) {
-    // The library alone has no painter registered: a clear failure, and no report half written.
+TEST(CliCheck, DrawingNeedsAGraphicalApplication) {
+    // Run without the graphical application the program starts for a drawing: a clear failure, no report half
+    // written, no picture.
     const TOutcome o = Check({QStringLiteral("--setup"), QStringLiteral("2"), QStringLiteral("--train"),
                               QStringLiteral("35,30,25,60,0,20"), QStringLiteral("--png"), QStringLiteral("x.png")});
     EXPECT_EQ(o.Code, 1);
-    EXPECT_NE(o.Err.find("cannot draw"), std::string::npos);
+    EXPECT_NE(o.Err.find("--png: there is no graphical application to draw with"), std::string::npos) << o.Err;
     EXPECT_TRUE(o.Out.empty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("x.png")));
+    EXPECT_TRUE(CliWantsTrainImage({QStringLiteral("check"), QStringLiteral("--png=x.png")}));
+    EXPECT_FALSE(CliWantsTrainImage({QStringLiteral("chart"), QStringLiteral("--png"), QStringLiteral("x.png")}));
 }

@@ -104,6 +104,20 @@ TEST_F(MachineFile, ReadingRules) {
          {"Error converting number: z", "Error converting number: y", "Error converting number: x"},
          20,
          50000},
+        // Every key faulty, written in the order a file is saved: the messages still come in the reading order.
+        {"every message in key order",
+         "NAME=n\r\nARMA_MIN=a1\r\nARMA_MAX=a2\r\nARMB_MIN=b1\r\nARMB_MAX=b2\r\nCLEARANCE=c\r\nCLEARANCE_G=g\r\n"
+         "MAX_CALCS=i1\r\nMAX_SOLUTIONS=i3\r\nMAX_DRIVER=i2\r\nROTATE_MIN=r1\r\nROTATE_MAX=r2\r\nSTD_FEED=f\r\n"
+         "XOFFSET=x\r\nYOFFSET=y\r\nDP=p\r\nDRIVER_TO_LEADSCREW=d\r\n",
+         "n",
+         {"Error converting number: a1", "Error converting number: a2", "Error converting number: b1",
+          "Error converting number: b2", "Error converting number: c", "Error converting number: g",
+          "Error converting number: d", "Error converting number: i1", "Error converting number: i2",
+          "Error converting number: i3", "Error converting number: r1", "Error converting number: r2",
+          "Error converting number: f", "Error converting number: x", "Error converting number: y",
+          "Error converting number: p"},
+         20,
+         50000},
     };
     for (const auto& c : cases) {
         MachineList.clear();

@@ -1,0 +1,63 @@
+#include "uTrainDiagramWidget.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include "uPrompter.h"
+#include "uTrainDiagram.h"
+
+TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TrainDiagram"));
+    setMinimumSize(120, 80);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FMachine = DefaultWorkingParams();
+    FFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void TTrainDiagram::SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    FCheck = Check;
+    FMachine = Machine;
+    update();
+}
+
+void TTrainDiagram::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintTrain(painter, rect(), FCheck, FMachine);
+}
+
+void TTrainDiagram::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
+    menu.addAction(QStringLiteral("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
+    menu.exec(event->globalPos());
+}
+
+void TTrainDiagram::SaveAsPng() {
+    SaveAs(false);
+}
+
+void TTrainDiagram::SaveAsPdf() {
+    SaveAs(true);
+}
+
+void TTrainDiagram::SaveAs(bool Pdf) {
+    QString name = QStringLiteral("setup%1").arg(FCheck.Setup);
+    for (int32_t t : FCheck.Teeth)
+        if (t > 0)
+            name += QStringLiteral("-%1").arg(t);
+    name += Pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    const QString path = Prompter().SaveFileName(
+        this, Pdf ? QStringLiteral("Save the drawing as PDF") : QStringLiteral("Save the drawing as PNG"), FFolder,
+        name, Pdf ? QStringLiteral("PDF document (*.pdf)") : QStringLiteral("PNG image (*.png)"),
+        Pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    FFolder = QFileInfo(path).absolutePath();
+    QString error;
+    const bool ok = Pdf ? SaveTrainPdf(path, FCheck, FMachine, error) : SaveTrainPng(path, FCheck, FMachine, error);
+    if (!ok)
+        Prompter().ShowMessage(this, TMessageKind::Error, error);
+}

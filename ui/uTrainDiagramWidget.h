@@ -1,0 +1,32 @@
+#pragma once
+// The train drawing on screen: paints the checked train as the picture files show it, and saves it from its
+// context menu.
+#include <QString>
+#include <QWidget>
+
+#include "uTrainCheck.h"
+#include "uWorkingParams.h"
+
+class TTrainDiagram : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTrainDiagram(QWidget* parent = nullptr);
+
+    void SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine);
+    const TTrainCheck& Check() const { return FCheck; }
+
+    // The context menu's two commands, through the prompter's save dialog.
+    void SaveAsPng();
+    void SaveAsPdf();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void SaveAs(bool Pdf);
+
+    TTrainCheck FCheck;
+    TWorkingParams FMachine;
+    QString FFolder;
+};
