@@ -30,7 +30,7 @@ bool ReportProgress(const TCalcProgress& OnProgress, int32_t i, int32_t j, int32
 
 bool FeedPasses(double Feed, double MinFeed, double MaxFeed) {
     const long double feed = Feed;
-    return MinFeed - 1e-10L <= feed && feed <= MaxFeed + 1e-10L;
+    return MinFeed - kFeedTolerance <= feed && feed <= MaxFeed + kFeedTolerance;
 }
 
 bool TwistTest(double rho, double m, const TWorkingParams& Machine, double& Twist) {
@@ -65,8 +65,7 @@ bool PlaceRaisedStud(double s1, double s2, const TWorkingParams& Machine, double
     const long double ls2 = s2;
     const long double lh = h;
     // Of the two points on the raised arm at that distance, the farther one.
-    const double place =
-        static_cast<double>(static_cast<long double>(s1) * 0.8660254037844386L + std::sqrt(ls2 * ls2 - lh * lh));
+    const double place = static_cast<double>(static_cast<long double>(s1) * kCos30 + std::sqrt(ls2 * ls2 - lh * lh));
     if (!(Machine.ARMB_MIN <= static_cast<long double>(place) && static_cast<long double>(place) <= Machine.ARMB_MAX))
         return false;
     y = place;

@@ -1,7 +1,9 @@
 #pragma once
 // Solution records and the interface every quadrant setup implements.
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,21 @@ using TACalcParams = std::vector<TCalcParams>;
 
 // Progress report and stop request: position on the 0..1000 scale; true = go on, false = stop.
 using TCalcProgress = std::function<bool(int32_t)>;
+
+// What the run's progress callback will answer, told to a setup ahead, so that a fast setup searches nothing the run
+// would not keep and ends a long pair when the run is cancelled. The straight setups do not use it.
+struct TStopRule {
+    // The callback answers stop at its first call that finds more solutions in the list than this.
+    int32_t MaxCount = std::numeric_limits<int32_t>::max();
+    // Once set, the callback answers stop. A fast setup then drops the pair it is searching, whole, and returns
+    // without calling the callback again; a later setup returns at once.
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+// The feed test widens both bounds by this, mm.
+inline constexpr long double kFeedTolerance = 1e-10L;
+// cos 30 degrees: the raised arm stands 30 degrees above the horizontal arm.
+inline constexpr long double kCos30 = 0.8660254037844386L;
 
 // Appends one solution, growing the list by 100 entries when it is full.
 void AppendSolution(TACalcParams& Solutions, int32_t& SolutionCount, const TCalcParams& Solution);
@@ -58,5 +75,13 @@ public:
     virtual void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
                            double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                            const TWorkingParams& Machine) const = 0;
+    // The same search, told the run's stop rule ahead. By default the rule is not used.
+    virtual void CalculateWithRule(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                                   double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo,
+                                   const TCalcProgress& OnProgress, const TWorkingParams& Machine,
+                                   const TStopRule& Rule) const {
+        (void)Rule;
+        Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, ProgressFrom, ProgressTo, OnProgress, Machine);
+    }
     virtual std::string SetupName() const = 0;
 };

@@ -9,6 +9,9 @@ public:
     void Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed, double MaxFeed,
                    int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                    const TWorkingParams& Machine) const override;
+    void CalculateWithRule(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
+                           double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                           const TWorkingParams& Machine, const TStopRule& Rule) const override;
     std::string SetupName() const override { return "Setup 2"; }
 };
 

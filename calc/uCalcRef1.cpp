@@ -6,8 +6,6 @@ const TCalc1Ref Calc1Ref;
 
 namespace {
 
-constexpr long double kCos30 = 0.8660254037844386L;
-
 // The first free gear, in gear-set order, with fewer teeth than the idler; it is looked at, not taken.
 int32_t FindSpacer(const TGearset& Gearset, int32_t idlerTeeth) {
     for (const TGearsetItem& item : Gearset)

@@ -24,40 +24,76 @@ void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& 
 }
 
 void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, const TRunConfig& Config,
-                   const TWorkingParams& Machine, const TCalcProgress& OnProgress) {
+                   const TWorkingParams& Machine, const TCalcProgress& OnProgress, const TStopRule& Rule) {
     double MinFeed = 0;
     double MaxFeed = 0;
     RunBounds(Config, Machine, MinFeed, MaxFeed);
     // Every enabled setup is called even after a stop; each then winds down at its first progress call.
     if (Config.Setup1)
-        Calc1.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 0, 333, OnProgress, Machine);
+        Calc1.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 0, 333, OnProgress, Machine, Rule);
     if (Config.Setup2)
-        Calc2.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 333, 666, OnProgress, Machine);
+        Calc2.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 333, 666, OnProgress, Machine,
+                                Rule);
     if (Config.Setup3)
-        Calc3.Calculate(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 666, 1000, OnProgress, Machine);
+        Calc3.CalculateWithRule(Solutions, SolutionCount, Gearset, MinFeed, MaxFeed, 666, 1000, OnProgress, Machine,
+                                Rule);
 }
 
 namespace {
 
+// Looks at a cancel flag every few thousand steps of a long loop, so that the look costs nothing next to the steps.
+class TCancelPoll {
+public:
+    explicit TCancelPoll(const std::atomic<bool>* Flag) : FFlag(Flag) {}
+
+    // True once the flag has been seen set.
+    bool Seen() {
+        if (FSeen || FFlag == nullptr)
+            return FSeen;
+        if (--FLeft > 0)
+            return false;
+        FLeft = kEvery;
+        FSeen = FFlag->load(std::memory_order_relaxed);
+        return FSeen;
+    }
+
+private:
+    static constexpr int32_t kEvery = 1 << 14;
+    const std::atomic<bool>* FFlag;
+    int32_t FLeft = 1;
+    bool FSeen = false;
+};
+
 // One partition step of the sort: the pivot is taken from the middle and the entry at lo fills its place, then
-// entries are moved across a hole from both ends. Returns the pivot's final index.
-int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
+// entries are moved across a hole from both ends. Returns the pivot's final index, or -1 when cancelled (the pivot
+// then fills the hole, so no entry is lost).
+template <class TList> int32_t Partition(TList& a, int32_t lo, int32_t hi, TCancelPoll& Poll) {
     const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
-    const TCalcParams Pivot = a[static_cast<size_t>(mid)];
+    const auto Pivot = a[static_cast<size_t>(mid)];
     a[static_cast<size_t>(mid)] = a[static_cast<size_t>(lo)];
     int32_t i = lo;
     int32_t j = hi;
     do {
         // A NaN feed ends either scan: the comparisons are false for it.
-        while (j > i && a[static_cast<size_t>(j)].Feed >= Pivot.Feed)
+        while (j > i && a[static_cast<size_t>(j)].Feed >= Pivot.Feed) {
             --j;
+            if (Poll.Seen()) {
+                a[static_cast<size_t>(i)] = Pivot; // the hole is at i while j scans
+                return -1;
+            }
+        }
         if (i < j) {
             a[static_cast<size_t>(i)] = a[static_cast<size_t>(j)];
             // The entry just moved is below the pivot whenever the feeds are ordered, so the scan always steps past
             // it; stepping unconditionally keeps a NaN feed from stalling the loop for ever.
             ++i;
-            while (i < j && a[static_cast<size_t>(i)].Feed < Pivot.Feed)
+            while (i < j && a[static_cast<size_t>(i)].Feed < Pivot.Feed) {
                 ++i;
+                if (Poll.Seen()) {
+                    a[static_cast<size_t>(j)] = Pivot; // and at j while i scans
+                    return -1;
+                }
+            }
             if (i < j)
                 a[static_cast<size_t>(j)] = a[static_cast<size_t>(i)];
         }
@@ -66,13 +102,15 @@ int32_t Partition(TACalcParams& a, int32_t lo, int32_t hi) {
     return i;
 }
 
-// Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it.
-bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount) {
+// Whether every feed of a[lo..hi] is a number; if so, the smallest of them and how many entries hold it. False too
+// when cancelled.
+template <class TList>
+bool RangeMinimum(const TList& a, int32_t lo, int32_t hi, double& Min, int32_t& MinCount, TCancelPoll& Poll) {
     Min = a[static_cast<size_t>(lo)].Feed;
     MinCount = 0;
     for (int32_t k = lo; k <= hi; ++k) {
         const double Feed = a[static_cast<size_t>(k)].Feed;
-        if (std::isnan(Feed))
+        if (std::isnan(Feed) || Poll.Seen())
             return false;
         if (Feed < Min) {
             Min = Feed;
@@ -84,11 +122,7 @@ bool RangeMinimum(const TACalcParams& a, int32_t lo, int32_t hi, double& Min, in
     return true;
 }
 
-} // namespace
-
-void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
-    if (n > static_cast<int32_t>(Solutions.size()))
-        n = static_cast<int32_t>(Solutions.size());
+template <class TList> bool SortWithPoll(TList& Solutions, int32_t n, TCancelPoll& Poll) {
     // The ranges left to sort are disjoint, so the order in which they are taken does not change the result; an
     // explicit stack instead of recursion keeps deep partitions off the call stack (worker threads have small ones).
     std::vector<std::pair<int32_t, int32_t>> Pending;
@@ -100,8 +134,8 @@ void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
         double Min = 0;
         int32_t MinCount = 0;
         while (lo < hi) {
-            if (!MinKnown)
-                MinKnown = RangeMinimum(Solutions, lo, hi, Min, MinCount);
+            if (Poll.Seen())
+                return false;
             const int32_t mid = static_cast<int32_t>((static_cast<int64_t>(lo) + hi) / 2);
             if (MinKnown && Solutions[static_cast<size_t>(mid)].Feed == Min) {
                 // A pivot holding the smallest feed left finds nothing below it, so its partition step only
@@ -113,15 +147,44 @@ void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n) {
                 ++lo;
                 continue;
             }
-            const int32_t i = Partition(Solutions, lo, hi);
+            const int32_t i = Partition(Solutions, lo, hi, Poll);
+            if (i < 0)
+                return false;
+            if (i == lo) {
+                // The pivot was the smallest feed of the range: more of it may follow, so learn the smallest of the
+                // rest once, for the short cut above. Only here: a scan after every step would double the sort.
+                lo = i + 1;
+                MinKnown = lo < hi && RangeMinimum(Solutions, lo, hi, Min, MinCount, Poll);
+                continue;
+            }
             Pending.emplace_back(lo, i - 1);
             lo = i + 1;
             MinKnown = false;
         }
     }
+    return true;
 }
 
-namespace {
+// What the sort moves: a feed and the place of its train. The sort looks at nothing but the feeds, so sorting these
+// moves the trains' places exactly as sorting the trains would move the trains, at a third of the memory traffic.
+struct TFeedKey {
+    double Feed;
+    int32_t Place;
+};
+
+// The keys of the first n trains, or false when cancelled.
+bool FeedKeys(const TACalcParams& Solutions, int32_t n, std::vector<TFeedKey>& Keys, TCancelPoll& Poll) {
+    // Filled as they are made, not cleared first: the first touch of fresh memory is slow, and a cancel must be
+    // seen during it too.
+    Keys.clear();
+    Keys.reserve(static_cast<size_t>(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i) {
+        if (Poll.Seen())
+            return false;
+        Keys.push_back({Solutions[static_cast<size_t>(i)].Feed, i});
+    }
+    return true;
+}
 
 // Lower is better: the setup number outweighs any twist the rotation limits allow.
 double Score(const TCalcParams& s) {
@@ -131,34 +194,56 @@ double Score(const TCalcParams& s) {
 
 } // namespace
 
-void FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount) {
+bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel) {
+    if (n > static_cast<int32_t>(Solutions.size()))
+        n = static_cast<int32_t>(Solutions.size());
+    TCancelPoll Poll(Cancel);
+    std::vector<TFeedKey> Keys;
+    if (!FeedKeys(Solutions, n, Keys, Poll) || !SortWithPoll(Keys, n, Poll))
+        return false;
+    const TACalcParams Before(Solutions.begin(), Solutions.begin() + std::max(n, 0));
+    for (int32_t i = 0; i < n; ++i)
+        Solutions[static_cast<size_t>(i)] = Before[static_cast<size_t>(Keys[static_cast<size_t>(i)].Place)];
+    return true;
+}
+
+bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel) {
     if (SolutionCount <= 0)
-        return;
-    const auto n = static_cast<size_t>(std::min<int64_t>(SolutionCount, static_cast<int64_t>(Solutions.size())));
-    TACalcParams Work(Solutions.begin(), Solutions.begin() + static_cast<std::ptrdiff_t>(n));
-    SortSolutionsByFeed(Work, static_cast<int32_t>(n));
+        return true;
+    TCancelPoll Poll(Cancel);
+    const auto n = static_cast<int32_t>(std::min<int64_t>(SolutionCount, static_cast<int64_t>(Solutions.size())));
+    if (n <= 0)
+        return true;
+    // The trains stay where they are until the end: a cancel leaves the list as it was.
+    std::vector<TFeedKey> Work;
+    if (!FeedKeys(Solutions, n, Work, Poll) || !SortWithPoll(Work, n, Poll))
+        return false;
+    const auto Train = [&](size_t i) -> const TCalcParams& { return Solutions[static_cast<size_t>(Work[i].Place)]; };
 
     TACalcParams Output;
-    TCalcParams Best = Work[0];
-    double BestScore = Score(Best);
-    double CurrentFeed = Best.Feed;
-    for (size_t i = 1; i < n; ++i) {
-        const double ThisScore = Score(Work[i]);
+    size_t Best = 0;
+    double BestScore = Score(Train(0));
+    double CurrentFeed = Work[0].Feed;
+    for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
+        if (Poll.Seen())
+            return false;
+        const double ThisScore = Score(Train(i));
         // Exact comparison of the doubles; an unordered pair counts as different feeds.
         if (!(Work[i].Feed == CurrentFeed)) {
-            Output.push_back(Best);
-            Best = Work[i];
+            Output.push_back(Train(Best));
+            Best = i;
             BestScore = ThisScore;
             CurrentFeed = Work[i].Feed;
         } else if (ThisScore < BestScore) {
-            Best = Work[i];
+            Best = i;
             BestScore = ThisScore;
         }
     }
-    Output.push_back(Best);
+    Output.push_back(Train(Best));
 
     Solutions = std::move(Output);
     SolutionCount = static_cast<int32_t>(Solutions.size());
+    return true;
 }
 
 int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions) {

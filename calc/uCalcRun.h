@@ -29,15 +29,18 @@ struct TRunConfig {
 // MinFeed/MaxFeed for the setups: the band, or STD_FEED / X * Y for both when XOverYRun.
 void RunBounds(const TRunConfig& Config, const TWorkingParams& Machine, double& MinFeed, double& MaxFeed);
 
-// Calls each enabled setup on the spans 0-333, 333-666 and 666-1000.
+// Calls each enabled setup on the spans 0-333, 333-666 and 666-1000. Rule tells the setups what OnProgress will
+// answer (see TStopRule); the default tells nothing.
 void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, const TRunConfig& Config,
-                   const TWorkingParams& Machine, const TCalcProgress& OnProgress);
+                   const TWorkingParams& Machine, const TCalcProgress& OnProgress, const TStopRule& Rule = {});
 
-// Sorts the first n entries by ascending Feed with the exact quicksort the filter's ties depend on.
-void SortSolutionsByFeed(TACalcParams& Solutions, int32_t n);
+// Sorts the first n entries by ascending Feed with the exact quicksort the filter's ties depend on. Cancel, when
+// given, is looked at often; once it is set the sort returns false at once, leaving the entries in some order.
+bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel = nullptr);
 
-// Keeps one train per distinct feed (lowest setup, then smallest |Twist|, then first in sorted order).
-void FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount);
+// Keeps one train per distinct feed (lowest setup, then smallest |Twist|, then first in sorted order). Cancel, when
+// given, is looked at often; once it is set the filter returns false at once and the list is left as it was.
+bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel = nullptr);
 
 // How many rows are shown and the final "Done: " status text.
 int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions);

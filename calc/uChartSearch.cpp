@@ -5,32 +5,32 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
-#include "uFastSetup.h"
-#include "uSearchGears.h"
+#include "uStudWalker.h"
+#include "uWorkerPool.h"
 
 namespace {
 
-constexpr long double kExact = 1e-10L;
-
-// (driven F, driver E) pairs of the gear set, and one entry per pair and target, sorted by the feed the rest of
-// the train must give for that pair to hit that target exactly: Feed * T(F) / T(E).
+// (driven F, driver E) pairs of the gear set's tooth counts, and one entry per pair and target, sorted by the feed
+// the rest of the train must give for that pair to hit that target exactly: Feed * T(F) / T(E). Tooth counts, not
+// entries, so that a gear list with many lines of one tooth count does not make the table big.
 struct TPairTable {
-    std::vector<int32_t> F;
+    std::vector<int32_t> F; // ids of tooth counts (TSearchGears::Distinct)
     std::vector<int32_t> E;
     std::vector<double> Need; // ascending
     std::vector<int32_t> Target;
     std::vector<int32_t> Pair;
 };
 
-TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Targets, int32_t MustUse) {
+// MustId: the id that one of the pair's tooth counts must be, or -1 for any.
+TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Targets, int32_t MustId) {
     TPairTable t;
-    for (int32_t f = 0; f < G.N; ++f)
-        for (int32_t e = 0; e < G.N; ++e) {
-            if (G.Teeth[static_cast<size_t>(f)] <= 0 || G.Teeth[static_cast<size_t>(e)] <= 0)
+    const auto Ids = static_cast<int32_t>(G.Distinct.size());
+    for (int32_t f = 0; f < Ids; ++f)
+        for (int32_t e = 0; e < Ids; ++e) {
+            if (G.Distinct[static_cast<size_t>(f)] <= 0 || G.Distinct[static_cast<size_t>(e)] <= 0)
                 continue;
-            if (MustUse >= 0 && f != MustUse && e != MustUse)
+            if (MustId >= 0 && f != MustId && e != MustId)
                 continue;
             t.F.push_back(f);
             t.E.push_back(e);
@@ -44,7 +44,7 @@ TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Ta
     Entries.reserve(t.F.size() * Targets.size());
     for (size_t k = 0; k < t.F.size(); ++k) {
         const long double Ratio =
-            static_cast<long double>(G.Teeth[static_cast<size_t>(t.F[k])]) / G.Teeth[static_cast<size_t>(t.E[k])];
+            static_cast<long double>(G.Distinct[static_cast<size_t>(t.F[k])]) / G.Distinct[static_cast<size_t>(t.E[k])];
         for (size_t p = 0; p < Targets.size(); ++p)
             Entries.push_back(
                 {static_cast<double>(Targets[p].Feed * Ratio), static_cast<int32_t>(p), static_cast<int32_t>(k)});
@@ -60,25 +60,22 @@ TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Ta
 
 // What every worker reads.
 struct TRun {
-    const TSearchGears& G;
-    const TWorkingParams& M;
+    const TSetupRun& S; // the gear set and the machine, for the walks
     const std::vector<TChartTarget>& Targets;
-    std::vector<long double> Windows; // per target, at least kExact
+    std::vector<long double> Windows; // per target, at least the feed test's own tolerance
     long double ScanLow = 1;          // a node's scale is multiplied by these to bound the table's scan
     long double ScanHigh = 1;
     TPairTable Full;
     TPairTable Must; // the pairs that use MustUse
     int32_t MustUse = -1;
-    double DriverAngle = 0;
 
-    int32_t T(int32_t i) const { return G.Teeth[static_cast<size_t>(i)]; }
-    double PR(int32_t i) const { return G.PR[static_cast<size_t>(i)]; }
+    int32_t T(int32_t i) const { return S.T(i); }
 };
 
 // One worker's counts and best trains.
 class TWorker {
 public:
-    TWorker(const TRun& Run) : R(Run), Counts(Run.G.Counts), Best(Run.Targets.size()) {}
+    TWorker(const TRun& Run) : R(Run), Counts(Run.S.G.Counts), Best(Run.Targets.size()) {}
 
     void Unit(int32_t Setup, int32_t a, int32_t b) {
         if (Counts[Idx(a)] < 1)
@@ -89,9 +86,9 @@ public:
             if (Setup == 1)
                 Setup1(a, b);
             else if (Setup == 2)
-                Setup2(a, b);
+                Stud<2>(a, b);
             else
-                Setup3(a, b);
+                Stud<3>(a, b);
             ++Counts[Idx(b)];
         }
         ++Counts[Idx(a)];
@@ -122,9 +119,9 @@ private:
 
     // L = i and D = j taken: every idler, with the spacer beside it.
     void Setup1(int32_t i, int32_t j) {
-        if (!(R.T(j) > 0 && R.T(j) <= R.M.MAX_DRIVER) || R.T(i) <= 0 || !Setup1DriverClearsLead(R.PR(j), R.PR(i), R.M))
+        if (!Setup1MayDrive(R.S, j) || R.T(i) <= 0)
             return;
-        const double feed = Setup1Feed(R.T(j), R.T(i), R.M);
+        const double feed = Setup1Feed(R.T(j), R.T(i), R.S.Machine);
         Matched.clear();
         for (size_t p = 0; p < R.Targets.size(); ++p) {
             long double Key = 0;
@@ -133,27 +130,12 @@ private:
         }
         if (Matched.empty())
             return;
-        const int32_t N = R.G.N;
-        for (int32_t k = 0; k < N; ++k) {
-            if (Counts[Idx(k)] < 1)
-                continue;
-            double r = 0;
-            double m = 0;
-            if (!PlaceSetup1Idler(R.PR(i), R.PR(k), R.PR(j), R.M, r, m))
-                continue;
-            int32_t Spacer = -1;
-            --Counts[Idx(k)];
-            for (int32_t s = 0; s < N && Spacer < 0; ++s)
-                if (R.T(s) < R.T(k) && Counts[Idx(s)] > 0)
-                    Spacer = s;
-            ++Counts[Idx(k)];
-            if (Spacer < 0 || R.T(Spacer) <= 0)
-                continue;
+        WalkSetup1Idlers(R.S, i, j, Counts, [&](int32_t k, double r, double m, int32_t Spacer) {
             if (R.MustUse >= 0 && i != R.MustUse && j != R.MustUse && k != R.MustUse && Spacer != R.MustUse)
-                continue;
+                return true;
             double Twist = 0;
-            if (!TwistTest(r, m, R.M, R.DriverAngle, Twist))
-                continue;
+            if (!TwistTest(r, m, R.S.Machine, R.S.DriverAngle, Twist))
+                return true;
             const TCalcParams s{.Driver = R.T(j),
                                 .Driven1 = R.T(k),
                                 .Driver1 = R.T(Spacer),
@@ -166,114 +148,63 @@ private:
                 Within(p, feed, Key);
                 Offer(p, Key, s, {1, i, j, k, 0, 0, 0});
             }
-        }
+            return true;
+        });
     }
 
-    // The (F, E) pairs of one node whose feed may be near a target. Try(p, F, E) looks at each.
-    template <class TTry> void ScanPairs(long double Scale, bool NodeUsesMust, const TTry& Try) {
-        const TPairTable& t = (R.MustUse < 0 || NodeUsesMust) ? R.Full : R.Must;
+    // The free (F, E) entry pairs of one node whose feed may be near a target, F with more teeth than StudTeeth.
+    // Try(p, F, E) looks at each; E may be F's entry only when it has a second free copy.
+    template <class TTry> void ScanPairs(long double Scale, bool NodeUsesMust, int32_t StudTeeth, const TTry& Try) {
+        const bool OnlyMust = R.MustUse >= 0 && !NodeUsesMust;
+        const TPairTable& t = OnlyMust ? R.Must : R.Full;
+        const TSearchGears& G = R.S.G;
         const double Low = static_cast<double>(Scale * R.ScanLow);
         const double High = static_cast<double>(Scale * R.ScanHigh);
         auto it = std::lower_bound(t.Need.begin(), t.Need.end(), Low);
         for (; it != t.Need.end() && *it <= High; ++it) {
             const auto x = static_cast<size_t>(it - t.Need.begin());
             const auto k = static_cast<size_t>(t.Pair[x]);
-            Try(static_cast<size_t>(t.Target[x]), t.F[k], t.E[k]);
-        }
-    }
-
-    // The end of a Setup 2 or 3 node's look at (F, E) for target p, once F fits and E is free: the feed near the
-    // target and able to beat its best so far, and the twist. Train holds the node's gears, Order its search place.
-    void OfferDriverPair(size_t p, int32_t F, int32_t E, double y, double Feed, TCalcParams Train,
-                         const std::array<int32_t, 7>& Order) {
-        long double Key = 0;
-        if (!Within(p, Feed, Key) || !MayBeat(p, Key))
-            return;
-        const double m = static_cast<double>(static_cast<long double>(R.PR(E)) + R.PR(F));
-        double Twist = 0;
-        if (!TwistTest(y, m, R.M, R.DriverAngle, Twist))
-            return;
-        Train.Feed = Feed;
-        Train.Twist = Twist;
-        Offer(p, Key, Train, Order);
-    }
-
-    // L = a and the idler B = b taken.
-    void Setup2(int32_t a, int32_t b) {
-        double s1 = 0;
-        if (!PlaceHorizontalStud(R.PR(a), R.PR(b), R.M, s1) || R.T(a) <= 0)
-            return;
-        for (int32_t c = 0; c < R.G.N; ++c) {
-            if (Counts[Idx(c)] < 1 || R.T(c) <= 0)
+            if (G.Distinct[static_cast<size_t>(t.F[k])] <= StudTeeth)
                 continue;
-            const double s2 = static_cast<double>(static_cast<long double>(R.PR(c)) + R.PR(b));
-            double y = 0;
-            if (!PlaceRaisedStud(s1, s2, R.M, y))
-                continue;
-            --Counts[Idx(c)];
-            const long double Scale = static_cast<long double>(R.M.STD_FEED) * R.T(c) / R.T(a);
-            const bool Uses = a == R.MustUse || b == R.MustUse || c == R.MustUse;
-            ScanPairs(Scale, Uses, [&](size_t p, int32_t F, int32_t E) {
-                if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(c) ||
-                    !Setup2DrivenFits(y, R.PR(a), R.PR(b), R.PR(c), R.PR(F), R.M))
-                    return;
-                if (Counts[Idx(E)] - (E == F ? 1 : 0) < 1)
-                    return;
-                OfferDriverPair(p, F, E, y, Setup2Feed(R.T(E), R.T(F), R.T(c), R.T(a), R.M),
-                                {.Driver = R.T(E),
-                                 .Driven1 = R.T(F),
-                                 .Driver1 = R.T(c),
-                                 .Driven2 = R.T(b),
-                                 .Leadscrew = R.T(a),
-                                 .Setup = 2},
-                                {2, a, b, c, F, E, 0});
-            });
-            ++Counts[Idx(c)];
-        }
-    }
-
-    // L = a and B = b taken.
-    void Setup3(int32_t a, int32_t b) {
-        double s1 = 0;
-        if (!PlaceHorizontalStud(R.PR(a), R.PR(b), R.M, s1) || R.T(a) <= 0 || R.T(b) <= 0)
-            return;
-        const int32_t N = R.G.N;
-        for (int32_t c = 0; c < N; ++c) { // K
-            if (Counts[Idx(c)] < 1 || R.T(c) <= R.T(b))
-                continue;
-            if (!(static_cast<long double>(s1) - R.PR(c) > R.M.CLEARANCE))
-                continue;
-            --Counts[Idx(c)];
-            for (int32_t d = 0; d < N; ++d) { // C
-                if (Counts[Idx(d)] < 1 || R.T(d) <= 0)
+            for (const int32_t* F = G.EntriesBegin(t.F[k]); F != G.EntriesEnd(t.F[k]); ++F) {
+                if (Counts[Idx(*F)] < 1)
                     continue;
-                const double s2 = static_cast<double>(static_cast<long double>(R.PR(d)) + R.PR(c));
-                double y = 0;
-                if (!PlaceRaisedStud(s1, s2, R.M, y))
-                    continue;
-                --Counts[Idx(d)];
-                const long double Scale = static_cast<long double>(R.M.STD_FEED) * R.T(d) / R.T(c) * R.T(b) / R.T(a);
-                const bool Uses = a == R.MustUse || b == R.MustUse || c == R.MustUse || d == R.MustUse;
-                ScanPairs(Scale, Uses, [&](size_t p, int32_t F, int32_t E) {
-                    if (Counts[Idx(F)] < 1 || R.T(F) <= R.T(d) ||
-                        !Setup3DrivenFits(y, R.PR(a), R.PR(b), R.PR(c), R.PR(d), R.PR(F), R.M))
-                        return;
-                    if (Counts[Idx(E)] - (E == F ? 1 : 0) < 1)
-                        return;
-                    OfferDriverPair(p, F, E, y, Setup3Feed(R.T(E), R.T(F), R.T(d), R.T(c), R.T(b), R.T(a), R.M),
-                                    {.Driver = R.T(E),
-                                     .Driven1 = R.T(F),
-                                     .Driver1 = R.T(d),
-                                     .Driven2 = R.T(c),
-                                     .Driver2 = R.T(b),
-                                     .Leadscrew = R.T(a),
-                                     .Setup = 3},
-                                    {3, a, b, c, d, F, E});
-                });
-                ++Counts[Idx(d)];
+                for (const int32_t* E = G.EntriesBegin(t.E[k]); E != G.EntriesEnd(t.E[k]); ++E)
+                    if (Counts[Idx(*E)] - (*E == *F ? 1 : 0) >= 1 && (!OnlyMust || *F == R.MustUse || *E == R.MustUse))
+                        Try(static_cast<size_t>(t.Target[x]), *F, *E);
             }
-            ++Counts[Idx(c)];
         }
+    }
+
+    // Setups 2 and 3 from the pair L = a, B = b (taken) out: the walk to each place of the raised-arm stud, then
+    // the (F, E) pairs near a target.
+    template <int Setup> void Stud(int32_t a, int32_t b) {
+        if (R.T(a) <= 0 || (Setup == 3 && R.T(b) <= 0))
+            return;
+        const TStudWalker<Setup> W(R.S);
+        W.WalkHorizontal(a, b, Counts, [&](const THorizontalNode& H) {
+            return W.WalkStud(H, Counts, [&](int32_t c, double y) {
+                if (R.T(c) <= 0)
+                    return true;
+                const long double Scale = W.FeedShare(H) * R.T(c);
+                const bool Uses = a == R.MustUse || b == R.MustUse || H.K == R.MustUse || c == R.MustUse;
+                ScanPairs(Scale, Uses, R.T(c), [&](size_t p, int32_t F, int32_t E) {
+                    if (!W.DrivenFits(H, c, y, F))
+                        return;
+                    const double Feed = W.Feed(H, c, F, E);
+                    long double Key = 0;
+                    if (!Within(p, Feed, Key) || !MayBeat(p, Key))
+                        return;
+                    double Twist = 0;
+                    if (!W.Twist(y, F, E, Twist))
+                        return;
+                    const std::array<int32_t, 7> Order = Setup == 2 ? std::array<int32_t, 7>{2, a, b, c, F, E, 0}
+                                                                    : std::array<int32_t, 7>{3, a, b, H.K, c, F, E};
+                    Offer(p, Key, W.Train(H, c, F, E, Feed, Twist), Order);
+                });
+                return true;
+            });
+        });
     }
 
     const TRun& R;
@@ -288,7 +219,7 @@ long double ChartErrorKey(double Feed, double Wanted) {
     const long double e = std::fabs(static_cast<long double>(Feed) - static_cast<long double>(Wanted));
     if (std::isnan(e))
         return HUGE_VALL;
-    return e <= kExact ? 0.0L : e;
+    return e <= kFeedTolerance ? 0.0L : e;
 }
 
 bool ChartBetter(const TChartCandidate& a, const TChartCandidate& b) {
@@ -311,10 +242,11 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     const TSearchGears G(Gearset);
     if (G.N == 0 || Targets.empty())
         return true;
-    TRun R{G, Machine, Targets, {}, 1, 1, {}, {}, Options.MustUse, DriverAxisAngle(Machine)};
+    const TSetupRun S{G, Machine, 0, 0, DriverAxisAngle(Machine)};
+    TRun R{S, Targets, {}, 1, 1, {}, {}, Options.MustUse};
     long double Widest = 0;
     for (const TChartTarget& t : Targets) {
-        const long double w = std::max<long double>(kExact, t.Window);
+        const long double w = std::max<long double>(kFeedTolerance, t.Window);
         R.Windows.push_back(w);
         if (t.Feed > 0)
             Widest = std::max(Widest, w / t.Feed);
@@ -324,8 +256,9 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     R.ScanLow = 1.0L / (1.0L + Widest);
     R.ScanHigh = Widest < 1.0L ? 1.0L / (1.0L - Widest) : HUGE_VALL;
     if (Options.Setup2 || Options.Setup3) {
-        if (Options.MustUse >= 0)
-            R.Must = BuildTable(G, Targets, Options.MustUse);
+        // A gear to use that has no free copy is in no train: its table stays empty.
+        if (Options.MustUse >= 0 && Options.MustUse < G.N && G.GroupOf[static_cast<size_t>(Options.MustUse)] >= 0)
+            R.Must = BuildTable(G, Targets, G.GroupOf[static_cast<size_t>(Options.MustUse)]);
         R.Full = BuildTable(G, Targets, -1);
     }
 
@@ -353,8 +286,10 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
         return true;
     };
 
-    int32_t Threads = Options.Threads > 0 ? Options.Threads : static_cast<int32_t>(std::thread::hardware_concurrency());
-    Threads = std::clamp<int32_t>(Threads, 1, 64);
+    // The search's own threads; Options.Threads may ask for fewer.
+    int32_t Threads = SearchThreadCount();
+    if (Options.Threads > 0)
+        Threads = std::min(Threads, Options.Threads);
     std::vector<TWorker> Workers;
     Workers.reserve(static_cast<size_t>(Threads));
     for (int32_t t = 0; t < Threads; ++t)
@@ -362,38 +297,29 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
 
     std::mutex Mutex;
     std::condition_variable Finished;
-    int32_t Running = 0;
-    std::vector<std::thread> Pool;
-    for (int32_t t = 1; t < Threads; ++t) {
-        {
-            std::lock_guard<std::mutex> Lock(Mutex);
-            ++Running;
-        }
-        try {
-            Pool.emplace_back([&, t] {
-                while (WorkOne(Workers[static_cast<size_t>(t)])) {
-                }
-                std::lock_guard<std::mutex> Lock(Mutex);
-                --Running;
-                Finished.notify_all();
-            });
-        } catch (const std::system_error&) {
+    int32_t Running = Threads - 1;
+    {
+        const TPoolJob Job(Threads - 1, [&](int32_t w) {
+            while (WorkOne(Workers[static_cast<size_t>(w)])) {
+            }
             std::lock_guard<std::mutex> Lock(Mutex);
             --Running;
-            break; // the calling thread does the rest
+            Finished.notify_all();
+        });
+        {
+            std::lock_guard<std::mutex> Lock(Mutex);
+            Running -= Threads - 1 - Job.Helpers(); // those the pool could not give
         }
-    }
-    // The calling thread works too, reporting progress between its units.
-    TWorker& Own = Workers[0];
-    auto LastReport = std::chrono::steady_clock::now();
-    while (WorkOne(Own)) {
-        const auto Now = std::chrono::steady_clock::now();
-        if (Options.OnProgress && Now - LastReport > std::chrono::milliseconds(40)) {
-            LastReport = Now;
-            Options.OnProgress(static_cast<double>(Done.load()) / static_cast<double>(Total));
+        // The calling thread works too, reporting progress between its units.
+        TWorker& Own = Workers[0];
+        auto LastReport = std::chrono::steady_clock::now();
+        while (WorkOne(Own)) {
+            const auto Now = std::chrono::steady_clock::now();
+            if (Options.OnProgress && Now - LastReport > std::chrono::milliseconds(40)) {
+                LastReport = Now;
+                Options.OnProgress(static_cast<double>(Done.load()) / static_cast<double>(Total));
+            }
         }
-    }
-    {
         std::unique_lock<std::mutex> Lock(Mutex);
         while (Running > 0) {
             Finished.wait_for(Lock, std::chrono::milliseconds(40));
@@ -404,8 +330,6 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
             }
         }
     }
-    for (std::thread& t : Pool)
-        t.join();
     for (TWorker& w : Workers)
         for (size_t p = 0; p < Targets.size(); ++p)
             if (ChartBetter(w.Results()[p], Best[p]))

@@ -1,17 +1,22 @@
 #include "uPairRunner.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <chrono>
 #include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <optional>
 
 namespace {
 
-std::atomic<int32_t> GSearchThreads{0};
+TPairRunnerLimits GLimits;
 
-constexpr int32_t kMostWorkers = 64;
+// Pairs in flight at most (the ring of result slots). The window of pairs ahead starts at a few per thread and
+// widens by two pairs for every pair committed, so the work done ahead stays in proportion to the work already done.
+// A pair ahead that holds too many trains is put off and searched again when its turn comes; all pairs ahead
+// together hold a bounded number of trains. A setup that is done soon never wakes the worker pool: handing pairs
+// over would cost more than it saves (see TPairRunnerLimits).
+constexpr int64_t kRing = 1024;
+// A slot keeps its storage for the next pair up to this many trains.
+constexpr size_t kKeptStorage = 256;
 
 // The outer loops' rule for a pair, by its place p = a * N + b in the loops.
 struct TPairRule {
@@ -28,212 +33,258 @@ struct TPairRule {
             return false;
         return Counts[static_cast<size_t>(b)] - (a == b ? 1 : 0) >= 1;
     }
-};
-
-void SearchOnePair(int32_t a, int32_t b, std::vector<int32_t>& Work, std::vector<TCalcParams>& Out,
-                   const std::atomic<bool>& Stop, const TPairSearch& Search) {
-    Out.clear();
-    --Work[static_cast<size_t>(a)];
-    --Work[static_cast<size_t>(b)];
-    Search(a, b, Work, Out, Stop);
-    ++Work[static_cast<size_t>(b)];
-    ++Work[static_cast<size_t>(a)];
-}
-
-// Appends a pair's trains one by one, as the straight search does, so the list grows in the same steps.
-void CommitTrains(TACalcParams& Solutions, int32_t& SolutionCount, const std::vector<TCalcParams>& Trains) {
-    for (const TCalcParams& t : Trains)
-        AppendSolution(Solutions, SolutionCount, t);
-}
-
-void SearchSerial(TACalcParams& Solutions, int32_t& SolutionCount, const TPairRule& Rule, int32_t ProgressFrom,
-                  int32_t ProgressTo, const TCalcProgress& OnProgress, const TPairSearch& Search) {
-    std::vector<int32_t> Work(Rule.Counts);
-    std::vector<TCalcParams> Trains;
-    const std::atomic<bool> Stop{false};
-    const int64_t Total = static_cast<int64_t>(Rule.N) * Rule.N;
-    for (int64_t p = 0; p < Total; ++p) {
+    bool Taken(int64_t p) const {
         int32_t a = 0;
         int32_t b = 0;
-        if (!Rule.Taken(p, a, b))
-            continue;
-        SearchOnePair(a, b, Work, Trains, Stop, Search);
-        CommitTrains(Solutions, SolutionCount, Trains);
-        if (!ReportProgress(OnProgress, a, b, Rule.N, ProgressFrom, ProgressTo))
-            return;
+        return Taken(p, a, b);
     }
+};
+
+enum TSlotState : int { ssFree, ssDone, ssPutOff, ssFailed };
+
+// The result of one pair searched ahead, waiting for its turn.
+struct TSlot {
+    std::atomic<int> State{ssFree};
+    std::vector<TCalcParams> Trains;
+    std::exception_ptr Error;
+};
+
+void ReleaseStorage(std::vector<TCalcParams>& Trains) {
+    if (Trains.capacity() > kKeptStorage)
+        std::vector<TCalcParams>().swap(Trains);
+    else
+        Trains.clear();
 }
 
-// Workers take chunks of consecutive pairs, so that the hand-over costs little next to the search of a chunk;
-// the calling thread commits a chunk's pairs one by one.
-class TParallelPairs {
+class TPairRun {
 public:
-    TParallelPairs(const TPairRule& Rule, const TPairSearch& Search, int32_t Workers)
-        : FRule(Rule), FSearch(Search), FTotal(static_cast<int64_t>(Rule.N) * Rule.N),
-          FChunk(std::max<int64_t>(1, Rule.N / kChunksPerRow)), FChunks((FTotal + FChunk - 1) / FChunk),
-          FWindow(kWindowPerWorker * Workers), FSlots(static_cast<size_t>(FWindow)) {
-        for (int32_t w = 0; w < Workers; ++w) {
-            try {
-                FThreads.emplace_back([this] { WorkerLoop(); });
-            } catch (const std::system_error&) {
-                break; // run with the workers we have; none at all is reported by Started()
-            }
-        }
+    TPairRun(const TPairRule& Rule, const TPairSearch& Search, const TStopRule& Stop, int32_t Threads)
+        : FRule(Rule), FSearch(Search), FLimits(GLimits), FMaxCount(Stop.MaxCount), FThreads(Threads),
+          FTotal(static_cast<int64_t>(Rule.N) * Rule.N), FSlots(static_cast<size_t>(kRing)) {
+        FFlags.Cancel = Stop.Cancel;
     }
 
-    // Ends the workers however the commit loop was left (stop answer, end, or an exception).
-    ~TParallelPairs() {
-        {
-            std::lock_guard<std::mutex> Lock(FMutex);
-            FStop.store(true, std::memory_order_relaxed);
-        }
-        FWorkerCv.notify_all();
-        for (std::thread& t : FThreads)
-            t.join();
-    }
+    void Run(TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom, int32_t ProgressTo,
+             const TCalcProgress& OnProgress) {
+        FCount.store(SolutionCount);
+        std::vector<int32_t> Work(FRule.Counts);
+        std::vector<TCalcParams> HeadTrains;
+        std::vector<TCalcParams> Buffer;
+        const auto Start = std::chrono::steady_clock::now();
+        std::optional<TPoolJob> Helpers;
+        // However the loop is left, the helpers stop before they are waited for.
+        struct TEnd {
+            TPairRun& Run;
+            ~TEnd() { Run.EndHelpers(); }
+        };
+        const TEnd End{*this};
 
-    bool Started() const { return !FThreads.empty(); }
-
-    void Commit(TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom, int32_t ProgressTo,
-                const TCalcProgress& OnProgress) {
-        for (int64_t Chunk = 0; Chunk < FChunks; ++Chunk) {
-            TChunkSlot& Slot = FSlots[static_cast<size_t>(Chunk % FWindow)];
-            {
-                std::unique_lock<std::mutex> Lock(FMutex);
-                FCommitCv.wait(Lock, [&] { return Slot.Ready; });
-            }
-            const int64_t First = Chunk * FChunk;
-            const int64_t Last = std::min(FTotal, First + FChunk);
-            size_t Begin = 0;
-            for (int64_t p = First; p < Last; ++p) {
-                const size_t k = static_cast<size_t>(p - First);
-                if (Slot.Error && k == Slot.ErrorAt)
+        for (int64_t h = 0; h < FTotal; ++h) {
+            FFlags.Head.store(h);
+            int32_t a = 0;
+            int32_t b = 0;
+            if (!FRule.Taken(h, a, b))
+                continue;
+            TSlot& Slot = FSlots[static_cast<size_t>(h % kRing)];
+            const std::vector<TCalcParams>* Trains = nullptr;
+            while (Trains == nullptr) {
+                if (ClaimHead(h)) {
+                    if (!SearchHead(a, b, h, Work, HeadTrains))
+                        return;
+                    Trains = &HeadTrains;
+                    break;
+                }
+                const int State = Slot.State.load();
+                if (State == ssDone) {
+                    Trains = &Slot.Trains;
+                } else if (State == ssFailed) {
                     std::rethrow_exception(Slot.Error);
-                int32_t a = 0;
-                int32_t b = 0;
-                if (!FRule.Taken(p, a, b))
-                    continue;
-                for (size_t t = Begin; t < Slot.Ends[k]; ++t)
-                    AppendSolution(Solutions, SolutionCount, Slot.Trains[t]);
-                Begin = Slot.Ends[k];
-                if (!ReportProgress(OnProgress, a, b, FRule.N, ProgressFrom, ProgressTo))
-                    return;
+                } else if (State == ssPutOff) {
+                    Slot.State.store(ssFree);
+                    if (!SearchHead(a, b, h, Work, HeadTrains))
+                        return;
+                    Trains = &HeadTrains;
+                } else {
+                    // A helper has the pair: search one further ahead meanwhile, or wait for it.
+                    int64_t p = 0;
+                    if (TryClaim(p))
+                        SearchAhead(p, Work, Buffer);
+                    else
+                        Slot.State.wait(ssFree);
+                }
             }
-            {
-                std::lock_guard<std::mutex> Lock(FMutex);
-                Slot.Ready = false;
-                FCommitted = Chunk + 1;
+
+            for (const TCalcParams& t : *Trains)
+                AppendSolution(Solutions, SolutionCount, t);
+            // The count first, then the held trains: a helper that reads them in the other order never misses the
+            // pair's trains (it may count them twice, which only holds it back).
+            FCount.store(SolutionCount);
+            if (Trains == &Slot.Trains) {
+                FHeld.fetch_sub(static_cast<int64_t>(Slot.Trains.size()));
+                ReleaseStorage(Slot.Trains);
+                Slot.State.store(ssFree);
+            } else if (HeadTrains.capacity() > (size_t{1} << 16)) {
+                std::vector<TCalcParams>().swap(HeadTrains);
             }
-            FWorkerCv.notify_all();
+            FCommitted.fetch_add(1);
+            FFlags.Head.store(h + 1);
+            WakeHelpers();
+            if (!ReportProgress(OnProgress, a, b, FRule.N, ProgressFrom, ProgressTo))
+                return;
+            if (!Helpers && FThreads > 1 && std::chrono::steady_clock::now() - Start >= FLimits.AloneFor)
+                Helpers.emplace(FThreads - 1, [this](int32_t) { Helper(); });
         }
     }
 
 private:
-    static constexpr int64_t kChunksPerRow = 4;
-    static constexpr int64_t kWindowPerWorker = 3;
-
-    struct TChunkSlot {
-        std::vector<TCalcParams> Trains; // the chunk's trains, pair after pair
-        std::vector<size_t> Ends;        // end of each pair's trains in Trains
-        bool Ready = false;
-        std::exception_ptr Error; // what the search of pair ErrorAt of the chunk threw
-        size_t ErrorAt = 0;
-    };
-
-    void WorkerLoop() {
+    // Pool threads: search pairs ahead while the bounds allow, and wait for commits when they do not.
+    void Helper() {
         std::vector<int32_t> Work(FRule.Counts);
-        std::vector<TCalcParams> Pair;
+        std::vector<TCalcParams> Buffer;
         for (;;) {
-            const int64_t Chunk = FNext.fetch_add(1, std::memory_order_relaxed);
-            if (Chunk >= FChunks)
+            // Seen before Stop: the end sets Stop before it moves FWake, so a helper that misses the one sees the
+            // other, or is woken by it.
+            const uint32_t Seen = FWake.load();
+            if (FFlags.Stop.load())
                 return;
-            {
-                std::unique_lock<std::mutex> Lock(FMutex);
-                FWorkerCv.wait(Lock,
-                               [&] { return FStop.load(std::memory_order_relaxed) || Chunk < FCommitted + FWindow; });
-                if (FStop.load(std::memory_order_relaxed))
-                    return;
+            int64_t p = 0;
+            if (TryClaim(p)) {
+                SearchAhead(p, Work, Buffer);
+                continue;
             }
-            TChunkSlot& Slot = FSlots[static_cast<size_t>(Chunk % FWindow)];
-            Slot.Trains.clear();
-            Slot.Ends.clear();
-            bool Failed = false;
-            const int64_t First = Chunk * FChunk;
-            const int64_t Last = std::min(FTotal, First + FChunk);
-            for (int64_t p = First; p < Last && !Failed; ++p) {
-                int32_t a = 0;
-                int32_t b = 0;
-                if (FRule.Taken(p, a, b) && !FStop.load(std::memory_order_relaxed)) {
-                    try {
-                        SearchOnePair(a, b, Work, Pair, FStop, FSearch);
-                        Slot.Trains.insert(Slot.Trains.end(), Pair.begin(), Pair.end());
-                    } catch (...) {
-                        // The commit loop rethrows it when it reaches this pair, after the pairs before it.
-                        Slot.Error = std::current_exception();
-                        Slot.ErrorAt = static_cast<size_t>(p - First);
-                        Failed = true;
-                    }
-                }
-                Slot.Ends.push_back(Slot.Trains.size());
-            }
-            {
-                std::lock_guard<std::mutex> Lock(FMutex);
-                Slot.Ready = true;
-            }
-            FCommitCv.notify_one();
-            if (Failed)
-                return; // its counts may be left part-taken; the run ends at this pair anyway
+            if (FNext.load() >= FTotal)
+                return;
+            FWake.wait(Seen);
         }
+    }
+
+    void WakeHelpers() {
+        FWake.fetch_add(1);
+        FWake.notify_all();
+    }
+
+    void EndHelpers() {
+        FFlags.Stop.store(true);
+        WakeHelpers();
+    }
+
+    int64_t Window() const { return std::min(kRing, FLimits.LeastWindowPerThread * FThreads + 2 * FCommitted.load()); }
+
+    // The pair being committed, if no one has taken it yet.
+    bool ClaimHead(int64_t h) {
+        int64_t Next = FNext.load();
+        while (Next <= h)
+            if (FNext.compare_exchange_weak(Next, h + 1))
+                return true;
+        return false;
+    }
+
+    // The next pair ahead that the bounds allow; false when there is none now.
+    bool TryClaim(int64_t& Pair) {
+        int64_t p = FNext.load();
+        for (;;) {
+            if (p >= FTotal || FFlags.Stop.load() || p >= FFlags.Head.load() + Window())
+                return false;
+            const int64_t Held = FHeld.load();
+            // Past MaxCount found, the run stops at the pair that took it there; nothing after it is kept.
+            if (Held > FLimits.MostHeldAhead || FCount.load() + Held > FMaxCount)
+                return false;
+            if (!FNext.compare_exchange_weak(p, p + 1))
+                continue;
+            if (FRule.Taken(p)) {
+                Pair = p;
+                return true;
+            }
+            p = FNext.load();
+        }
+    }
+
+    void SearchOne(int32_t a, int32_t b, std::vector<int32_t>& Work, std::vector<TCalcParams>& Out,
+                   const TPairControl& Control) {
+        Out.clear();
+        --Work[static_cast<size_t>(a)];
+        --Work[static_cast<size_t>(b)];
+        try {
+            FSearch(a, b, Work, Out, Control);
+        } catch (...) {
+            Work = FRule.Counts;
+            throw;
+        }
+        if (Control.Abandoned()) {
+            // A search cut short may leave copies taken.
+            Work = FRule.Counts;
+            return;
+        }
+        ++Work[static_cast<size_t>(b)];
+        ++Work[static_cast<size_t>(a)];
+    }
+
+    // The pair being committed, searched in full; false when the run was cancelled before or during it.
+    bool SearchHead(int32_t a, int32_t b, int64_t h, std::vector<int32_t>& Work, std::vector<TCalcParams>& Out) {
+        if (FFlags.Cancel != nullptr && FFlags.Cancel->load())
+            return false;
+        const TPairControl Control(FFlags, h, true, 0);
+        SearchOne(a, b, Work, Out, Control);
+        return !Control.Abandoned();
+    }
+
+    // A pair ahead, into its slot; put off when it grows too big or the run no longer wants it.
+    void SearchAhead(int64_t p, std::vector<int32_t>& Work, std::vector<TCalcParams>& Buffer) {
+        TSlot& Slot = FSlots[static_cast<size_t>(p % kRing)];
+        int32_t a = 0;
+        int32_t b = 0;
+        FRule.Taken(p, a, b);
+        const TPairControl Control(FFlags, p, false, FLimits.MostHeldByAPair);
+        int State = ssDone;
+        try {
+            SearchOne(a, b, Work, Buffer, Control);
+            if (Control.Abandoned()) {
+                State = ssPutOff;
+                ReleaseStorage(Buffer);
+            } else {
+                FHeld.fetch_add(static_cast<int64_t>(Buffer.size()));
+                Slot.Trains.swap(Buffer);
+            }
+        } catch (...) {
+            // Thrown again when the pair's turn comes, after the pairs before it.
+            Slot.Error = std::current_exception();
+            State = ssFailed;
+        }
+        Slot.State.store(State);
+        Slot.State.notify_all();
     }
 
     const TPairRule& FRule;
     const TPairSearch& FSearch;
-    const int64_t FTotal;  // pairs, taken or not
-    const int64_t FChunk;  // pairs per chunk
-    const int64_t FChunks; // chunks
-    const int64_t FWindow; // chunks in flight at most
-    std::vector<TChunkSlot> FSlots;
-    std::vector<std::thread> FThreads;
-    std::mutex FMutex;
-    std::condition_variable FWorkerCv;
-    std::condition_variable FCommitCv;
-    std::atomic<int64_t> FNext{0};
-    std::atomic<bool> FStop{false};
-    int64_t FCommitted = 0; // chunks before this one are committed; guarded by FMutex
+    const TPairRunnerLimits FLimits;
+    const int64_t FMaxCount;
+    const int32_t FThreads;
+    const int64_t FTotal; // pairs, taken or not
+    TPairRunFlags FFlags;
+    std::vector<TSlot> FSlots;
+    std::atomic<int64_t> FNext{0};      // the first pair no one has taken
+    std::atomic<int64_t> FHeld{0};      // trains in slots, waiting for their turn
+    std::atomic<int64_t> FCount{0};     // the list's count after the last commit
+    std::atomic<int64_t> FCommitted{0}; // pairs searched and committed
+    std::atomic<uint32_t> FWake{0};     // changes at every commit and at the end; idle helpers wait on it
 };
-
-int32_t WorkerCount() {
-    int32_t n = GSearchThreads.load(std::memory_order_relaxed);
-    if (n <= 0)
-        n = static_cast<int32_t>(std::thread::hardware_concurrency());
-    if (n > kMostWorkers)
-        n = kMostWorkers;
-    return n < 1 ? 1 : n;
-}
 
 } // namespace
 
 void SearchPairsInOrder(TACalcParams& Solutions, int32_t& SolutionCount, const std::vector<int32_t>& Counts,
                         int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
-                        const TSecondGearRule& SecondAllowed, const TPairSearch& Search) {
-    const TPairRule Rule{Counts, SecondAllowed, static_cast<int32_t>(Counts.size())};
-    if (Rule.N == 0)
+                        const TSecondGearRule& SecondAllowed, const TPairSearch& Search, const TStopRule& Rule) {
+    const TPairRule PairRule{Counts, SecondAllowed, static_cast<int32_t>(Counts.size())};
+    if (PairRule.N == 0)
         return;
-    const int32_t Workers = WorkerCount();
-    if (Workers > 1 && Rule.N > 1) {
-        TParallelPairs Parallel(Rule, Search, Workers);
-        if (Parallel.Started()) {
-            Parallel.Commit(Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress);
-            return;
-        }
-    }
-    SearchSerial(Solutions, SolutionCount, Rule, ProgressFrom, ProgressTo, OnProgress, Search);
+    TPairRun Run(PairRule, Search, Rule, SearchThreadCount());
+    Run.Run(Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress);
 }
 
-void SetSearchThreads(int32_t Threads) {
-    GSearchThreads.store(Threads, std::memory_order_relaxed);
+void SetPairRunnerLimits(const TPairRunnerLimits& Limits) {
+    GLimits = Limits;
 }
 
-int32_t SearchThreads() {
-    return GSearchThreads.load(std::memory_order_relaxed);
+TPairRunnerLimits PairRunnerLimits() {
+    return GLimits;
 }

@@ -1,6 +1,7 @@
 #include "uSearchRun.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "uCsv.h"
@@ -11,7 +12,8 @@ bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled) {
 
 TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
                         const std::atomic<bool>* Cancel, const TRunObserver& OnProgress,
-                        const TStatusObserver& OnStatus, const TRunLimits& Limits) {
+                        const TStatusObserver& OnStatus, const TRunLimits& Limits,
+                        const std::atomic<bool>* CancelFilter) {
     TSearchResult Result;
     const auto SetStatus = [&](const std::string& Text) {
         Result.StatusTexts.push_back(Text);
@@ -34,20 +36,42 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
         Result.Stopped = Result.Stopped || !GoOn;
         return GoOn;
     };
+    // What the progress answer will be, told to the setups ahead so that they search nothing the run would not keep.
+    TStopRule Rule;
+    Rule.MaxCount = static_cast<int32_t>(
+        std::clamp<int64_t>(std::min<int64_t>(Machine.MAX_CALCS, int64_t{Limits.Solutions} - 1), INT32_MIN, INT32_MAX));
+    Rule.Cancel = Cancel;
     try {
-        ExecuteSetups(Result.Solutions, Result.SolutionCount, Gearset, Config, Machine, Progress);
+        // Room for every train the stop rule lets the search find, and a margin for the pair that takes the count
+        // past it, taken up front: growing a list of millions copies it whole, which a Cancel would have to wait
+        // for. Room that is never written costs no memory.
+        try {
+            const int64_t Most = std::clamp<int64_t>(int64_t{Rule.MaxCount} + 1, 0, Limits.Solutions);
+            Result.Solutions.reserve(static_cast<size_t>(Most + Most / 8 + 65536));
+        } catch (const std::exception&) {
+            // The list grows as it goes instead.
+        }
+        ExecuteSetups(Result.Solutions, Result.SolutionCount, Gearset, Config, Machine, Progress, Rule);
     } catch (const std::exception& e) {
         // The trains appended before the fault stay; the run finishes with them, as after a cancel.
         Result.Error = e.what();
     }
+    // A setup that sees the cancel within a pair returns without another progress call.
+    if (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) {
+        Result.Cancelled = true;
+        Result.Stopped = true;
+    }
 
     if (Filter && Result.SolutionCount > 0) {
         SetStatus(StatusFiltering);
-        FilterSolutions(Result.Solutions, Result.SolutionCount);
+        Result.FilterCancelled = !FilterSolutions(Result.Solutions, Result.SolutionCount, CancelFilter);
     }
     const int32_t MaxShown = std::min(Machine.MAX_SOLUTIONS, Limits.Rows);
     Result.Shown = ShownCount(Result.SolutionCount, MaxShown);
-    SetStatus(LimitedDoneText(Result.SolutionCount, Machine.MAX_SOLUTIONS, Result.LimitReached, Limits));
+    std::string Done = LimitedDoneText(Result.SolutionCount, Machine.MAX_SOLUTIONS, Result.LimitReached, Limits);
+    if (Result.FilterCancelled)
+        Done += FilterCancelledNote;
+    SetStatus(Done);
     return Result;
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr long double kCos30 = 0.8660254037844386L;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Sizes through TGear, the same arithmetic the search uses.
@@ -24,10 +23,6 @@ double OutsideRadius(int32_t Teeth, double Dp) {
     TGear gear(Teeth, 0, 0);
     gear.SetDP(Dp);
     return static_cast<double>(static_cast<long double>(gear.OutsideDiaMm()) * 0.5L);
-}
-
-double Sum(double a, double b) {
-    return static_cast<double>(static_cast<long double>(a) + b);
 }
 
 // Where a stud at distance s stands on an arm at Angle degrees above -X.
@@ -177,7 +172,7 @@ void TChecker::Setup1() {
                  : T(d) > M.MAX_DRIVER ? ", more than " + most + " (must be 1 to " + std::to_string(M.MAX_DRIVER) + ")"
                                        : " (must be 1 to " + std::to_string(M.MAX_DRIVER) + ")"),
             small);
-    const double r = Sum(PR(i), PR(l));
+    const double r = HeldSum(PR(i), PR(l));
     C.Rho = r;
     C.RhoPlaced = true;
     AddTest("raised arm",
@@ -188,7 +183,7 @@ void TChecker::Setup1() {
     TestedGap("clearance to leadscrew gear", d, l, Setup1DriverLeadGap(PR(d), PR(l), M), M.CLEARANCE_G, true);
 
     // The search's quick window on m, from the stud's nominal place.
-    C.M = Sum(PR(d), PR(i));
+    C.M = HeldSum(PR(d), PR(i));
     const TSetup1Window w = Setup1PreTestWindow(r, M);
     const bool window = w.Holds(C.M);
     AddTest("rotation pre-test",
@@ -274,15 +269,13 @@ void TChecker::Setup2() {
     const int l = AddGear(tsLeadscrew, TGearRole::Leadscrew, TMount::LeadscrewAxis, 0);
     C.HasHorizontalStud = true;
 
-    C.S1 = Sum(PR(b), PR(l));
+    C.S1 = HeldSum(PR(b), PR(l));
     HorizontalArm();
-    PlaceStud(Sum(PR(c), PR(b)));
+    PlaceStud(HeldSum(PR(c), PR(b)));
     StudPair("raised-arm pair", f, c);
-    TestedGap("clearance to horizontal-arm stud", f, -1, (static_cast<long double>(PR(b)) + PR(c)) - PR(f), M.CLEARANCE,
-              true);
-    TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
-              C.RhoPlaced);
-    C.M = Sum(PR(e), PR(f));
+    TestedGap("clearance to horizontal-arm stud", f, -1, StudAxisGap(PR(b), PR(c), PR(f)), M.CLEARANCE, true);
+    TestedGap("clearance to leadscrew gear", f, l, DrivenLeadGap(C.Rho, PR(f), PR(l)), M.CLEARANCE_G, C.RhoPlaced);
+    C.M = HeldSum(PR(e), PR(f));
     FeedAndTwist(Setup2Feed(T(e), T(f), T(c), T(l), M));
     Lay({{e, f}, {c, b}, {b, l}});
 }
@@ -297,16 +290,15 @@ void TChecker::Setup3() {
     C.HasHorizontalStud = true;
 
     StudPair("horizontal-arm pair", k, b);
-    C.S1 = Sum(PR(b), PR(l));
+    C.S1 = HeldSum(PR(b), PR(l));
     HorizontalArm();
-    TestedGap("clearance to leadscrew axis", k, -2, static_cast<long double>(C.S1) - PR(k), M.CLEARANCE, true);
-    PlaceStud(Sum(PR(c), PR(k)));
+    TestedGap("clearance to leadscrew axis", k, -2, LeadAxisGap(C.S1, PR(k)), M.CLEARANCE, true);
+    PlaceStud(HeldSum(PR(c), PR(k)));
     StudPair("raised-arm pair", f, c);
-    TestedGap("clearance to horizontal-arm driver", f, b, ((static_cast<long double>(PR(k)) + PR(c)) - PR(f)) - PR(b),
+    TestedGap("clearance to horizontal-arm driver", f, b, DrivenStudDriverGap(PR(k), PR(c), PR(f), PR(b)),
               M.CLEARANCE_G, true);
-    TestedGap("clearance to leadscrew gear", f, l, (static_cast<long double>(C.Rho) - PR(f)) - PR(l), M.CLEARANCE_G,
-              C.RhoPlaced);
-    C.M = Sum(PR(e), PR(f));
+    TestedGap("clearance to leadscrew gear", f, l, DrivenLeadGap(C.Rho, PR(f), PR(l)), M.CLEARANCE_G, C.RhoPlaced);
+    C.M = HeldSum(PR(e), PR(f));
     FeedAndTwist(Setup3Feed(T(e), T(f), T(c), T(k), T(b), T(l), M));
     Lay({{e, f}, {c, k}, {b, l}});
 }

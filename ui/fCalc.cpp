@@ -69,6 +69,7 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
 TfrmCalc::~TfrmCalc() {
     // The worker holds references into this dialog: it must be done before the dialog goes.
     FCancel.store(true);
+    FCancelFilter.store(true);
     if (FFuture.isValid())
         FFuture.waitForFinished();
 }
@@ -89,13 +90,15 @@ void TfrmCalc::FormActivate() {
             FAnyProgress.store(true);
         };
         const TStatusObserver status = [this](const std::string& text) {
+            if (text == StatusFiltering)
+                FFiltering.store(true);
             const int i = FStatusCount.load();
             if (i < static_cast<int>(FStatusTexts.size())) {
                 FStatusTexts[static_cast<size_t>(i)] = text;
                 FStatusCount.store(i + 1);
             }
         };
-        FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status);
+        FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
         if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {
             status(NearestStatus);
             FPosition.store(0);
@@ -107,7 +110,14 @@ void TfrmCalc::FormActivate() {
             FNearestSearched = true;
         }
         FEnded.store(true);
+        QMetaObject::invokeMethod(this, &TfrmCalc::SearchReturned, Qt::QueuedConnection);
     });
+}
+
+void TfrmCalc::SearchReturned() {
+    // After a Cancel nothing is left to wait for: close now rather than at the next tick.
+    if (FFinished && Timer1->isActive() && isVisible())
+        Timer1Timer();
 }
 
 void TfrmCalc::ShowProgress() {
@@ -140,7 +150,12 @@ void TfrmCalc::Timer1Timer() {
 
 void TfrmCalc::btnCancelClick() {
     FFinished = true;
+    // During the filter, or a second time, Cancel stops the filter as well.
+    if (FFiltering.load() || FCancel.load())
+        FCancelFilter.store(true);
     FCancel.store(true);
+    if (FEnded.load())
+        SearchReturned();
 }
 
 void TfrmCalc::reject() {

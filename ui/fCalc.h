@@ -1,7 +1,9 @@
 #pragma once
 // The progress dialog of a calculation run. The search runs on a worker thread through the window-free run core;
-// the dialog's timer shows how far it has got and closes the dialog once the search has ended. Cancel only asks the
-// search to stop: the trains found before the stop are kept.
+// the dialog's timer shows how far it has got and closes the dialog once the search has ended. Cancel asks the
+// search to stop: the trains found before the stop are kept, and the filter then runs on them. Cancel pressed while
+// the filter runs (or pressed a second time) stops the filter too: the trains are then shown unfiltered. After a
+// Cancel the dialog closes the moment the run has returned.
 #include <QDialog>
 #include <QFuture>
 #include <atomic>
@@ -59,6 +61,7 @@ private:
     void FormActivate();
     void Timer1Timer();
     void ShowProgress();
+    void SearchReturned();
 
     TGearset& FGearset;
     TRunConfig FConfig;
@@ -68,6 +71,8 @@ private:
     bool FStarted = false;  // the search is started once, however often the dialog becomes active
     bool FFinished = false; // the search has ended or Cancel was pressed
     std::atomic<bool> FCancel{false};
+    std::atomic<bool> FCancelFilter{false};
+    std::atomic<bool> FFiltering{false}; // the run has reached its filter
     std::atomic<bool> FEnded{false};
     std::atomic<bool> FAnyProgress{false};
     std::atomic<int32_t> FPosition{0};

@@ -3,6 +3,8 @@
 // stop point, the same CSV bytes, and a gear set whose counts are back where they started.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomSearchCases.h"
 #include "TestSupport.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
@@ -26,116 +29,7 @@
 
 namespace {
 
-// One randomized case: a gear set, a machine, a band and how the run is stopped.
-struct TCase {
-    TTestGearset Inventory;
-    TWorkingParams Machine;
-    TRunConfig Config;
-    int CancelAfter = 0; // cancel at this progress call; 0 = never
-    int32_t Threads = 0;
-    std::string Summary;
-};
-
-double Pick(std::mt19937& Rng, std::initializer_list<double> Values) {
-    std::uniform_int_distribution<size_t> d(0, Values.size() - 1);
-    return *(Values.begin() + d(Rng));
-}
-
-TCase MakeCase(uint32_t Seed) {
-    std::mt19937 Rng(Seed);
-    auto Uniform = [&](double Lo, double Hi) { return std::uniform_real_distribution<double>(Lo, Hi)(Rng); };
-    auto Int = [&](int32_t Lo, int32_t Hi) { return std::uniform_int_distribution<int32_t>(Lo, Hi)(Rng); };
-    auto Chance = [&](double p) { return Uniform(0, 1) < p; };
-
-    TCase c;
-    TWorkingParams& m = c.Machine;
-    m = DefaultWorkingParams();
-    m.XOFFSET = Uniform(-80, -45);
-    m.YOFFSET = Uniform(70, 110);
-    m.DRIVER_TO_LEADSCREW = DriverToLeadscrew(m.XOFFSET, m.YOFFSET);
-    m.ARMA_MIN = Uniform(25, 50);
-    m.ARMA_MAX = Uniform(65, 110);
-    m.ARMB_MIN = Uniform(25, 50);
-    m.ARMB_MAX = Uniform(95, 140);
-    m.ROTATE_MIN = Uniform(-35, -5);
-    m.ROTATE_MAX = Uniform(3, 30);
-    m.CLEARANCE = Uniform(2, 20);
-    m.CLEARANCE_G = Chance(0.03) ? std::nan("") : Uniform(0, 5);
-    m.MAX_DRIVER = Chance(0.3) ? 127 : Int(35, 130);
-    m.DP = Chance(0.04) ? -20 : Pick(Rng, {20, 16, 24, 12, 32, 26.5});
-    m.STD_FEED = Chance(0.06) ? Pick(Rng, {0.0, -3.175, 1e40, std::numeric_limits<double>::infinity()})
-                              : Pick(Rng, {3.175, 2.0, 1.5, 4.2333333333333333, 6.35, 5.08});
-    m.MAX_CALCS = Chance(0.3) ? Int(0, 80) : 50000;
-
-    // Small sets (the reference is slow), with repeated tooth counts and now and then a toothless gear.
-    const int32_t N = Int(3, 11);
-    for (int32_t i = 0; i < N; ++i) {
-        int32_t Teeth = Int(10, 130);
-        if (Chance(0.3))
-            Teeth = static_cast<int32_t>(Pick(Rng, {20, 24, 25, 30, 40, 48, 50, 60, 127}));
-        if (Chance(0.06))
-            Teeth = 0;
-        c.Inventory.Add(Teeth, Chance(0.05) ? 0 : Int(1, 6), m.DP);
-    }
-
-    // A feed some train of the set could give, to aim narrow bands at.
-    auto TeethAt = [&](int32_t i) { return std::max(1, c.Inventory.Gears[static_cast<size_t>(i)].Teeth()); };
-    const double Hit = static_cast<double>(static_cast<long double>(std::fabs(m.STD_FEED)) * TeethAt(Int(0, N - 1)) /
-                                           TeethAt(Int(0, N - 1)) * TeethAt(Int(0, N - 1)) / TeethAt(Int(0, N - 1)));
-    const double Inf = std::numeric_limits<double>::infinity();
-    TRunConfig& Config = c.Config;
-    const int Band = Int(0, 9);
-    if (Band <= 3) {
-        const double HalfWidth = Pick(Rng, {0.0, 1e-11, 1e-9, 1e-6, 1e-3});
-        Config.LowFeed = Hit - HalfWidth;
-        Config.HighFeed = Hit + HalfWidth;
-        c.Summary = "narrow";
-    } else if (Band <= 5) {
-        Config.LowFeed = Uniform(0.05, 2);
-        Config.HighFeed = Uniform(2, 12);
-        c.Summary = "wide";
-    } else if (Band <= 7) {
-        Config.XOverYRun = true;
-        Config.RedValue = Int(1, 130);
-        Config.OverValue = Int(1, 130);
-        c.Summary = "X / Y";
-    } else {
-        const int Odd = Int(0, 4);
-        const double Low[] = {2.0, 0.0, std::nan(""), -Inf, Hit};
-        const double High[] = {1.0, Inf, 5.0, std::nan(""), Hit};
-        Config.LowFeed = Low[Odd];
-        Config.HighFeed = High[Odd];
-        c.Summary = "odd band " + std::to_string(Odd);
-    }
-    Config.Setup1 = !Chance(0.15);
-    Config.Setup2 = !Chance(0.15);
-    Config.Setup3 = !Chance(0.15);
-    c.CancelAfter = Chance(0.2) ? Int(1, 120) : 0;
-    c.Threads = Int(1, 3);
-    // Now and then a clearance that the case's own gears produce, so that trains sit exactly on a bound, and now and
-    // then a negative CLEARANCE_G (a machine file may hold one), which lets gears that should not meet overlap.
-    const auto AnyRadius = [&] {
-        return static_cast<long double>(c.Inventory.Gears[static_cast<size_t>(Int(0, N - 1))].PitchRadiusMm());
-    };
-    if (Chance(0.25)) {
-        const long double A = AnyRadius(), B = AnyRadius(), C = AnyRadius();
-        m.CLEARANCE = static_cast<double>(Chance(0.5) ? (A + B) - C : static_cast<double>(A + B) - C);
-    }
-    const int Gap = Int(0, 9);
-    if (Gap <= 2) {
-        const long double A = AnyRadius(), B = AnyRadius(), C = AnyRadius(), D = AnyRadius();
-        m.CLEARANCE_G = static_cast<double>(((A + B) - C) - D);
-    } else if (Gap <= 4) {
-        const long double A = AnyRadius(), B = AnyRadius();
-        m.CLEARANCE_G = static_cast<double>((m.DRIVER_TO_LEADSCREW - A) - B);
-    } else if (Gap == 5) {
-        m.CLEARANCE_G = -Uniform(0, 20);
-    }
-    c.Summary += ", " + std::to_string(N) + " gears, DP " + std::to_string(m.DP) + ", STD_FEED " +
-                 std::to_string(m.STD_FEED) + ", MAX_CALCS " + std::to_string(m.MAX_CALCS) + ", cancel at " +
-                 std::to_string(c.CancelAfter) + ", threads " + std::to_string(c.Threads);
-    return c;
-}
+using TCase = TRandomCase;
 
 struct TRun {
     TACalcParams Solutions;
@@ -170,12 +64,13 @@ TRun RunReference(TCase& c) {
     return r;
 }
 
-// The fast setups through the run's own ExecuteSetups.
+// The fast setups through the run's own ExecuteSetups, told the stop rule's limit as the run tells it.
 TRun RunFast(TCase& c) {
     TRun r;
-    SetSearchThreads(c.Threads);
-    ExecuteSetups(r.Solutions, r.Count, c.Inventory.Set, c.Config, c.Machine, StopRule(r, c));
-    SetSearchThreads(0);
+    const TRunnerGuard Guard(c.Threads, c.Limits);
+    TStopRule Rule;
+    Rule.MaxCount = c.Machine.MAX_CALCS;
+    ExecuteSetups(r.Solutions, r.Count, c.Inventory.Set, c.Config, c.Machine, StopRule(r, c), Rule);
     r.CountsAfter = c.Inventory.Counts();
     return r;
 }
@@ -256,7 +151,7 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     int32_t Stopped = 0;
     int32_t ClearanceDecides = 0;
     for (uint32_t Seed = 1; Seed <= 400; ++Seed) {
-        TCase c = MakeCase(Seed);
+        TCase c = MakeRandomCase(Seed);
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
         const std::vector<int32_t> Before = c.Inventory.Counts();
         ClearanceDecides += c.Config.Setup1 && DriverClearanceDecides(c) ? 1 : 0;
@@ -332,6 +227,7 @@ TEST(CalcFastEqual, StopAtEveryEarlyCallOnTheStandardSet) {
             c.Config.HighFeed = 20;
             c.CancelAfter = CancelAfter;
             c.Threads = Threads;
+            c.Limits.AloneFor = std::chrono::microseconds(0);
             SCOPED_TRACE(::testing::Message() << "cancel at " << CancelAfter << ", threads " << Threads);
             const TRun Ref = RunReference(c);
             const TRun Fast = RunFast(c);
@@ -366,9 +262,12 @@ TEST(CalcFastEqual, AnErrorFromTheCallbackKeepsWhatCameBefore) {
             TRun Ref;
             TRun Got;
             Run(*Reference[s], Ref);
-            SetSearchThreads(Threads);
-            Run(*Fast[s], Got);
-            SetSearchThreads(0);
+            {
+                TPairRunnerLimits Limits;
+                Limits.AloneFor = std::chrono::microseconds(0);
+                const TRunnerGuard Guard(Threads, Limits);
+                Run(*Fast[s], Got);
+            }
             SCOPED_TRACE(::testing::Message() << "Setup " << s + 1 << ", threads " << Threads);
             ASSERT_EQ(Got.Count, Ref.Count);
             EXPECT_EQ(Got.Positions, Ref.Positions);
@@ -376,4 +275,184 @@ TEST(CalcFastEqual, AnErrorFromTheCallbackKeepsWhatCameBefore) {
                 EXPECT_TRUE(
                     SameBits(Got.Solutions[static_cast<size_t>(i)].Twist, Ref.Solutions[static_cast<size_t>(i)].Twist));
         }
+}
+
+TEST(CalcFastEqual, ACancelDropsThePairInHandAndSearchesNothingAfter) {
+    // The cancel flag is set at the k-th progress call, which still answers go on: the run then ends at that call
+    // or, when the next pair was already searched whole, at the one after. Either way the list, the positions and
+    // the counts are the straight search's up to that call, and nothing comes after.
+    int32_t Cancelled = 0;
+    for (uint32_t Seed = 1; Seed <= 300; ++Seed) {
+        TCase c = MakeRandomCase(Seed);
+        if (c.CancelAfter == 0)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
+        const std::vector<int32_t> Before = c.Inventory.Counts();
+        // The straight search with the MAX_CALCS rule alone, and the count after each of its calls.
+        const int CancelAt = c.CancelAfter;
+        c.CancelAfter = 0;
+        TRun Ref;
+        std::vector<int32_t> CountAfter;
+        {
+            double MinFeed = 0;
+            double MaxFeed = 0;
+            RunBounds(c.Config, c.Machine, MinFeed, MaxFeed);
+            const TCalcProgress Progress = [&](int32_t Position) {
+                Ref.Positions.push_back(Position);
+                CountAfter.push_back(Ref.Count);
+                return Ref.Count <= c.Machine.MAX_CALCS;
+            };
+            const TCalc* const Calcs[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
+            const bool On[] = {c.Config.Setup1, c.Config.Setup2, c.Config.Setup3};
+            const int32_t Spans[] = {0, 333, 666, 1000};
+            for (int s = 0; s < 3; ++s)
+                if (On[s])
+                    Calcs[s]->Calculate(Ref.Solutions, Ref.Count, c.Inventory.Set, MinFeed, MaxFeed, Spans[s],
+                                        Spans[s + 1], Progress, c.Machine);
+        }
+
+        TRun Fast;
+        std::atomic<bool> Cancel{false};
+        {
+            const TRunnerGuard Guard(c.Threads, c.Limits);
+            TStopRule Rule;
+            Rule.MaxCount = c.Machine.MAX_CALCS;
+            Rule.Cancel = &Cancel;
+            const TCalcProgress Progress = [&](int32_t Position) {
+                Fast.Positions.push_back(Position);
+                const bool WasCancelled = Cancel.load();
+                if (static_cast<int>(Fast.Positions.size()) == CancelAt)
+                    Cancel.store(true);
+                return Fast.Count <= c.Machine.MAX_CALCS && !WasCancelled;
+            };
+            ExecuteSetups(Fast.Solutions, Fast.Count, c.Inventory.Set, c.Config, c.Machine, Progress, Rule);
+        }
+        EXPECT_EQ(c.Inventory.Counts(), Before) << "the gear set is whole again";
+        const size_t Calls = Fast.Positions.size();
+        ASSERT_LE(Calls, Ref.Positions.size());
+        EXPECT_TRUE(std::equal(Fast.Positions.begin(), Fast.Positions.end(), Ref.Positions.begin()));
+        if (static_cast<size_t>(CancelAt) <= Ref.Positions.size()) {
+            EXPECT_GE(Calls, static_cast<size_t>(CancelAt));
+            EXPECT_LE(Calls, static_cast<size_t>(CancelAt) + 1);
+            ++Cancelled;
+        }
+        const int32_t Expected = Calls == 0 ? 0 : CountAfter[Calls - 1];
+        ASSERT_EQ(Fast.Count, Expected);
+        for (int32_t i = 0; i < Expected; ++i) {
+            const TCalcParams& f = Fast.Solutions[static_cast<size_t>(i)];
+            const TCalcParams& r = Ref.Solutions[static_cast<size_t>(i)];
+            ASSERT_TRUE(f.Driver == r.Driver && f.Driven1 == r.Driven1 && f.Driver1 == r.Driver1 &&
+                        f.Driven2 == r.Driven2 && f.Driver2 == r.Driver2 && f.Leadscrew == r.Leadscrew &&
+                        SameBits(f.Feed, r.Feed) && SameBits(f.Twist, r.Twist))
+                << "solution " << i;
+        }
+    }
+    EXPECT_GE(Cancelled, 20);
+}
+
+TEST(PairRunner, NoPairIsSearchedPastWhereTheStopRuleEndsTheRun) {
+    // Each pair gives one train, so the run ends at the pair that takes the count past MaxCount. Pairs ahead are
+    // claimed only while the trains committed and held stay within MaxCount, so at most one pair per other thread
+    // can be under way beyond that pair.
+    const int32_t N = 40;
+    const std::vector<int32_t> Counts(N, 2);
+    for (const int32_t Threads : {1, 2, 3})
+        for (const int32_t MaxCount : {-1, 0, 5, 300, 1200}) {
+            TPairRunnerLimits Limits;
+            Limits.AloneFor = std::chrono::microseconds(0);
+            const TRunnerGuard Guard(Threads, Limits);
+            std::atomic<int64_t> Furthest{-1};
+            const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                           const TPairControl&) {
+                const int64_t p = static_cast<int64_t>(a) * N + b;
+                int64_t Seen = Furthest.load();
+                while (p > Seen && !Furthest.compare_exchange_weak(Seen, p)) {
+                }
+                Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+            };
+            TACalcParams List;
+            int32_t Count = 0;
+            int32_t Calls = 0;
+            TStopRule Rule;
+            Rule.MaxCount = MaxCount;
+            SearchPairsInOrder(
+                List, Count, Counts, 0, 1000,
+                [&](int32_t) {
+                    ++Calls;
+                    return Count <= MaxCount;
+                },
+                {}, Search, Rule);
+            SCOPED_TRACE(::testing::Message() << Threads << " threads, MaxCount " << MaxCount);
+            const int64_t StopPair = std::max<int64_t>(MaxCount + 1, 1) - 1;
+            EXPECT_EQ(Calls, StopPair + 1);
+            EXPECT_EQ(Count, StopPair + 1);
+            for (int32_t i = 0; i < Count; ++i)
+                EXPECT_EQ(static_cast<int64_t>(List[static_cast<size_t>(i)].Driver) * N +
+                              List[static_cast<size_t>(i)].Leadscrew,
+                          i);
+            EXPECT_LE(Furthest.load(), StopPair + Threads - 1);
+        }
+}
+
+TEST(PairRunner, APairAheadThatGrowsTooBigIsSearchedAgainInItsTurn) {
+    // Every pair gives many trains and a pair ahead may hold none: each is put off and searched again when its turn
+    // comes, and the list is the same as one pair after the other.
+    const int32_t N = 12;
+    const std::vector<int32_t> Counts(N, 1);
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl& Control) {
+        for (int32_t k = 0; k < 50; ++k) {
+            if (!Control.GoOn(Out.size()))
+                return;
+            Out.push_back({.Driver = a, .Driven1 = b, .Driver1 = k, .Setup = 1});
+        }
+    };
+    const auto Run = [&](int32_t Threads, const TPairRunnerLimits& Limits) {
+        const TRunnerGuard Guard(Threads, Limits);
+        TACalcParams List;
+        int32_t Count = 0;
+        std::vector<int32_t> Positions;
+        SearchPairsInOrder(
+            List, Count, Counts, 0, 1000,
+            [&](int32_t Position) {
+                Positions.push_back(Position);
+                return true;
+            },
+            {}, Search);
+        std::vector<std::array<int32_t, 3>> Teeth;
+        for (int32_t i = 0; i < Count; ++i)
+            Teeth.push_back({List[static_cast<size_t>(i)].Driver, List[static_cast<size_t>(i)].Driven1,
+                             List[static_cast<size_t>(i)].Driver1});
+        return std::make_pair(Teeth, Positions);
+    };
+    const auto Serial = Run(1, {});
+    ASSERT_EQ(Serial.first.size(), static_cast<size_t>(N * (N - 1) * 50));
+    TPairRunnerLimits Tight;
+    Tight.AloneFor = std::chrono::microseconds(0);
+    Tight.MostHeldByAPair = 0;
+    Tight.MostHeldAhead = 10;
+    for (const int32_t Threads : {2, 3})
+        EXPECT_EQ(Run(Threads, Tight), Serial) << Threads << " threads";
+}
+
+TEST(PairRunner, OnePoolServesEveryJobAndAJobInsideAJobRunsOnItsOwnThread) {
+    SetSearchThreads(3);
+    std::atomic<int32_t> Ran{0};
+    std::atomic<int32_t> InnerHelpers{-1};
+    {
+        const TPoolJob Outer(2, [&](int32_t Worker) {
+            EXPECT_GE(Worker, 1);
+            Ran.fetch_add(1);
+            const TPoolJob Inner(2, [&](int32_t) { Ran.fetch_add(100); });
+            InnerHelpers.store(Inner.Helpers());
+        });
+        EXPECT_EQ(Outer.Helpers(), 2);
+    }
+    // The destructor waited for both helpers; the pool was busy for the jobs they started.
+    EXPECT_EQ(Ran.load(), 2);
+    EXPECT_EQ(InnerHelpers.load(), 0);
+    // Free again for the next job.
+    const TPoolJob Next(1, [&](int32_t) { Ran.fetch_add(1); });
+    EXPECT_EQ(Next.Helpers(), 1);
+    SetSearchThreads(0);
 }

@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -267,6 +268,45 @@ TEST(FilterSolutions, NaNFeedsAreEachTheirOwnFeed) {
     EXPECT_EQ(Count, 3);
 }
 
+TEST(SortAndFilter, ACancelEndsThemAndLosesNoTrain) {
+    // A list long enough that the cancel, set from another thread, lands inside a partition: the sort fills the
+    // hole with its pivot and returns, the filter leaves the list as it was.
+    std::mt19937 Random(99);
+    std::vector<double> Feeds(1 << 19);
+    for (double& f : Feeds)
+        f = 0.5 + static_cast<double>(Random() % 100000) * 1e-4;
+    for (const bool Filter : {false, true}) {
+        TACalcParams List = FromFeeds(Feeds);
+        auto Count = static_cast<int32_t>(List.size());
+        std::atomic<bool> Cancel{false};
+        std::thread Canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Cancel.store(true);
+        });
+        const bool Done = Filter ? FilterSolutions(List, Count, &Cancel)
+                                 : SortSolutionsByFeed(List, static_cast<int32_t>(List.size()), &Cancel);
+        Canceller.join();
+        SCOPED_TRACE(Filter ? "filter" : "sort");
+        if (Done)
+            continue; // finished before the cancel: the other tests cover a whole sort
+        if (Filter) {
+            EXPECT_EQ(Count, static_cast<int32_t>(Feeds.size()));
+            EXPECT_EQ(Tags(List, 16), Tags(FromFeeds(Feeds), 16)) << "the list is as it was";
+        }
+        std::vector<int32_t> Seen = Tags(List, List.size());
+        std::sort(Seen.begin(), Seen.end());
+        for (size_t i = 0; i < Seen.size(); ++i)
+            ASSERT_EQ(Seen[i], static_cast<int32_t>(i));
+    }
+    // Already set: nothing is done at all.
+    TACalcParams List = FromFeeds({3, 1, 2});
+    int32_t Count = 3;
+    std::atomic<bool> Cancel{true};
+    EXPECT_FALSE(FilterSolutions(List, Count, &Cancel));
+    EXPECT_FALSE(SortSolutionsByFeed(List, 3, &Cancel));
+    EXPECT_EQ(Tags(List, 3), (std::vector<int32_t>{0, 1, 2}));
+}
+
 // --- Row texts -------------------------------------------------------------------------------------------------
 
 TEST(SolutionTitles, ThirteenTitlesWithTheInchSign) {
@@ -471,7 +511,7 @@ TEST(RunSearch, StatusTextsInOrder) {
     }
 }
 
-TEST(RunSearch, CancelStopsEverySetupAtItsFirstCallAndKeepsWhatWasFound) {
+TEST(RunSearch, ACancelBeforeTheSearchSearchesNothing) {
     const TWorkingParams Machine = DefaultWorkingParams();
     TTestGearset Gears(kStdTeeth);
     std::atomic<bool> Cancel{true};
@@ -480,9 +520,61 @@ TEST(RunSearch, CancelStopsEverySetupAtItsFirstCallAndKeepsWhatWasFound) {
                                            [&](int32_t Position, int32_t) { Positions.push_back(Position); });
     EXPECT_TRUE(Result.Cancelled);
     EXPECT_TRUE(Result.Stopped);
-    EXPECT_EQ(Positions.size(), 3u);
-    EXPECT_EQ(Result.Shown, Result.SolutionCount);
-    EXPECT_EQ(Result.DoneText(), "Done: " + std::to_string(Result.SolutionCount) + " solutions found");
+    // Every setup is called and returns before its first pair: no pair is started once the cancel is seen.
+    EXPECT_TRUE(Positions.empty());
+    EXPECT_EQ(Result.SolutionCount, 0);
+    EXPECT_EQ(Result.DoneText(), "Done: 0 solutions found");
+    EXPECT_EQ(Gears.Counts(), std::vector<int32_t>(kStdTeeth.size(), 1));
+}
+
+TEST(RunSearch, ACancelKeepsThePairsSearchedBeforeItAndSearchesNoMore) {
+    // The cancel comes with the k-th progress call, which answers stop: the list is the trains of the pairs up to
+    // that call, whichever setup it falls in, and the setups after it add nothing.
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset Gears(kStdTeeth, 2);
+    const TSearchResult Whole = RunSearch(Gears.Set, Band(0.1, 100), Machine, false);
+    std::vector<int32_t> CountAt;
+    RunSearch(Gears.Set, Band(0.1, 100), Machine, false, nullptr,
+              [&](int32_t, int32_t Count) { CountAt.push_back(Count); });
+    for (const size_t k : {size_t{1}, size_t{50}, CountAt.size() / 3 + 1, CountAt.size() / 2, CountAt.size() - 2}) {
+        std::atomic<bool> Cancel{false};
+        size_t Calls = 0;
+        const TSearchResult Result =
+            RunSearch(Gears.Set, Band(0.1, 100), Machine, true, &Cancel, [&](int32_t, int32_t) {
+                if (++Calls == k)
+                    Cancel.store(true);
+            });
+        SCOPED_TRACE("cancel at call " + std::to_string(k));
+        EXPECT_EQ(Calls, k);
+        EXPECT_TRUE(Result.Cancelled);
+        EXPECT_FALSE(Result.FilterCancelled) << "the filter still runs on what was found";
+        // The count the k-th call saw.
+        int32_t ExpectedCount = CountAt[k - 1];
+        TACalcParams Expected(Whole.Solutions.begin(), Whole.Solutions.begin() + ExpectedCount);
+        FilterSolutions(Expected, ExpectedCount);
+        ASSERT_EQ(Result.SolutionCount, ExpectedCount);
+        for (int32_t i = 0; i < ExpectedCount; ++i)
+            EXPECT_EQ(Result.Solutions[static_cast<size_t>(i)].Feed, Expected[static_cast<size_t>(i)].Feed);
+    }
+}
+
+TEST(RunSearch, ACancelledFilterLeavesTheTrainsUnfilteredAndSaysSo) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset Gears(kStdTeeth);
+    const TSearchResult Unfiltered = RunSearch(Gears.Set, Band(0.1, 100), Machine, false);
+    std::atomic<bool> CancelFilter{true};
+    const TSearchResult Result =
+        RunSearch(Gears.Set, Band(0.1, 100), Machine, true, nullptr, {}, {}, {}, &CancelFilter);
+    EXPECT_TRUE(Result.FilterCancelled);
+    EXPECT_FALSE(Result.Cancelled);
+    ASSERT_EQ(Result.SolutionCount, Unfiltered.SolutionCount);
+    for (int32_t i = 0; i < Result.SolutionCount; ++i)
+        EXPECT_EQ(Result.Solutions[static_cast<size_t>(i)].Feed, Unfiltered.Solutions[static_cast<size_t>(i)].Feed);
+    EXPECT_EQ(Result.StatusTexts,
+              (std::vector<std::string>{StatusCalculating, StatusFiltering,
+                                        "Done: Only the first 1000 will be displayed.  Use range settings and "
+                                        "filtering to reduce range of TPI/feed" +
+                                            std::string(FilterCancelledNote)}));
 }
 
 TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {

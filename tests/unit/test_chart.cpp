@@ -4,10 +4,13 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RandomSearchCases.h"
 #include "TestSupport.h"
 #include "uCalcRef1.h"
 #include "uCalcRef2.h"
@@ -107,6 +110,72 @@ TEST(ChartSearch, GivesTheTrainTheStraightSearchRanksFirst) {
             EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
         }
     }
+}
+
+TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
+    // The fast search's randomized gear sets, machines and setups: the chart's best train for a wanted feed is the
+    // one the straight search's list ranks first within the window, with its feed and twist to the bit.
+    int32_t Found = 0;
+    for (uint32_t Seed = 1; Seed <= 100; ++Seed) {
+        TRandomCase c = MakeRandomCase(Seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
+        // Every train the straight setups list, whatever its feed.
+        TACalcParams List;
+        int32_t Count = 0;
+        const double Inf = std::numeric_limits<double>::infinity();
+        if (c.Config.Setup1)
+            Calc1Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 0, 333, {}, c.Machine);
+        if (c.Config.Setup2)
+            Calc2Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 333, 666, {}, c.Machine);
+        if (c.Config.Setup3)
+            Calc3Ref.Calculate(List, Count, c.Inventory.Set, -Inf, Inf, 666, 1000, {}, c.Machine);
+
+        // Feeds that trains give, and feeds near them, with windows from exact to half a per cent.
+        std::mt19937 Rng(Seed);
+        std::vector<TChartTarget> Targets;
+        const double Windows[] = {0, 1e-7, 1e-3, 5e-3};
+        for (int k = 0; k < 8; ++k) {
+            double Feed = std::uniform_real_distribution<double>(0.2, 8)(Rng);
+            if (Count > 0 && k % 2 == 0)
+                Feed = List[static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, Count - 1)(Rng))].Feed *
+                       (k % 4 == 0 ? 1.0 : 1.0005);
+            if (!(Feed > 0 && Feed < 1e6))
+                continue;
+            Targets.push_back({Feed, Feed * Windows[k % 4]});
+        }
+        std::vector<TChartCandidate> Best;
+        TChartSearchOptions Options;
+        Options.Setup1 = c.Config.Setup1;
+        Options.Setup2 = c.Config.Setup2;
+        Options.Setup3 = c.Config.Setup3;
+        {
+            const TRunnerGuard Guard(c.Threads, c.Limits);
+            ASSERT_TRUE(ChartSearch(c.Inventory.Set, c.Machine, Targets, Options, Best));
+        }
+        for (size_t p = 0; p < Targets.size(); ++p) {
+            TChartCandidate Ref;
+            for (int32_t i = 0; i < Count; ++i) {
+                TChartCandidate x;
+                x.Found = true;
+                x.Train = List[static_cast<size_t>(i)];
+                x.ErrorKey = ChartErrorKey(x.Train.Feed, Targets[p].Feed);
+                if (x.ErrorKey > std::max<long double>(Targets[p].Window, 1e-10L))
+                    continue;
+                x.Order = {0, 0, 0, 0, 0, 0, i};
+                if (ChartBetter(x, Ref))
+                    Ref = x;
+            }
+            SCOPED_TRACE("feed " + std::to_string(Targets[p].Feed) + ", window " + std::to_string(Targets[p].Window));
+            ASSERT_EQ(Best[p].Found, Ref.Found);
+            if (!Ref.Found)
+                continue;
+            ++Found;
+            EXPECT_EQ(Teeth(Best[p].Train), Teeth(Ref.Train));
+            EXPECT_EQ(Best[p].Train.Feed, Ref.Train.Feed);
+            EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
+        }
+    }
+    EXPECT_GT(Found, 150);
 }
 
 TEST(ChartSearch, RankingRule) {

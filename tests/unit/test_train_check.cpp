@@ -4,21 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "RandomSearchCases.h"
 #include "TestSupport.h"
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
+#include "uCalcRef1.h"
+#include "uCalcRef2.h"
+#include "uCalcRef3.h"
 #include "uTrainCheck.h"
 
 namespace {
 
 // A gear set with one entry per distinct tooth count, as many copies as the count is given.
-TTestGearset GroupedSet(const std::vector<int32_t>& teeth) {
+TTestGearset GroupedSet(const std::vector<int32_t>& teeth, double dp = 20.0) {
     TTestGearset set;
     for (const int32_t t : teeth) {
         const auto same = std::find_if(set.Set.begin(), set.Set.end(),
@@ -26,7 +32,7 @@ TTestGearset GroupedSet(const std::vector<int32_t>& teeth) {
         if (same != set.Set.end())
             ++same->Count;
         else
-            set.Add(t, 1);
+            set.Add(t, 1, dp);
     }
     return set;
 }
@@ -245,6 +251,75 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
             found = found || TeethOf(s) == k.teeth;
         EXPECT_EQ(found, c.Fits);
     }
+}
+
+TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
+    // The fast search's randomized gear sets and machines. Every train the straight search lists in the case's band
+    // fits, with the search's feed and twist to the bit; and a train made of the set's tooth counts fits exactly
+    // when the straight search, given just those gears and the train's own feed, lists it.
+    const TCalc* const Straight[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
+    int32_t Listed = 0;
+    int32_t Fitting = 0;
+    int32_t NotFitting = 0;
+    for (uint32_t Seed = 1; Seed <= 150; ++Seed) {
+        TRandomCase c = MakeRandomCase(Seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
+        double MinFeed = 0;
+        double MaxFeed = 0;
+        RunBounds(c.Config, c.Machine, MinFeed, MaxFeed);
+        for (int setup = 1; setup <= 3; ++setup) {
+            TACalcParams List;
+            int32_t Count = 0;
+            Straight[setup - 1]->Calculate(List, Count, c.Inventory.Set, MinFeed, MaxFeed, 0, 1000, {}, c.Machine);
+            for (int32_t i = 0; i < Count; ++i) {
+                const TCalcParams& s = List[static_cast<size_t>(i)];
+                const TTrainTeeth Teeth = TeethOf(s);
+                // A gear without teeth is refused by the check before any test; the search may list one.
+                if (std::any_of(Teeth.begin(), Teeth.end(), [](int32_t t) { return t < 0; }) ||
+                    (s.Driver == 0 || s.Driven1 == 0 || s.Driver1 == 0 || s.Leadscrew == 0 ||
+                     (setup >= 2 && s.Driven2 == 0) || (setup == 3 && s.Driver2 == 0)))
+                    continue;
+                const TTrainCheck Check = CheckTrain(s, c.Machine);
+                ASSERT_TRUE(Check.Fits) << "Setup " << setup << ": " << TrainVerdict(Check);
+                ASSERT_EQ(std::memcmp(&Check.Feed, &s.Feed, sizeof s.Feed), 0);
+                ASSERT_EQ(std::memcmp(&Check.Twist, &s.Twist, sizeof s.Twist), 0);
+                ++Listed;
+            }
+        }
+
+        std::vector<int32_t> Teeth;
+        for (const TGearsetItem& Item : c.Inventory.Set)
+            if (Item.Gear->Teeth() > 0)
+                Teeth.push_back(Item.Gear->Teeth());
+        if (Teeth.empty() || !(c.Machine.DP > 0))
+            continue;
+        std::mt19937 Rng(Seed);
+        const auto Any = [&] { return Teeth[std::uniform_int_distribution<size_t>(0, Teeth.size() - 1)(Rng)]; };
+        for (int k = 0; k < 30; ++k) {
+            const int setup = 1 + k % 3;
+            TTrainTeeth Train = {Any(), Any(), Any(), setup >= 2 ? Any() : 0, setup == 3 ? Any() : 0, Any()};
+            const TTrainCheck Check = CheckTrain(setup, Train, c.Machine);
+            ASSERT_TRUE(Check.Valid) << Check.Error;
+            if (std::isnan(Check.Feed))
+                continue;
+            std::vector<int32_t> Gears;
+            for (const int32_t t : Train)
+                if (t > 0)
+                    Gears.push_back(t);
+            TTestGearset Just = GroupedSet(Gears, c.Machine.DP);
+            TACalcParams List;
+            int32_t Count = 0;
+            Straight[setup - 1]->Calculate(List, Count, Just.Set, Check.Feed, Check.Feed, 0, 1000, {}, c.Machine);
+            bool Found = false;
+            for (int32_t i = 0; i < Count; ++i)
+                Found = Found || TeethOf(List[static_cast<size_t>(i)]) == Train;
+            EXPECT_EQ(Found, Check.Fits) << "Setup " << setup << ": " << TrainVerdict(Check);
+            (Check.Fits ? Fitting : NotFitting) += 1;
+        }
+    }
+    EXPECT_GT(Listed, 1000);
+    EXPECT_GT(Fitting, 30);
+    EXPECT_GT(NotFitting, 300);
 }
 
 TEST(TrainCheck, AFailedTwistIsDrawnWhereTheDriverWouldMesh) {
