@@ -439,18 +439,18 @@ bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
         return false;
     }
     // Which columns hold a gear in each setup.
-    static const bool Used[3][6] = {{true, true, true, false, false, true},
-                                    {true, true, true, true, false, true},
-                                    {true, true, true, true, true, true}};
-    static const char* const Columns[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
-    for (size_t i = 0; i < 6; ++i) {
+    static const bool Used[3][TeethColumnCount] = {{true, true, true, false, false, true},
+                                                   {true, true, true, true, false, true},
+                                                   {true, true, true, true, true, true}};
+    for (size_t i = 0; i < TeethColumnCount; ++i) {
         const bool used = Used[C.Setup - 1][i];
+        const std::string Column = SolutionColumnTitles[TeethColumn(i)];
         if (used && C.Teeth[i] < 1) {
-            C.Error = std::string(Columns[i]) + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
+            C.Error = Column + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
             return false;
         }
         if (!used && C.Teeth[i] != 0) {
-            C.Error = std::string(Columns[i]) + " has no gear in Setup " + std::to_string(C.Setup) + "; give 0";
+            C.Error = Column + " has no gear in Setup " + std::to_string(C.Setup) + "; give 0";
             return false;
         }
     }
@@ -473,10 +473,12 @@ TTrainCheck CheckTrain(int32_t Setup, const TTrainTeeth& Teeth, const TWorkingPa
 
 TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machine,
                        const std::string& DecimalSeparator) {
-    return CheckTrain(
-        Solution.Setup,
-        {Solution.Driver, Solution.Driven1, Solution.Driver1, Solution.Driven2, Solution.Driver2, Solution.Leadscrew},
-        Machine, DecimalSeparator);
+    return CheckTrain(Solution.Setup, TrainTeeth(Solution), Machine, DecimalSeparator);
+}
+
+TTrainTeeth TrainTeeth(const TCalcParams& Solution) {
+    return {Solution.Driver,  Solution.Driven1, Solution.Driver1,
+            Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
 }
 
 std::string RoleName(TGearRole Role) {
