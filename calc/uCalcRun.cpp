@@ -1,6 +1,7 @@
 #include "uCalcRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -257,35 +258,90 @@ std::string DoneStatusText(int32_t SolutionCount, int32_t MaxSolutions) {
 }
 
 const TSolutionRow& SolutionTitles() {
-    static const TSolutionRow Titles = {"No.",       "TPI",      "Feed / rev \"", "Feed / rev mm", "Reduction",
-                                        "Driver",    "Driven 1", "Driver 1",      "Driven 2",      "Driver 2",
-                                        "Leadscrew", "Setup",    "Twist"};
+    static const TSolutionRow Titles = [] {
+        TSolutionRow Row;
+        for (size_t c = 0; c < SolutionColumnCount; ++c)
+            Row[c] = SolutionColumnTitles[c];
+        return Row;
+    }();
     return Titles;
 }
 
 TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
                                const std::string& DecimalSeparator) {
+    TSolutionRow Row;
+    for (size_t c = 0; c < SolutionColumnCount; ++c)
+        Row[c] = FormatSolutionCell(Solution, Number, static_cast<TSolutionColumn>(c), StdFeed, DecimalSeparator);
+    return Row;
+}
+
+std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column, double StdFeed,
+                               const std::string& DecimalSeparator) {
     const long double Feed = Solution.Feed;
     const bool Setup1 = Solution.Setup == 1;
     const bool Setup2 = Solution.Setup == 2;
-    TSolutionRow Row;
-    Row[0] = std::to_string(Number);
-    Row[1] = FormatFixed(25.4L / Feed, 11, 6, DecimalSeparator);
-    Row[2] = FormatFixed(Feed / 25.4L, 10, 8, DecimalSeparator);
-    Row[3] = FormatFixed(Feed, 9, 7, DecimalSeparator);
-    Row[4] = FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, 6, DecimalSeparator);
-    Row[5] = std::to_string(Solution.Driver);
-    Row[6] = Setup1 ? "idler " + std::to_string(Solution.Driven1) : std::to_string(Solution.Driven1);
-    Row[7] = Setup1 ? "spacer " + std::to_string(Solution.Driver1) : std::to_string(Solution.Driver1);
-    if (Setup1)
-        Row[8] = "N/A";
-    else if (Setup2)
-        Row[8] = "idler " + std::to_string(Solution.Driven2);
-    else
-        Row[8] = std::to_string(Solution.Driven2);
-    Row[9] = (Setup1 || Setup2) ? "N/A" : std::to_string(Solution.Driver2);
-    Row[10] = std::to_string(Solution.Leadscrew);
-    Row[11] = std::to_string(Solution.Setup);
-    Row[12] = FormatFixed(Solution.Twist, 4, 2, DecimalSeparator);
-    return Row;
+    switch (Column) {
+    case scNo:
+        return std::to_string(Number);
+    case scTpi:
+        return FormatFixed(25.4L / Feed, 11, 6, DecimalSeparator);
+    case scFeedInch:
+        return FormatFixed(Feed / 25.4L, 10, 8, DecimalSeparator);
+    case scFeedMm:
+        return FormatFixed(Feed, 9, 7, DecimalSeparator);
+    case scReduction:
+        return FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, 6, DecimalSeparator);
+    case scDriver:
+        return std::to_string(Solution.Driver);
+    case scDriven1:
+        return Setup1 ? "idler " + std::to_string(Solution.Driven1) : std::to_string(Solution.Driven1);
+    case scDriver1:
+        return Setup1 ? "spacer " + std::to_string(Solution.Driver1) : std::to_string(Solution.Driver1);
+    case scDriven2:
+        if (Setup1)
+            return "N/A";
+        return Setup2 ? "idler " + std::to_string(Solution.Driven2) : std::to_string(Solution.Driven2);
+    case scDriver2:
+        return (Setup1 || Setup2) ? "N/A" : std::to_string(Solution.Driver2);
+    case scLeadscrew:
+        return std::to_string(Solution.Leadscrew);
+    case scSetup:
+        return std::to_string(Solution.Setup);
+    case scTwist:
+        return FormatFixed(Solution.Twist, 4, 2, DecimalSeparator);
+    }
+    return {};
+}
+
+uint64_t SolutionCellKey(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column) {
+    // A tooth column's text also depends on the setup ("idler ", "spacer ", "N/A").
+    const auto WithSetup = [&Solution](int32_t Value) {
+        return (uint64_t{static_cast<uint32_t>(Solution.Setup)} << 32) | static_cast<uint32_t>(Value);
+    };
+    switch (Column) {
+    case scNo:
+        return static_cast<uint32_t>(Number);
+    case scTpi:
+    case scFeedInch:
+    case scFeedMm:
+    case scReduction:
+        return std::bit_cast<uint64_t>(Solution.Feed);
+    case scDriver:
+        return WithSetup(Solution.Driver);
+    case scDriven1:
+        return WithSetup(Solution.Driven1);
+    case scDriver1:
+        return WithSetup(Solution.Driver1);
+    case scDriven2:
+        return WithSetup(Solution.Driven2);
+    case scDriver2:
+        return WithSetup(Solution.Driver2);
+    case scLeadscrew:
+        return WithSetup(Solution.Leadscrew);
+    case scSetup:
+        return static_cast<uint32_t>(Solution.Setup);
+    case scTwist:
+        return std::bit_cast<uint64_t>(Solution.Twist);
+    }
+    return 0;
 }

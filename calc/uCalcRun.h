@@ -3,13 +3,17 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "uCalc.h"
 #include "uSetups.h"
+#include "uSolutionColumns.h"
 
-using TSolutionRow = std::array<std::string, 13>;
+using TSolutionRow = std::array<std::string, SolutionColumnCount>;
+// A results row made when it is wanted; Index counts the data rows from 0.
+using TSolutionRowSource = std::function<TSolutionRow(size_t Index)>;
 
 // What the run reads from the main window's controls and values.
 struct TRunConfig {
@@ -47,3 +51,9 @@ const TSolutionRow& SolutionTitles();
 // The 13 texts of one results row. DecimalSeparator is the user's locale decimal separator (UTF-8).
 TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
                                const std::string& DecimalSeparator);
+// One text of that row.
+std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column, double StdFeed,
+                               const std::string& DecimalSeparator);
+// What a cell's text depends on beyond the row's StdFeed and separator: two cells of one column with the same key
+// have the same text, so a column's texts can be made once per distinct key.
+uint64_t SolutionCellKey(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column);

@@ -74,12 +74,11 @@ std::string PercentText(double Percent, const std::string& Dec) {
 // The train's columns: the grid's Driver to Leadscrew texts, the setup and the twist.
 void AppendTrain(std::vector<std::string>& Row, const TChartTrain& t, double StdFeed, const std::string& Dec) {
     if (!t.Found) {
-        Row.insert(Row.end(), 11, std::string());
+        Row.insert(Row.end(), ctCount, std::string());
         return;
     }
-    const TSolutionRow Grid = FormatSolutionRow(t.Train, 0, StdFeed, Dec);
-    for (int c = 5; c <= 12; ++c)
-        Row.push_back(Grid[static_cast<size_t>(c)]);
+    for (size_t c = scDriver; c <= scTwist; ++c)
+        Row.push_back(FormatSolutionCell(t.Train, 0, static_cast<TSolutionColumn>(c), StdFeed, Dec));
     Row.push_back(FormatFixed(t.CutPitch, 0, 5, Dec));
     Row.push_back(t.Exact ? "0" : Signed(t.ErrorPercent, 4, Dec));
     Row.push_back(t.Exact ? "0" : Signed(t.ErrorPer25Mm, 4, Dec));
@@ -87,6 +86,16 @@ void AppendTrain(std::vector<std::string>& Row, const TChartTrain& t, double Std
 
 std::string UnitText(TPitchUnit Unit) {
     return Unit == TPitchUnit::Tpi ? "TPI" : "mm";
+}
+
+// The titles of a chart table: the lead columns, the train's (the grid's Driver to Twist, then the chart's own) and
+// the closing ones.
+std::vector<std::string> ChartTitles(std::vector<std::string> Lead, const std::vector<std::string>& Closing) {
+    for (size_t c = scDriver; c <= scTwist; ++c)
+        Lead.emplace_back(SolutionColumnTitles[c]);
+    Lead.insert(Lead.end(), {"Cuts", "Error %", "Error mm / 25 mm"});
+    Lead.insert(Lead.end(), Closing.begin(), Closing.end());
+    return Lead;
 }
 
 } // namespace
@@ -268,8 +277,7 @@ TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, 
 std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result, double StdFeed,
                                                      const std::string& DecimalSeparator) {
     std::vector<std::vector<std::string>> Rows;
-    Rows.push_back({"Pitch", "Unit", "Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew", "Setup",
-                    "Twist", "Cuts", "Error %", "Error mm / 25 mm", "Note"});
+    Rows.push_back(ChartTitles({"Pitch", "Unit"}, {"Note"}));
     for (const TChartRow& r : Result.Rows) {
         std::vector<std::string> Row{FormatGeneral(r.Pitch.Value, DecimalSeparator), UnitText(r.Pitch.Unit)};
         AppendTrain(Row, r.Best, StdFeed, DecimalSeparator);
@@ -285,8 +293,7 @@ std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result,
 std::vector<std::vector<std::string>> ChartBuyRows(const TChartResult& Result, double StdFeed,
                                                    const std::string& DecimalSeparator) {
     std::vector<std::vector<std::string>> Rows;
-    Rows.push_back({"Pitch", "Unit", "Gear to buy", "Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2",
-                    "Leadscrew", "Setup", "Twist", "Cuts", "Error %", "Error mm / 25 mm"});
+    Rows.push_back(ChartTitles({"Pitch", "Unit", "Gear to buy"}, {}));
     for (const TChartRow& r : Result.Rows) {
         if (r.Best.Found)
             continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "uChartSearch.h"
+#include "uSolutionColumns.h"
 
 // Inch threads are given in threads per inch, metric ones by their pitch in mm.
 enum class TPitchUnit : uint8_t { Tpi, Mm };
@@ -80,6 +81,14 @@ using TChartProgress = std::function<void(int32_t Permille)>;
 // part: the chart keeps one train per pitch, however many trains the search meets.
 TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, const TChartConfig& Config,
                         const std::atomic<bool>* Cancel = nullptr, const TChartProgress& OnProgress = {});
+
+// Where the texts of a chart table row stand. ChartTableRows: the pitch, its unit, the train, then a note;
+// ChartBuyRows: the pitch, its unit, the gear to buy, then the train.
+enum TChartColumn : uint8_t { ccPitch = 0, ccUnit, ccGearToBuy };
+inline constexpr size_t ChartTrainFirst = ccUnit + 1;
+inline constexpr size_t ChartBuyTrainFirst = ccGearToBuy + 1;
+// A train's texts in a chart row, counted from its first: the grid's columns Driver to Twist, then these.
+enum TChartTrainText : uint8_t { ctCuts = scTwist - scDriver + 1, ctErrorPercent, ctErrorPer25Mm, ctCount };
 
 // The chart's table as texts, one row per pitch: the titles first. The train columns are the grid's texts.
 std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result, double StdFeed,

@@ -28,13 +28,16 @@ std::string CsvField(const std::string& Text) {
     return Quoted;
 }
 
-void WriteCsv(std::ostream& Out, const std::vector<std::vector<std::string>>& Rows) {
-    for (const auto& Row : Rows) {
-        for (size_t i = 0; i < Row.size(); ++i) {
-            if (i > 0)
-                Out << ',';
-            Out << CsvField(Row[i]);
-        }
-        Out << "\r\n";
+void WriteCsvLine(std::ostream& Out, std::span<const std::string> Cells) {
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        if (i > 0)
+            Out << ',';
+        Out << CsvField(Cells[i]);
     }
+    Out << "\r\n";
+}
+
+void WriteCsv(std::ostream& Out, const std::vector<std::vector<std::string>>& Rows) {
+    for (const auto& Row : Rows)
+        WriteCsvLine(Out, Row);
 }

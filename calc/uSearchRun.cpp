@@ -84,21 +84,35 @@ std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool Li
 }
 
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator) {
-    const int64_t Rows =
-        std::min<int64_t>({Result.Shown, Result.SolutionCount, static_cast<int64_t>(Result.Solutions.size())});
+    const size_t Rows = ResultRowCount(Result);
+    const TSolutionRowSource Row = ResultRowSource(Result, StdFeed, DecimalSeparator);
     std::vector<TSolutionRow> Out;
-    Out.reserve(static_cast<size_t>(std::max<int64_t>(Rows, 0)) + 1);
+    Out.reserve(Rows + 1);
     Out.push_back(SolutionTitles());
-    for (int64_t i = 0; i < Rows; ++i)
-        Out.push_back(FormatSolutionRow(Result.Solutions[static_cast<size_t>(i)], static_cast<int32_t>(i + 1), StdFeed,
-                                        DecimalSeparator));
+    for (size_t i = 0; i < Rows; ++i)
+        Out.push_back(Row(i));
     return Out;
 }
 
+size_t ResultRowCount(const TSearchResult& Result) {
+    const int64_t Rows =
+        std::min<int64_t>({Result.Shown, Result.SolutionCount, static_cast<int64_t>(Result.Solutions.size())});
+    return static_cast<size_t>(std::max<int64_t>(Rows, 0));
+}
+
+TSolutionRowSource ResultRowSource(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator) {
+    return [&Result, StdFeed, DecimalSeparator](size_t Index) {
+        return FormatSolutionRow(Result.Solutions[Index], static_cast<int32_t>(Index + 1), StdFeed, DecimalSeparator);
+    };
+}
+
 void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows) {
-    std::vector<std::vector<std::string>> Cells;
-    Cells.reserve(Rows.size());
-    for (const auto& Row : Rows)
-        Cells.emplace_back(Row.begin(), Row.end());
-    WriteCsv(Out, Cells);
+    for (const TSolutionRow& Row : Rows)
+        WriteCsvLine(Out, Row);
+}
+
+void WriteRowsCsv(std::ostream& Out, size_t Count, const TSolutionRowSource& Row) {
+    WriteCsvLine(Out, SolutionTitles());
+    for (size_t i = 0; i < Count; ++i)
+        WriteCsvLine(Out, Row(i));
 }

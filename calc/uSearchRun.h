@@ -15,8 +15,8 @@ inline constexpr const char* StatusCalculating = "Calculating...";
 inline constexpr const char* StatusFiltering = "Filtering: please wait...";
 
 // What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say. A solution takes 48 bytes, so
-// the list stays under about 500 MB (under 1 GB while it grows); a shown row is 13 texts, and the grid and the export
-// hold one of each per row.
+// the list stays under about 500 MB (under 1 GB while it grows); the shown rows bound what a sort ranks and what an
+// export writes (about 90 bytes a row).
 struct TRunLimits {
     int32_t Solutions = 10'000'000; // the run stops at the first progress call at or past this count
     int32_t Rows = 250'000;         // at most this many rows are shown and exported
@@ -72,6 +72,12 @@ inline constexpr const char* FilterCancelledNote = " (filtering cancelled: the t
 
 // The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
+// The same data rows one at a time: how many there are, and a source that makes each (it refers to Result, which
+// must outlive it).
+size_t ResultRowCount(const TSearchResult& Result);
+TSolutionRowSource ResultRowSource(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
 
 // Writes rows (title row first) as CSV: the exact bytes of the window's export. Open files in binary mode.
 void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows);
+// The same bytes for the title row and then Count rows made by Row, one at a time.
+void WriteRowsCsv(std::ostream& Out, size_t Count, const TSolutionRowSource& Row);

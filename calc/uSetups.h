@@ -11,6 +11,7 @@
 #include "uCalc1.h"
 #include "uCalc2.h"
 #include "uCalc3.h"
+#include "uSolutionColumns.h"
 
 // What one of a train's six tooth fields holds in a setup.
 enum TGearPlace : uint8_t {
@@ -20,9 +21,8 @@ enum TGearPlace : uint8_t {
     gpSpacer, // a gear on a stud that meshes with nothing: "spacer 25"
 };
 
-// The tooth fields in the grid's order: Driver, Driven1, Driver1, Driven2, Driver2, Leadscrew.
-inline constexpr size_t TrainPlaceCount = 6;
-using TGearPlaces = std::array<TGearPlace, TrainPlaceCount>;
+// One per tooth column, Driver to Leadscrew.
+using TGearPlaces = std::array<TGearPlace, TeethColumnCount>;
 
 struct TSetupInfo {
     int32_t Number;         // the trains' Setup field, and its digit in --setups

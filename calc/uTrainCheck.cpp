@@ -440,15 +440,15 @@ bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
         C.Error = "the machine's DP must be a number greater than 0";
         return false;
     }
-    static const char* const Columns[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
-    for (size_t i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < TeethColumnCount; ++i) {
         const bool used = SetupTable[static_cast<size_t>(Row)].Places[i] != gpNone;
+        const std::string Column = SolutionColumnTitles[TeethColumn(i)];
         if (used && C.Teeth[i] < 1) {
-            C.Error = std::string(Columns[i]) + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
+            C.Error = Column + " needs a gear of at least 1 tooth in Setup " + std::to_string(C.Setup);
             return false;
         }
         if (!used && C.Teeth[i] != 0) {
-            C.Error = std::string(Columns[i]) + " has no gear in Setup " + std::to_string(C.Setup) + "; give 0";
+            C.Error = Column + " has no gear in Setup " + std::to_string(C.Setup) + "; give 0";
             return false;
         }
     }
@@ -471,10 +471,12 @@ TTrainCheck CheckTrain(int32_t Setup, const TTrainTeeth& Teeth, const TWorkingPa
 
 TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machine,
                        const std::string& DecimalSeparator) {
-    return CheckTrain(
-        Solution.Setup,
-        {Solution.Driver, Solution.Driven1, Solution.Driver1, Solution.Driven2, Solution.Driver2, Solution.Leadscrew},
-        Machine, DecimalSeparator);
+    return CheckTrain(Solution.Setup, TrainTeeth(Solution), Machine, DecimalSeparator);
+}
+
+TTrainTeeth TrainTeeth(const TCalcParams& Solution) {
+    return {Solution.Driver,  Solution.Driven1, Solution.Driver1,
+            Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
 }
 
 std::string RoleName(TGearRole Role) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "uCalc.h"
+#include "uSolutionColumns.h"
 #include "uWorkingParams.h"
 
-// The six tooth counts in the grid's column order; 0 where the setup has no gear.
+// The six tooth counts in the grid's column order (slot i is the column TeethColumn(i)); 0 where the setup has no
+// gear.
 enum TTrainSlot : uint8_t { tsDriver = 0, tsDriven1, tsDriver1, tsDriven2, tsDriver2, tsLeadscrew };
-using TTrainTeeth = std::array<int32_t, 6>;
+using TTrainTeeth = std::array<int32_t, TeethColumnCount>;
+static_assert(TeethColumn(tsLeadscrew) == scLeadscrew);
 
 struct TPoint2 {
     double X = 0;
@@ -95,6 +98,8 @@ TTrainCheck CheckTrain(int32_t Setup, const TTrainTeeth& Teeth, const TWorkingPa
                        const std::string& DecimalSeparator = ".");
 TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machine,
                        const std::string& DecimalSeparator = ".");
+// A solution's tooth counts in slot order.
+TTrainTeeth TrainTeeth(const TCalcParams& Solution);
 
 // "driver", "idler", "spacer", "driven", "leadscrew"
 std::string RoleName(TGearRole Role);
@@ -107,5 +112,6 @@ std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorki
 // "does not fit: <first failing test>" or "cannot check: <why>".
 std::string TrainVerdict(const TTrainCheck& Check);
 
-// Reads one grid cell of a tooth column: "35", "idler 60", "spacer 30" or "N/A" (0). False when it is none of them.
+// Reads one tooth count as a train is typed (the command line's --train): "35", or as the grid writes it,
+// "idler 60", "spacer 30" or "N/A" (0). False when it is none of them.
 bool ParseTeethText(const std::string& Text, int32_t& Teeth);

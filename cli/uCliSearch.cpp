@@ -3,9 +3,9 @@
 #include <QDir>
 #include <chrono>
 #include <optional>
-#include <sstream>
 
 #include "uCliShared.h"
+#include "uCsvFile.h"
 #include "uGears.h"
 #include "uGlobals.h"
 #include "uNearestText.h"
@@ -117,15 +117,21 @@ public:
         FHeld.clear();
     }
 
-    // The CSV of the last run: the same bytes the window's export writes.
-    QByteArray Csv() const {
-        std::ostringstream csv(std::ios::out | std::ios::binary);
-        if (FResult)
-            WriteRowsCsv(csv, ResultRows(*FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString()));
-        else
-            WriteRowsCsv(csv, {SolutionTitles()});
-        const std::string bytes = csv.str();
-        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // The CSV of the last run (the title row alone before any run), to the file --output names through the
+    // window's CSV file writer, or to out: the same bytes the window's export writes.
+    void WriteCsv(const TCliArgs& options, std::ostream& out) const {
+        const TSearchResult none;
+        const TSearchResult& result = FResult ? *FResult : none;
+        const size_t count = ResultRowCount(result);
+        const TSolutionRowSource rows =
+            ResultRowSource(result, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
+        if (OutputIsStandard(options)) {
+            WriteOutput(CsvBytes(count, rows), options, out);
+            return;
+        }
+        QString error;
+        if (!WriteCsvFile(options.Value(QStringLiteral("output")), count, rows, error))
+            throw ECliFailure(error);
     }
 
     bool Failed() const { return FResult && !FResult->Error.empty(); }
@@ -219,7 +225,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
     }
     session.FindNearest(true);
     session.Run(range);
-    WriteOutput(session.Csv(), options, out);
+    session.WriteCsv(options, out);
     session.ReleaseStatus();
     return session.Failed() ? 1 : 0;
 }
@@ -259,7 +265,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     };
     callbacks.Distance = [&session](const QString& text) { session.ClosingStatus(text); };
     RunWizard(answer, unit, kind, callbacks);
-    WriteOutput(session.Csv(), options, out);
+    session.WriteCsv(options, out);
     session.ReleaseStatus();
     return session.Failed() ? 1 : 0;
 }

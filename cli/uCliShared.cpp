@@ -168,9 +168,13 @@ void CheckOutputStream(std::ostream& stream, const QString& name) {
         throw ECliFailure(QStringLiteral("Cannot write %1: %2").arg(name, StreamFailureReason(stream.rdbuf())));
 }
 
+bool OutputIsStandard(const TCliArgs& args) {
+    return !args.Has(QStringLiteral("output")) || args.Value(QStringLiteral("output")) == QLatin1String("-");
+}
+
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
     const QString path = args.Value(QStringLiteral("output"));
-    if (!args.Has(QStringLiteral("output")) || path == QLatin1String("-")) {
+    if (OutputIsStandard(args)) {
         out.write(bytes.constData(), bytes.size());
         CheckOutputStream(out, StandardOutputName);
         return;

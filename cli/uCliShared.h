@@ -52,6 +52,9 @@ inline const QString StandardOutputName = QStringLiteral("standard output");
 // Flushes the stream; when it has failed (a full disk, a closed pipe), throws ECliFailure naming it.
 void CheckOutputStream(std::ostream& stream, const QString& name);
 
+// Whether the output goes to standard output: --output is not given, or is "-".
+bool OutputIsStandard(const TCliArgs& args);
+
 // The bytes go to the file --output names (through WriteOutputFile), or to out when it is not given or is "-".
 // Throws ECliFailure naming the file.
 void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);

@@ -18,11 +18,11 @@ bool TrainFraction(const TCalcParams& t, int64_t& Num, int64_t& Den) {
     const int Row = SetupIndex(t.Setup);
     if (Row < 0)
         return false;
-    const std::array<int32_t, TrainPlaceCount> Teeth = {t.Driver,  t.Driven1, t.Driver1,
-                                                        t.Driven2, t.Driver2, t.Leadscrew};
+    const std::array<int32_t, TeethColumnCount> Teeth = {t.Driver,  t.Driven1, t.Driver1,
+                                                         t.Driven2, t.Driver2, t.Leadscrew};
     Num = 1;
     Den = 1;
-    for (size_t i = 0; i < TrainPlaceCount; ++i) {
+    for (size_t i = 0; i < TeethColumnCount; ++i) {
         if (SetupTable[static_cast<size_t>(Row)].Places[i] != gpGear)
             continue;
         // The fields alternate from the driver: a driver, the gear it drives, and so on to the leadscrew gear.

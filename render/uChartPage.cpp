@@ -12,8 +12,8 @@
 
 namespace {
 
-// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page, and the
-// alignment of the cells.
+// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page (none: it
+// stays on one), and the alignment of the cells.
 struct TColumn {
     const char* Title;
     const char* Broken;
@@ -21,19 +21,20 @@ struct TColumn {
 };
 
 const TColumn kTrainColumns[] = {
-    {"Driver", "Driver", Qt::AlignHCenter},
-    {"Driven 1", "Driven\n1", Qt::AlignHCenter},
-    {"Driver 1", "Driver\n1", Qt::AlignHCenter},
-    {"Driven 2", "Driven\n2", Qt::AlignHCenter},
-    {"Driver 2", "Driver\n2", Qt::AlignHCenter},
-    {"Leadscrew", "Lead-\nscrew", Qt::AlignHCenter},
-    {"Setup", "Setup", Qt::AlignHCenter},
-    {"Twist", "Twist", Qt::AlignRight},
-    {"Cuts", "Cuts", Qt::AlignRight},
+    {SolutionColumnTitles[scDriver], nullptr, Qt::AlignHCenter},
+    {SolutionColumnTitles[scDriven1], "Driven\n1", Qt::AlignHCenter},
+    {SolutionColumnTitles[scDriver1], "Driver\n1", Qt::AlignHCenter},
+    {SolutionColumnTitles[scDriven2], "Driven\n2", Qt::AlignHCenter},
+    {SolutionColumnTitles[scDriver2], "Driver\n2", Qt::AlignHCenter},
+    {SolutionColumnTitles[scLeadscrew], "Lead-\nscrew", Qt::AlignHCenter},
+    {SolutionColumnTitles[scSetup], nullptr, Qt::AlignHCenter},
+    {SolutionColumnTitles[scTwist], nullptr, Qt::AlignRight},
+    {"Cuts", nullptr, Qt::AlignRight},
     {"Error %", "Error\n%", Qt::AlignRight},
     {"Error mm / 25 mm", "Error mm\n/ 25 mm", Qt::AlignRight},
 };
-constexpr size_t kErrorColumn = 9;
+static_assert(std::size(kTrainColumns) == ctCount);
+constexpr size_t kErrorColumn = ctErrorPercent;
 
 const QString kInchHeading = QStringLiteral("Inch threads");
 const QString kMetricHeading = QStringLiteral("Metric threads");
@@ -247,7 +248,8 @@ private:
 
     static void AddTrainColumns(std::vector<TColumnSpec>& Columns) {
         for (const TColumn& c : kTrainColumns)
-            Columns.push_back({{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken)}, {}, false});
+            Columns.push_back(
+                {{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken ? c.Broken : c.Title)}, {}, false});
     }
 
     static void AddTrainCells(std::vector<TColumnSpec>& Columns, size_t Lead, const QStringList& Texts) {
@@ -313,9 +315,9 @@ private:
             AddTrainColumns(Columns);
             for (size_t i = 0; i < R.Rows.size(); ++i) {
                 const auto& Cells = Table[i + 1];
-                Columns[0].Cells.push_back(Q(Cells[0]));
+                Columns[0].Cells.push_back(Q(Cells[ccPitch]));
                 if (R.Rows[i].Best.Found)
-                    AddTrainCells(Columns, 1, TrainTexts(Cells, 2, R.Rows[i].Best.Exact));
+                    AddTrainCells(Columns, 1, TrainTexts(Cells, ChartTrainFirst, R.Rows[i].Best.Exact));
             }
             const TChartPageTable Both = Fit(Columns);
             const qsizetype MetricTitle = InchRows > 0 ? 1 : 0;
@@ -345,9 +347,10 @@ private:
             for (size_t i = 1; i < Buy.size(); ++i) {
                 const auto& Cells = Buy[i];
                 Columns[0].Cells.push_back(BuyPitchText(Cells));
-                Columns[1].Cells.push_back(Q(Cells[2]));
-                if (!Cells[3].empty())
-                    AddTrainCells(Columns, 2, TrainTexts(Cells, 3, i - 1 < Exact.size() && Exact[i - 1]));
+                Columns[1].Cells.push_back(Q(Cells[ccGearToBuy]));
+                if (!Cells[ChartBuyTrainFirst].empty())
+                    AddTrainCells(Columns, 2,
+                                  TrainTexts(Cells, ChartBuyTrainFirst, i - 1 < Exact.size() && Exact[i - 1]));
             }
             TChartPageTable t = Fit(Columns);
             t.Heading = kBuyHeading;
@@ -357,7 +360,7 @@ private:
 
 public:
     static QString BuyPitchText(const std::vector<std::string>& Cells) {
-        return Q(Cells[0]) + (Cells[1] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
+        return Q(Cells[ccPitch]) + (Cells[ccUnit] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
     }
 };
 
@@ -501,7 +504,7 @@ private:
             const auto& Cells = L.Table[static_cast<size_t>(FirstRow + i)];
             const TChartRow& Row = R.Rows[static_cast<size_t>(FirstRow + i - 1)];
             Band(y, Piece.First + i);
-            DataRow(y, t, {Q(Cells[0])}, Cells, 2, Row.Best.Found && Row.Best.Exact,
+            DataRow(y, t, {Q(Cells[ccPitch])}, Cells, ChartTrainFirst, Row.Best.Found && Row.Best.Exact,
                     QStringLiteral("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
             y += Line;
         }
@@ -520,7 +523,7 @@ private:
         for (size_t i = static_cast<size_t>(Piece.First) + 1; i < End && i < L.Buy.size(); ++i) {
             const auto& Cells = L.Buy[i];
             Band(y, Index++);
-            DataRow(y, t, {TPageLayout::BuyPitchText(Cells), Q(Cells[2])}, Cells, 3,
+            DataRow(y, t, {TPageLayout::BuyPitchText(Cells), Q(Cells[ccGearToBuy])}, Cells, ChartBuyTrainFirst,
                     i - 1 < Exact.size() && Exact[i - 1],
                     QStringLiteral("no single gear of %1 to %2 teeth gives a train within %3 %")
                         .arg(BuyTeethFrom)

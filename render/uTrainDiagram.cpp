@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -409,16 +410,4 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
         PaintTrain(painter, QRectF(0, 0, page.width(), h), Check, Machine);
     }
     return WriteOutputFile(Path, buffer.data(), Error);
-}
-
-bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth) {
-    // Columns: No., TPI, inch, mm, Reduction, then the six teeth, Setup, Twist.
-    if (Row.size() < 12)
-        return false;
-    for (int i = 0; i < 6; ++i)
-        if (!ParseTeethText(Row[5 + i].toStdString(), Teeth[static_cast<size_t>(i)]))
-            return false;
-    bool ok = false;
-    Setup = Row[11].trimmed().toInt(&ok);
-    return ok && Setup >= 1 && Setup <= 3;
 }

@@ -3,7 +3,6 @@
 // circle, the studs, the driver axis and the tightest clearances, with the verdict and the numbers beside it.
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include "uTrainCheck.h"
 #include "uWorkingParams.h"
@@ -19,7 +18,3 @@ inline constexpr QSize TrainImageSize{1200, 640};
 bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error,
                   QSize Size = TrainImageSize);
 bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error);
-
-// The results grid keeps texts only: the train of a row, from its setup and tooth columns. False when the row's
-// texts are not a train.
-bool TrainFromRowTexts(const QStringList& Row, int32_t& Setup, TTrainTeeth& Teeth);

@@ -27,6 +27,7 @@ public:
 
     // The run's result, once the dialog has closed.
     const TSearchResult& Result() const { return FResult; }
+    TSearchResult TakeResult() { return std::move(FResult); }
 
     // Set before the dialog is shown: after a run that finds nothing (and was not cancelled), look for the nearest
     // trains beside the band in the same dialog, which Cancel stops as well.

@@ -20,12 +20,12 @@
 
 namespace {
 
-const char* const SlotNames[6] = {"edtDriver", "edtDriven1", "edtDriver1", "edtDriven2", "edtDriver2", "edtLeadscrew"};
+const char* const SlotNames[TeethColumnCount] = {"edtDriver",  "edtDriven1", "edtDriver1",
+                                                 "edtDriven2", "edtDriver2", "edtLeadscrew"};
 
 // The grid's column titles, with what the column holds in the setup chosen (a row of SetupTable).
 QString SlotCaption(const TSetupInfo& setup, int slot) {
-    static const char* const Titles[6] = {"Driver", "Driven 1", "Driver 1", "Driven 2", "Driver 2", "Leadscrew"};
-    QString caption = QString::fromLatin1(Titles[slot]);
+    QString caption = QString::fromLatin1(SolutionColumnTitles[TeethColumn(static_cast<size_t>(slot))]);
     if (setup.Places[static_cast<size_t>(slot)] == gpIdler)
         caption += QStringLiteral(" (idler)");
     else if (setup.Places[static_cast<size_t>(slot)] == gpSpacer)
@@ -55,7 +55,7 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     labSetup->setBuddy(comSetup);
     inputs->addWidget(labSetup, 0, 0);
     inputs->addWidget(comSetup, 1, 0);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(TeethColumnCount); ++i) {
         labTeeth[static_cast<size_t>(i)] = new QLabel(this);
         auto* box = new QSpinBox(this);
         box->setObjectName(QString::fromLatin1(SlotNames[i]));
@@ -113,16 +113,20 @@ void TfrmCheckTrain::SetTrain(int32_t Setup, const TTrainTeeth& Teeth) {
         // Rows follow the setups' numbers; a number out of the table shows the nearest setup.
         comSetup->setCurrentIndex(std::clamp(Setup, 1, static_cast<int32_t>(SetupTable.size())) - 1);
     }
-    for (int i = 0; i < 6; ++i)
-        edtTeeth[static_cast<size_t>(i)]->setValue(Teeth[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < TeethColumnCount; ++i)
+        edtTeeth[i]->setValue(Teeth[i]);
     FFilling = false;
     comSetupChange();
+}
+
+void TfrmCheckTrain::SetTrain(const TCalcParams& Train) {
+    SetTrain(Train.Setup, TrainTeeth(Train));
 }
 
 void TfrmCheckTrain::comSetupChange() {
     const TSetupInfo& setup = SetupTable[static_cast<size_t>(comSetup->currentIndex())];
     FFilling = true;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(TeethColumnCount); ++i) {
         QSpinBox* box = edtTeeth[static_cast<size_t>(i)];
         const bool used = SlotUsed(setup, i);
         labTeeth[static_cast<size_t>(i)]->setText(SlotCaption(setup, i));
@@ -138,9 +142,8 @@ void TfrmCheckTrain::comSetupChange() {
 
 void TfrmCheckTrain::CheckNow() {
     TTrainTeeth teeth{};
-    for (int i = 0; i < 6; ++i)
-        teeth[static_cast<size_t>(i)] =
-            edtTeeth[static_cast<size_t>(i)]->isEnabled() ? edtTeeth[static_cast<size_t>(i)]->value() : 0;
+    for (size_t i = 0; i < TeethColumnCount; ++i)
+        teeth[i] = edtTeeth[i]->isEnabled() ? edtTeeth[i]->value() : 0;
     const std::string sep = LocaleDecimalSeparator().toStdString();
     FCheck = CheckTrain(SetupTable[static_cast<size_t>(comSetup->currentIndex())].Number, teeth, WorkingParams, sep);
     QStringList lines;

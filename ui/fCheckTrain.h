@@ -19,13 +19,14 @@ public:
 
     // Starts from a train, for example the selected row of the results.
     void SetTrain(int32_t Setup, const TTrainTeeth& Teeth);
+    void SetTrain(const TCalcParams& Train);
     // Checks the boxes' train on the machine in use and shows the report and the drawing.
     void CheckNow();
     const TTrainCheck& LastCheck() const { return FCheck; }
 
     QComboBox* comSetup = nullptr;
-    std::array<QSpinBox*, 6> edtTeeth{}; // edtDriver, edtDriven1, edtDriver1, edtDriven2, edtDriver2, edtLeadscrew
-    std::array<QLabel*, 6> labTeeth{};
+    std::array<QSpinBox*, TeethColumnCount> edtTeeth{}; // edtDriver, edtDriven1, ..., edtLeadscrew
+    std::array<QLabel*, TeethColumnCount> labTeeth{};
     QLabel* labVerdict = nullptr;
     QPlainTextEdit* memReport = nullptr;
     TTrainDiagram* imgTrain = nullptr;

@@ -668,9 +668,9 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
 
         if (Gears.Count() == 0) {
             // A run would find nothing; the status bar says why instead.
-            FResult = TSearchResult();
+            FResult = std::make_shared<const TSearchResult>();
             SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
-            StringGrid1->ShowSolutions({SolutionTitles()});
+            StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
             actFileExport->setEnabled(false);
             return;
         }
@@ -685,7 +685,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
         config.XOverYRun = xOverYRun;
         config.Setups = CheckedSetups();
 
-        FResult = TSearchResult();
+        FResult = std::make_shared<const TSearchResult>();
         {
             TBusyCursor busy;
             SetStatusText(QString::fromLatin1(StatusCalculating));
@@ -695,16 +695,17 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
             if (OnProgressDialog)
                 OnProgressDialog(&dialog);
             dialog.exec();
-            FResult = dialog.Result();
+            FResult = std::make_shared<const TSearchResult>(dialog.TakeResult());
             if (dialog.NearestSearched())
                 ShowNearest(dialog.Nearest(), config);
         }
-        if (!FResult.Error.empty())
-            ShowError(QString::fromStdString(FResult.Error));
+        if (!FResult->Error.empty())
+            ShowError(QString::fromStdString(FResult->Error));
 
-        SetStatusText(QString::fromStdString(FResult.DoneText()));
-        StringGrid1->ShowSolutions(ResultRows(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString()));
-        actFileExport->setEnabled(FResult.Shown > 0);
+        SetStatusText(QString::fromStdString(FResult->DoneText()));
+        // The grid shows the result itself; its texts are made as rows come into sight.
+        StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
+        actFileExport->setEnabled(FResult->Shown > 0);
     });
 }
 
@@ -777,12 +778,11 @@ void TfrmKR9::actFileExportExecute() {
         reg.SetExportFile(chosen);
         reg.SetExportPath(FolderOf(chosen));
         QString error;
-        const std::vector<TSolutionRow> rows = StringGrid1->Rows();
-        if (!WriteCsvFile(chosen, rows, error)) {
+        if (!ExportGrid(chosen, *StringGrid1, error)) {
             ShowError(error);
             return;
         }
-        const size_t count = rows.size() - 1; // the title row is not a train
+        const int count = StringGrid1->rowCount();
         SetStatusText(
             QStringLiteral("Exported %1 %2 to %3")
                 .arg(count)
@@ -810,7 +810,7 @@ void TfrmKR9::actCalculateWizardExecute() {
         };
         callbacks.ShownRows = [this] { return ShownRows(); };
         callbacks.Closest = [this](double answer) {
-            return ClosestUnitValue(FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
+            return ClosestUnitValue(*FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
         };
         ExecuteWizard(*frmWizard, FRange.Unit, callbacks);
     });
@@ -827,12 +827,10 @@ void TfrmKR9::actCalculateCheckExecute() {
     Guarded([this] {
         TfrmCheckTrain dialog(this);
         // Starts from the selected row, so a train of the results can be looked at and changed.
-        int32_t setup = 0;
-        TTrainTeeth teeth{};
         const int row = StringGrid1->currentRow();
-        if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row) &&
-            TrainFromRowTexts(StringGrid1->RowTexts(row), setup, teeth))
-            dialog.SetTrain(setup, teeth);
+        if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row))
+            if (const TCalcParams* train = StringGrid1->RowSolution(row))
+                dialog.SetTrain(*train);
         dialog.exec();
     });
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "uGear.h"
 #include "uNearestTrains.h"
@@ -44,7 +45,7 @@ public:
     // trains beside the band are looked for and shown under the grid, unless findNearest is false (the wizard).
     void RunCalculation(int kind, bool findNearest = true);
     // The last run: every solution found (before the display cap) and its status texts.
-    const TSearchResult& LastResult() const { return FResult; }
+    const TSearchResult& LastResult() const { return *FResult; }
     // Data rows the grid shows now.
     int ShownRows() const;
 
@@ -169,7 +170,7 @@ private:
     QWidget* FLowHighPage = nullptr;
     QWidget* FRedOverPage = nullptr;
     TGearset FGearset;
-    TSearchResult FResult;
+    std::shared_ptr<const TSearchResult> FResult = std::make_shared<const TSearchResult>(); // the grid shows it too
     int FLastKind = gskStandard;
     TNearestTrains FNearest; // what the line under the grid shows
     bool FRunning = false;

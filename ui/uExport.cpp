@@ -1,20 +1,11 @@
 #include "uExport.h"
 
 #include <QDir>
-#include <sstream>
 
-#include "uOutputFile.h"
-#include "uSearchRun.h"
+#include "uResultsGrid.h"
 
-QByteArray CsvBytes(const std::vector<TSolutionRow>& rows) {
-    std::ostringstream out(std::ios::binary);
-    WriteRowsCsv(out, rows);
-    const std::string bytes = out.str();
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-bool WriteCsvFile(const QString& path, const std::vector<TSolutionRow>& rows, QString& error) {
-    return WriteOutputFile(path, CsvBytes(rows), error);
+bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error) {
+    return WriteCsvFile(path, static_cast<size_t>(grid.rowCount()), grid.ShownRowSource(), error);
 }
 
 QString FolderOf(const QString& path) {

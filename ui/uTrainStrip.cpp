@@ -17,7 +17,7 @@ TTrainStrip::TTrainStrip(QScrollArea* Box, QWidget* Picture, TResultsGrid* Grid)
     FDiagram->hide();
     // The box owns whichever widget it shows; the other one is kept alive by its parent here.
     FDiagram->setParent(Box);
-    connect(Grid, &QTableWidget::itemSelectionChanged, this, &TTrainStrip::Refresh);
+    connect(Grid, &TResultsGrid::SelectionChanged, this, &TTrainStrip::Refresh);
     // A sort can change which selected row is current without changing the selection: draw it again then too.
     connect(Grid, &TResultsGrid::RowsSorted, this, &TTrainStrip::Refresh);
 }
@@ -39,13 +39,12 @@ void TTrainStrip::Refresh() {
         currentSelected = currentSelected || index.row() == row;
     if (!currentSelected)
         row = rows.first().row();
-    int32_t setup = 0;
-    TTrainTeeth teeth{};
-    if (!TrainFromRowTexts(FGrid->RowTexts(row), setup, teeth)) {
+    const TCalcParams* train = FGrid->RowSolution(row);
+    if (!train) {
         ShowPicture();
         return;
     }
-    FDiagram->SetTrain(CheckTrain(setup, teeth, WorkingParams, LocaleDecimalSeparator().toStdString()), WorkingParams);
+    FDiagram->SetTrain(CheckTrain(*train, WorkingParams, LocaleDecimalSeparator().toStdString()), WorkingParams);
     ShowTrain();
 }
 

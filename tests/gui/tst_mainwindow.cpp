@@ -51,15 +51,13 @@ QStringList Teeth(const TTrainCheck& check) {
     return texts;
 }
 
-// The same train as Teeth() gives, read from a row of the grid.
-QStringList Teeth(const QStringList& row) {
-    int32_t setup = 0;
-    TTrainTeeth teeth{};
-    if (!TrainFromRowTexts(row, setup, teeth))
-        return {QStringLiteral("not a train")};
+// The same train as Teeth() gives, from a row's record.
+QStringList Teeth(const TCalcParams* train) {
+    if (!train)
+        return {QStringLiteral("no train")};
     TTrainCheck check;
-    check.Setup = setup;
-    check.Teeth = teeth;
+    check.Setup = train->Setup;
+    check.Teeth = TrainTeeth(*train);
     return Teeth(check);
 }
 
@@ -106,7 +104,7 @@ private slots:
         QVERIFY(w->actCalculateWizard->isEnabled());
         QCOMPARE(w->StringGrid1->rowCount(), 0);
         QCOMPARE(w->StringGrid1->columnCount(), 13);
-        QCOMPARE(w->StringGrid1->horizontalHeaderItem(2)->text(), QStringLiteral("Feed / rev \""));
+        QCOMPARE(w->StringGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Feed / rev \""));
         QCOMPARE(w->Image1->pixmap().size(), QSize(856, 213));
         QCOMPARE(w->ScrollBox1->height(), 239);
 
@@ -399,15 +397,15 @@ private slots:
         QCOMPARE(w->StringGrid1->Rows(), expected);
 
         // Setup 1's trains come first, numbered from 1; each row's cells are not editable.
-        QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(w->StringGrid1->item(0, 11)->text(), QStringLiteral("1"));
-        QVERIFY(w->StringGrid1->item(0, 6)->text().startsWith(QStringLiteral("idler ")));
-        QVERIFY(!(w->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(w->StringGrid1->CellText(0, 0), QStringLiteral("1"));
+        QCOMPARE(w->StringGrid1->CellText(0, 11), QStringLiteral("1"));
+        QVERIFY(w->StringGrid1->CellText(0, 6).startsWith(QStringLiteral("idler ")));
+        QVERIFY(!(w->StringGrid1->model()->flags(w->StringGrid1->model()->index(0, 0)) & Qt::ItemIsEditable));
         // Columns are as wide as their widest text plus 16 pixels.
         const QFontMetrics metrics(w->StringGrid1->font());
         int widest = QFontMetrics(w->StringGrid1->horizontalHeader()->font()).horizontalAdvance(QStringLiteral("TPI"));
         for (int r = 0; r < w->StringGrid1->rowCount(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->item(r, 1)->text()));
+            widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->CellText(r, 1)));
         QCOMPARE(w->StringGrid1->columnWidth(1), widest + 16);
     }
 
@@ -447,8 +445,8 @@ private slots:
             QVERIFY2(result.Solutions[i - 1].Feed < result.Solutions[i].Feed, qPrintable(QString::number(i)));
         for (int r = 1; r < w->StringGrid1->rowCount(); ++r) {
             double before = 0, after = 0;
-            QVERIFY(TryStrToFloat(w->StringGrid1->item(r - 1, 3)->text(), before));
-            QVERIFY(TryStrToFloat(w->StringGrid1->item(r, 3)->text(), after));
+            QVERIFY(TryStrToFloat(w->StringGrid1->CellText(r - 1, 3), before));
+            QVERIFY(TryStrToFloat(w->StringGrid1->CellText(r, 3), after));
             QVERIFY2(before <= after, qPrintable(QStringLiteral("row %1").arg(r)));
         }
     }
@@ -539,7 +537,7 @@ private slots:
         const auto column = [grid](int c) {
             std::vector<double> values;
             for (int r = 0; r < grid->rowCount(); ++r) {
-                QString text = grid->item(r, c)->text();
+                QString text = grid->CellText(r, c);
                 text = text.mid(text.lastIndexOf(u' ') + 1);
                 double v = 0;
                 TryStrToFloat(text, v);
@@ -598,7 +596,7 @@ private slots:
                           grid->visualRect(grid->model()->index(row, 1)).center());
         QCOMPARE(grid->currentRow(), row);
         const QStringList selected = grid->RowTexts(row);
-        QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+        QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(grid->RowSolution(row)));
 
         bool moved = false;
         for (int column : {12, 5, 1, 0}) {
@@ -610,7 +608,7 @@ private slots:
                 QCOMPARE(grid->currentRow(), now);
                 QCOMPARE(grid->RowTexts(now), selected);
                 QVERIFY(w->TrainStrip->ShowsTrain());
-                QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(selected));
+                QCOMPARE(Teeth(w->TrainStrip->Diagram()->Check()), Teeth(grid->RowSolution(now)));
                 moved = moved || now != row;
             }
         }
@@ -625,7 +623,7 @@ private slots:
             dialog->reject();
         });
         w->actCalculateCheck->trigger();
-        QCOMPARE(checked, Teeth(selected));
+        QCOMPARE(checked, Teeth(grid->RowSolution(grid->currentRow())));
     }
 
     void compareCellTexts_data() {

@@ -49,7 +49,7 @@ private slots:
         w->actCalculateOnhand->trigger();
         QCOMPARE(grid->verticalScrollBar()->value(), 0);
         QCOMPARE(grid->rowAt(0), 0);
-        QCOMPARE(grid->item(grid->rowAt(0), 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid->CellText(grid->rowAt(0), 0), QStringLiteral("1"));
 
         // Also when the new result is shorter than where the grid stood.
         grid->scrollToBottom();

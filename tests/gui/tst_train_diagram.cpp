@@ -34,6 +34,19 @@ std::vector<TCalcParams> WorkedTrains() {
     return trains;
 }
 
+// Those trains as a run's result that shows them all.
+std::shared_ptr<const TSearchResult> WorkedResult() {
+    auto result = std::make_shared<TSearchResult>();
+    result->Solutions = WorkedTrains();
+    result->SolutionCount = static_cast<int32_t>(result->Solutions.size());
+    result->Shown = result->SolutionCount;
+    return result;
+}
+
+bool SameTrain(const TCalcParams& a, const TCalcParams& b) {
+    return TrainTeeth(a) == TrainTeeth(b) && a.Setup == b.Setup && a.Feed == b.Feed && a.Twist == b.Twist;
+}
+
 // How much of an image is not white.
 int InkedPixels(const QImage& image) {
     int inked = 0;
@@ -178,27 +191,30 @@ private slots:
         QCOMPARE(FPrompter.Messages.size(), 1);
     }
 
+    // The grid keeps the records: each row gives back its train as the search made it, whatever the separator,
+    // and after a sort too; the texts shown are that train's.
     void gridRowsGiveBackTheirTrain() {
-        for (const TCalcParams& s : WorkedTrains())
-            for (const char* sep : {".", ","}) {
-                QStringList row;
-                for (const std::string& text : FormatSolutionRow(s, 1, 3.175, sep))
-                    row << QString::fromStdString(text);
-                int32_t setup = 0;
-                TTrainTeeth teeth{};
-                QVERIFY(TrainFromRowTexts(row, setup, teeth));
-                QCOMPARE(setup, s.Setup);
-                const TTrainTeeth expected = {s.Driver, s.Driven1, s.Driver1, s.Driven2, s.Driver2, s.Leadscrew};
-                QVERIFY(teeth == expected);
+        for (const char* sep : {".", ","}) {
+            TResultsGrid grid;
+            grid.ShowSolutions(WorkedResult(), 3.175, sep);
+            QCOMPARE(grid.rowCount(), 3);
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                grid.SortByColumn(scTwist, order);
+                for (int row = 0; row < grid.rowCount(); ++row) {
+                    const TCalcParams* train = grid.RowSolution(row);
+                    QVERIFY(train);
+                    const int number = grid.CellText(row, scNo).toInt();
+                    QVERIFY(SameTrain(*train, WorkedTrains()[static_cast<size_t>(number) - 1]));
+                    QStringList texts;
+                    for (const std::string& text : FormatSolutionRow(*train, number, 3.175, sep))
+                        texts << QString::fromStdString(text);
+                    QCOMPARE(grid.RowTexts(row), texts);
+                }
+                QCOMPARE(grid.RowSolution(0)->Setup, order == Qt::AscendingOrder ? 1 : 3);
             }
-        int32_t setup = 0;
-        TTrainTeeth teeth{};
-        QVERIFY(!TrainFromRowTexts({QStringLiteral("1"), QStringLiteral("2")}, setup, teeth));
-        QStringList bad;
-        for (const std::string& text : FormatSolutionRow(WorkedTrains()[0], 1, 3.175, "."))
-            bad << QString::fromStdString(text);
-        bad[11] = QStringLiteral("7");
-        QVERIFY(!TrainFromRowTexts(bad, setup, teeth));
+            QVERIFY(!grid.RowSolution(-1));
+            QVERIFY(!grid.RowSolution(grid.rowCount()));
+        }
     }
 
     void stripShowsTheSelectedRow() {
@@ -210,11 +226,7 @@ private slots:
         box->setWidget(picture);
         auto* grid = new TResultsGrid(&window);
         auto* strip = new TTrainStrip(box, picture, grid);
-        std::vector<TSolutionRow> rows = {SolutionTitles()};
-        int n = 1;
-        for (const TCalcParams& s : WorkedTrains())
-            rows.push_back(FormatSolutionRow(s, n++, 3.175, "."));
-        grid->ShowSolutions(rows);
+        grid->ShowSolutions(WorkedResult(), 3.175, ".");
         window.show();
 
         QVERIFY(!strip->ShowsTrain());
@@ -240,11 +252,11 @@ private slots:
         QCOMPARE(QString::fromStdString(strip->Diagram()->Check().FirstFailure), QStringLiteral("horizontal arm"));
 
         // A new run empties the grid, and the picture comes back.
-        grid->ShowSolutions({SolutionTitles()});
+        grid->ShowSolutions(nullptr, 3.175, ".");
         QVERIFY(!strip->ShowsTrain());
         // A hidden strip stays hidden whatever is selected.
         box->hide();
-        grid->ShowSolutions(rows);
+        grid->ShowSolutions(WorkedResult(), 3.175, ".");
         grid->selectRow(0);
         QVERIFY(!box->isVisible());
     }

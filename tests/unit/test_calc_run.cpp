@@ -362,6 +362,38 @@ TEST(FormatSolutionRow, ToothColumnsBySetup) {
     }
 }
 
+// The grid makes a column's texts once per distinct key and one cell at a time: each cell must be its row's text,
+// and cells of one column with the same key the same text, across setups, shared feeds and twists that round alike.
+TEST(FormatSolutionCell, TheRowsTextAndOneTextPerKey) {
+    std::vector<TCalcParams> Trains;
+    const double Feeds[] = {3.175, 1.27, 0.0254, 3.175 * (1 + 1e-16), 1e-300};
+    const double Twists[] = {0.0, -0.0, -3.14159, -3.1449, 12.346, 0.004};
+    int k = 0;
+    for (int32_t Setup = 1; Setup <= 3; ++Setup)
+        for (const double Feed : Feeds)
+            for (const double Twist : Twists) {
+                TCalcParams s = Train(20 + k % 7, Setup, Feed, Twist);
+                s.Driven1 = 30 + k % 3;
+                s.Driver1 = 25 + k % 4;
+                s.Driven2 = Setup == 1 ? 0 : 60 + k % 2;
+                s.Driver2 = Setup == 3 ? 45 : 0;
+                Trains.push_back(s);
+                ++k;
+            }
+    for (const char* Separator : {".", ","})
+        for (size_t c = 0; c < SolutionColumnCount; ++c) {
+            const auto Column = static_cast<TSolutionColumn>(c);
+            std::map<uint64_t, std::string> TextOfKey;
+            for (size_t i = 0; i < Trains.size(); ++i) {
+                const auto Number = static_cast<int32_t>(i % 5 + 1);
+                const std::string Text = FormatSolutionCell(Trains[i], Number, Column, 3.175, Separator);
+                EXPECT_EQ(Text, FormatSolutionRow(Trains[i], Number, 3.175, Separator)[c]);
+                const auto [It, Added] = TextOfKey.try_emplace(SolutionCellKey(Trains[i], Number, Column), Text);
+                EXPECT_EQ(It->second, Text) << "column " << c << ", train " << i;
+            }
+        }
+}
+
 TEST(NumberTexts, FixedAndGeneralForms) {
     EXPECT_EQ(FormatGeneral(25.4 / 120, "."), "0.211666666666667");
     EXPECT_EQ(FormatGeneral(8, "."), "8");

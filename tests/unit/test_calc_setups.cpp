@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -481,8 +482,12 @@ TEST_P(CalcSetups, SmallFeedsOnTheBandEdges) {
             double bound = static_cast<double>(x.Feed + widening);
             while (!FeedPasses(x.Feed, bound, bound))
                 bound = std::nextafter(bound, x.Feed);
-            EXPECT_NE(Find(RunSetup(SetupByNumber(3), s.Set, def, bound, bound).Solutions, TrainOf(x)), nullptr)
-                << std::setprecision(17) << "feed " << x.Feed << ", bound " << bound;
+            // A band of one feed, and a wide one ending there: the fast search looks them up in different indexes.
+            const double wideLow = widening > 0 ? bound : 0;
+            const double wideHigh = widening > 0 ? 100 : bound;
+            for (const auto& [low, high] : {std::pair{bound, bound}, std::pair{wideLow, wideHigh}})
+                EXPECT_NE(Find(RunSetup(SetupByNumber(3), s.Set, def, low, high).Solutions, TrainOf(x)), nullptr)
+                    << std::setprecision(17) << "feed " << x.Feed << ", band " << low << " to " << high;
         }
 }
 

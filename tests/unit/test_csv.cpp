@@ -133,4 +133,24 @@ TEST(WriteRowsCsv, WholeResultTitleFirstThenShownRowsInOrder) {
               "1,0.00");
 }
 
+// The export and --output make their rows one at a time: the same bytes as the rows made all at once.
+TEST(WriteRowsCsv, RowsMadeOneAtATimeGiveTheSameBytes) {
+    TSearchResult Result;
+    TCalcParams Second = SetupOneTrain();
+    Second.Feed = 3.175;
+    Result.Solutions = {SetupOneTrain(), Second, SetupOneTrain()};
+    Result.SolutionCount = 3;
+    for (const int32_t Shown : {0, 2, 3}) {
+        Result.Shown = Shown;
+        for (const char* Separator : {".", ","}) {
+            std::ostringstream AllAtOnce;
+            WriteRowsCsv(AllAtOnce, ResultRows(Result, 3.175, Separator));
+            std::ostringstream OneAtATime;
+            WriteRowsCsv(OneAtATime, ResultRowCount(Result), ResultRowSource(Result, 3.175, Separator));
+            EXPECT_EQ(OneAtATime.str(), AllAtOnce.str()) << Shown << " shown, separator " << Separator;
+        }
+        EXPECT_EQ(ResultRowCount(Result), static_cast<size_t>(Shown));
+    }
+}
+
 } // namespace

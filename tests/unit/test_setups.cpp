@@ -58,8 +58,8 @@ TEST(SetupTable, EachSearchFillsTheToothFieldsItsRowNames) {
         for (int32_t n = 0; n < Count; ++n) {
             const TCalcParams& t = Solutions[static_cast<size_t>(n)];
             ASSERT_EQ(t.Setup, Setup.Number);
-            const int32_t Teeth[TrainPlaceCount] = {t.Driver, t.Driven1, t.Driver1, t.Driven2, t.Driver2, t.Leadscrew};
-            for (size_t i = 0; i < TrainPlaceCount; ++i)
+            const int32_t Teeth[TeethColumnCount] = {t.Driver, t.Driven1, t.Driver1, t.Driven2, t.Driver2, t.Leadscrew};
+            for (size_t i = 0; i < TeethColumnCount; ++i)
                 ASSERT_EQ(Teeth[i] > 0, Setup.Places[i] != gpNone) << "field " << i << " of train " << n;
         }
     }

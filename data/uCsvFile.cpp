@@ -1,0 +1,34 @@
+#include "uCsvFile.h"
+
+#include <sstream>
+
+#include "uOutputFile.h"
+
+namespace {
+
+QByteArray Bytes(const std::ostringstream& Out) {
+    const std::string Text = Out.str();
+    return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+} // namespace
+
+QByteArray CsvBytes(const std::vector<TSolutionRow>& Rows) {
+    std::ostringstream Out(std::ios::binary);
+    WriteRowsCsv(Out, Rows);
+    return Bytes(Out);
+}
+
+QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row) {
+    std::ostringstream Out(std::ios::binary);
+    WriteRowsCsv(Out, Count, Row);
+    return Bytes(Out);
+}
+
+bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error) {
+    return WriteOutputFile(Path, CsvBytes(Rows), Error);
+}
+
+bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error) {
+    return WriteOutputFile(Path, CsvBytes(Count, Row), Error);
+}

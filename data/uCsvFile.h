@@ -1,0 +1,18 @@
+#pragma once
+// The results as a CSV file: the one writer the window's export and the command line's --output share. The text
+// comes from WriteRowsCsv, the file from WriteOutputFile.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "uSearchRun.h"
+
+// The exact bytes of the export: the title row first, CR LF after every line.
+QByteArray CsvBytes(const std::vector<TSolutionRow>& Rows);
+// The same for the title row and then Count rows made by Row, one at a time.
+QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row);
+
+// Writes those bytes to Path as WriteOutputFile does (atomically over a regular file; into a device or a FIFO). On
+// failure returns false and sets Error to a text naming the file and the reason.
+bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error);
+bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error);
