@@ -267,6 +267,27 @@ const TSolutionRow& SolutionTitles() {
     return Titles;
 }
 
+namespace {
+
+// A tooth column's text: the teeth, with the part the gear plays in the train's setup ("idler 30", "spacer 25"), or
+// "N/A" where the setup has no gear.
+std::string ToothText(int32_t Setup, size_t Slot, int32_t Teeth) {
+    const int Row = SetupIndex(Setup);
+    switch (Row < 0 ? gpGear : SetupTable[static_cast<size_t>(Row)].Places[Slot]) {
+    case gpNone:
+        return "N/A";
+    case gpIdler:
+        return "idler " + std::to_string(Teeth);
+    case gpSpacer:
+        return "spacer " + std::to_string(Teeth);
+    case gpGear:
+        break;
+    }
+    return std::to_string(Teeth);
+}
+
+} // namespace
+
 TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
                                const std::string& DecimalSeparator) {
     TSolutionRow Row;
@@ -278,8 +299,6 @@ TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, doub
 std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column, double StdFeed,
                                const std::string& DecimalSeparator) {
     const long double Feed = Solution.Feed;
-    const bool Setup1 = Solution.Setup == 1;
-    const bool Setup2 = Solution.Setup == 2;
     switch (Column) {
     case scNo:
         return std::to_string(Number);
@@ -292,19 +311,16 @@ std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSol
     case scReduction:
         return FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, 6, DecimalSeparator);
     case scDriver:
-        return std::to_string(Solution.Driver);
     case scDriven1:
-        return Setup1 ? "idler " + std::to_string(Solution.Driven1) : std::to_string(Solution.Driven1);
     case scDriver1:
-        return Setup1 ? "spacer " + std::to_string(Solution.Driver1) : std::to_string(Solution.Driver1);
     case scDriven2:
-        if (Setup1)
-            return "N/A";
-        return Setup2 ? "idler " + std::to_string(Solution.Driven2) : std::to_string(Solution.Driven2);
     case scDriver2:
-        return (Setup1 || Setup2) ? "N/A" : std::to_string(Solution.Driver2);
-    case scLeadscrew:
-        return std::to_string(Solution.Leadscrew);
+    case scLeadscrew: {
+        const int32_t Teeth[TeethColumnCount] = {Solution.Driver,  Solution.Driven1, Solution.Driver1,
+                                                 Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
+        const size_t Slot = Column - scDriver;
+        return ToothText(Solution.Setup, Slot, Teeth[Slot]);
+    }
     case scSetup:
         return std::to_string(Solution.Setup);
     case scTwist:
