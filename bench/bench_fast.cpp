@@ -393,7 +393,7 @@ void CaseDistinct(const TOptions& Opt) {
         std::printf("    the reference's Setups 2 and 3 timed on %d sampled outer pairs and scaled to all of them\n",
                     Samples);
     PrintHeader();
-    for (const auto [From, To] : {std::pair{20, 80}, std::pair{15, 100}, std::pair{12, 127}}) {
+    for (const auto& [From, To] : {std::pair{20, 80}, std::pair{15, 100}, std::pair{12, 127}}) {
         TBenchSet b;
         for (int32_t t = From; t <= To; ++t)
             b.Add(t, 6);

@@ -31,6 +31,7 @@ double DriverToLeadscrew(double xOffset, double yOffset) {
 }
 
 double DriverAxisAngle(const TWorkingParams& machine) {
-    const long double a = std::atan2(static_cast<long double>(machine.YOFFSET), -static_cast<long double>(machine.XOFFSET));
+    const long double a =
+        std::atan2(static_cast<long double>(machine.YOFFSET), -static_cast<long double>(machine.XOFFSET));
     return static_cast<double>(a * 180.0L / std::numbers::pi_v<long double>);
 }

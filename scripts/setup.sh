@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils)
+          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -310,9 +310,10 @@ TEST_F(BadMachineFile, IntegerLimitsOutsideThirtyTwoBitsKeepTheDefault) {
         const QStringList messages = Load(QByteArray(c.Line) + "\n");
         EXPECT_EQ(WorkingParams.*c.Field, c.Expected);
         ASSERT_EQ(messages.size(), c.Message ? 1 : 0);
-        if (c.Message)
+        if (c.Message) {
             EXPECT_EQ(messages[0],
                       QStringLiteral("Error converting number: ") + QString::fromLatin1(c.Line).section(u'=', 1));
+        }
     }
 }
 

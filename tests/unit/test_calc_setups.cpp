@@ -224,8 +224,9 @@ TEST_P(CalcSetups, TwoCopiesFillTwoPlacesButNeverOneStudPair) {
         bool repeated = false;
         for (const TCalcParams& x : r.Solutions) {
             EXPECT_GT(x.Driven1, x.Driver1);
-            if (n == 3)
+            if (n == 3) {
                 EXPECT_GT(x.Driven2, x.Driver2);
+            }
             repeated = repeated || x.Driver == x.Leadscrew || x.Driver == x.Driven1 || x.Driver1 == x.Leadscrew;
         }
         EXPECT_TRUE(repeated) << "Setup " << n;
@@ -283,8 +284,9 @@ TEST_P(CalcSetups, EachPlaceNeedsItsOwnCopy) {
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, DefaultWorkingParams());
         EXPECT_EQ(Find(r.Solutions, c.train) != nullptr, c.found)
             << "Setup " << c.setup << " with " << c.teeth.size() << " gears x" << c.count;
-        if (static_cast<int32_t>(c.teeth.size()) * c.count < (c.setup == 1 ? 4 : c.setup + 3))
+        if (static_cast<int32_t>(c.teeth.size()) * c.count < (c.setup == 1 ? 4 : c.setup + 3)) {
             EXPECT_TRUE(r.Solutions.empty()) << "Setup " << c.setup << " found a train with too few copies";
+        }
         EXPECT_EQ(s.Counts(), std::vector<int32_t>(c.teeth.size(), c.count));
     }
 }
@@ -504,8 +506,9 @@ TEST_P(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
         for (size_t k = 0; k < r.Positions.size(); ++k) {
             EXPECT_GE(r.Positions[k], 333);
             EXPECT_LT(r.Positions[k], 666);
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_LE(r.Positions[k - 1], r.Positions[k]);
+            }
         }
     }
 }

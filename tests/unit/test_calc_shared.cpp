@@ -27,8 +27,9 @@ TEST(CalcShared, AppendGrowsTheListByAHundred) {
         TCalcParams s;
         s.Driver = n;
         AppendSolution(list, count, s);
-        if (n == 100)
+        if (n == 100) {
             EXPECT_EQ(list.size(), 100u);
+        }
     }
     EXPECT_EQ(count, 101);
     EXPECT_EQ(list.size(), 200u);

@@ -34,7 +34,8 @@ TEST(FuzzRegressions, RatioBoxOfAnOverflowingLeadscrewFeed) {
         EXPECT_EQ(!exit.Message.isEmpty(), c.Message);
         EXPECT_TRUE(std::isfinite(r.LowFeed));
         EXPECT_EQ(r.HighFeed, range.HighFeed);
-        if (!c.Accepted)
+        if (!c.Accepted) {
             EXPECT_EQ(r.LowFeed, range.LowFeed);
+        }
     }
 }

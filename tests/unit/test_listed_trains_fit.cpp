@@ -94,10 +94,11 @@ void ExpectBuildable(const TCalcParams& Train, const TWorkingParams& Machine, co
     }
     ++Warned;
     for (const TTrainClearance& gap : c.Clearances)
-        if (!gap.Tested && !gap.Passed)
+        if (!gap.Tested && !gap.Passed) {
             ASSERT_TRUE(UntestedPair(Train.Setup, c.Gears[static_cast<size_t>(gap.GearA)].Slot,
                                      c.Gears[static_cast<size_t>(gap.GearB)].Slot))
                 << What;
+        }
 }
 
 } // namespace
@@ -196,10 +197,12 @@ TEST(ListedTrainsFit, ShippedGearsWithA127) {
     int32_t MetricFound = 0;
     for (const TChartRow& Row : r.Rows) {
         for (const TChartTrain* t : {&Row.Best, &Row.Buy})
-            if (t->Found)
+            if (t->Found) {
                 EXPECT_EQ(TrainVerdict(CheckTrain(t->Train, Machine)), "fits") << TrainText(t->Train);
-        if (Row.Best.Found && Row.Best.Train.Feed >= Config.LowFeed)
+            }
+        if (Row.Best.Found && Row.Best.Train.Feed >= Config.LowFeed) {
             EXPECT_TRUE(Listed(Row.Best.Train)) << "the search lists the chart's " << TrainText(Row.Best.Train);
+        }
         if (Row.Pitch.Unit == TPitchUnit::Mm &&
             (Row.Pitch.Value == 1 || Row.Pitch.Value == 1.25 || Row.Pitch.Value == 1.5)) {
             EXPECT_TRUE(Row.Best.Found) << Row.Pitch.Value << " mm";

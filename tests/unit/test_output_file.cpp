@@ -160,8 +160,9 @@ TEST_F(OutputFile, DevicesFifosAndSocketsAreWrittenIntoAndNeverReplaced) {
             reader = std::make_unique<TFifoReader>(c.Path);
         QString error;
         EXPECT_EQ(WriteOutputFile(c.Path, Bytes, error), c.Written) << error.toStdString();
-        if (reader)
+        if (reader) {
             EXPECT_EQ(reader->Read(), Bytes) << "the reader got every byte";
+        }
         if (!c.Written) {
             EXPECT_EQ(error.toStdString().rfind("Cannot write \"" + c.Path.toStdString() + "\": ", 0), 0u)
                 << error.toStdString();
@@ -219,10 +220,12 @@ TEST_F(CliTest, OutputIntoDevicesFifosAndStandardOutput) {
         const TCliOutcome outcome = Run(search + QStringList{QStringLiteral("--output"), c.Path});
         EXPECT_EQ(outcome.Code, c.Code) << outcome.Err;
         EXPECT_EQ(outcome.Out, "");
-        if (reader)
+        if (reader) {
             EXPECT_EQ(reader->Read().toStdString(), plain.Out);
-        if (c.Code != 0)
+        }
+        if (c.Code != 0) {
             EXPECT_NE(outcome.LastErrLine().find(c.Path.toStdString()), std::string::npos) << outcome.Err;
+        }
         EXPECT_EQ(KindOf(c.Path), c.Kind);
     }
 }

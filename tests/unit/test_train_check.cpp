@@ -237,9 +237,10 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         EXPECT_EQ(TrainVerdict(c), k.verdict);
         // A failing line says what was found against what is needed, never the rule alone as if it held.
         for (const TTrainTest& t : c.Tests)
-            if (t.State == TTestState::Fail)
+            if (t.State == TTestState::Fail) {
                 EXPECT_TRUE(t.Detail.find("must") != std::string::npos || t.Detail.find("needed") != std::string::npos)
                     << t.Name << ": " << t.Detail;
+            }
 
         std::vector<int32_t> gears;
         for (int32_t t : k.teeth)
@@ -426,8 +427,9 @@ TEST(TrainCheck, GridTextsGiveTheirTeeth) {
     for (const Case& k : cases) {
         int32_t teeth = -1;
         EXPECT_EQ(ParseTeethText(k.text, teeth), k.ok) << k.text;
-        if (k.ok)
+        if (k.ok) {
             EXPECT_EQ(teeth, k.teeth) << k.text;
+        }
     }
 }
 
