@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "uGear.h"
+#include "calc/model/uGear.h"
 
 struct TBenchSet {
     std::deque<TGear> Gears; // a deque, so that the set's pointers stay valid as gears are added

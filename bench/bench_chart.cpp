@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "uChart.h"
+#include "calc/chart/uChart.h"
 
 namespace {
 

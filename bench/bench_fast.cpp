@@ -31,14 +31,14 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
-#include "uPairRunner.h"
-#include "uRange.h"
-#include "uSearchRun.h"
-#include "uSetupRefs.h"
-#include "uSetups.h"
-#include "uWizard.h"
+#include "calc/fast/uPairRunner.h"
+#include "calc/reference/uCalcRef2.h"
+#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
+#include "calc/run/uSearchRun.h"
+#include "calc/run/uSetups.h"
+#include "data/uRange.h"
+#include "data/uWizard.h"
 
 namespace {
 

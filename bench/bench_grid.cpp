@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "uCsvFile.h"
-#include "uResultsGrid.h"
-#include "uSearchRun.h"
-#include "uWorkingParams.h"
+#include "calc/model/uWorkingParams.h"
+#include "calc/run/uSearchRun.h"
+#include "data/uCsvFile.h"
+#include "ui/uResultsGrid.h"
 
 namespace {
 

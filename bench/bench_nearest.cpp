@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "BenchSupport.h"
-#include "uNearestTrains.h"
+#include "calc/run/uNearestTrains.h"
 
 namespace {
 

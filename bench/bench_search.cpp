@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "uSetupRefs.h"
+#include "calc/reference/uSetupRefs.h"
 
 namespace {
 

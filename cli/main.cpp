@@ -10,10 +10,10 @@
 #include <unistd.h>
 #endif
 
-#include "uCli.h"
-#include "uCliChart.h"
-#include "uCliCheck.h"
-#include "uCliStream.h"
+#include "cli/uCli.h"
+#include "cli/uCliChart.h"
+#include "cli/uCliCheck.h"
+#include "cli/uCliStream.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "uCli.h"
+#include "cli/uCli.h"
 
 #include <exception>
 
+#include "cli/uCliArgs.h"
+#include "cli/uCliChart.h"
+#include "cli/uCliCheck.h"
+#include "cli/uCliHelp.h"
+#include "cli/uCliInfo.h"
+#include "cli/uCliSearch.h"
+#include "cli/uCliShared.h"
+#include "data/uErrors.h"
 #include "kr9version.h"
-#include "uCliArgs.h"
-#include "uCliChart.h"
-#include "uCliCheck.h"
-#include "uCliHelp.h"
-#include "uCliInfo.h"
-#include "uCliSearch.h"
-#include "uCliShared.h"
-#include "uErrors.h"
 
 QString CliVersionText() {
     return QStringLiteral("kr9gear-cli %1.%2.%3").arg(KR9_VERSION_MAJOR).arg(KR9_VERSION_MINOR).arg(KR9_VERSION_PATCH);

@@ -1,4 +1,4 @@
-#include "uCliArgs.h"
+#include "cli/uCliArgs.h"
 
 TCliArgs::TCliArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& switchOptions) {
     for (qsizetype i = 0; i < args.size(); ++i) {

@@ -1,17 +1,17 @@
-#include "uCliChart.h"
+#include "cli/uCliChart.h"
 
 #include <QDate>
 #include <QLocale>
 #include <sstream>
 
-#include "uChartPage.h"
-#include "uCliArgs.h"
-#include "uCliShared.h"
-#include "uGears.h"
-#include "uGearsetKinds.h"
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uRegInfo.h"
+#include "cli/uCliArgs.h"
+#include "cli/uCliShared.h"
+#include "data/uGears.h"
+#include "data/uGearsetKinds.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "data/uRegInfo.h"
+#include "render/uChartPage.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "uCliCheck.h"
+#include "cli/uCliCheck.h"
 
 #include <QDir>
 
-#include "uCliArgs.h"
-#include "uCliShared.h"
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uSetups.h"
-#include "uTrainDiagram.h"
+#include "calc/run/uSetups.h"
+#include "cli/uCliArgs.h"
+#include "cli/uCliShared.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "render/uTrainDiagram.h"
 
 bool CliWantsTrainImage(const QStringList& args) {
     return CommandHasOption(args, QStringLiteral("check"), QStringLiteral("png"));

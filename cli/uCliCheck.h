@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <ostream>
 
-#include "uTrainCheck.h"
+#include "calc/check/uTrainCheck.h"
 
 // Whether these program arguments ask for a drawing (the program then needs a graphical application object).
 bool CliWantsTrainImage(const QStringList& args);

@@ -1,8 +1,8 @@
-#include "uCliHelp.h"
+#include "cli/uCliHelp.h"
 
-#include "uCliShared.h"
-#include "uGearsetKinds.h"
-#include "uUnits.h"
+#include "cli/uCliShared.h"
+#include "data/uGearsetKinds.h"
+#include "data/uUnits.h"
 
 QString ProgramHelp() {
     return QStringLiteral(

@@ -1,17 +1,18 @@
-#include "uCliInfo.h"
+#include "cli/uCliInfo.h"
+#include "data/uCatalogue.h"
 
 #include <QDir>
 #include <functional>
 #include <vector>
 
-#include "uCliShared.h"
-#include "uFormat.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uMachineKeys.h"
-#include "uNumbers.h"
-#include "uRegInfo.h"
-#include "uSetups.h"
+#include "calc/run/uSetups.h"
+#include "calc/text/uFormat.h"
+#include "cli/uCliShared.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uMachineKeys.h"
+#include "data/uNumbers.h"
+#include "data/uRegInfo.h"
 
 int CmdGears(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TCliArgs options(args, {QStringLiteral("gears"), QStringLiteral("dp")}, {});

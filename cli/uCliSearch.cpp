@@ -1,19 +1,19 @@
-#include "uCliSearch.h"
+#include "cli/uCliSearch.h"
 
 #include <QDir>
 #include <chrono>
 #include <optional>
 
-#include "uCliShared.h"
-#include "uCsvFile.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uNearestText.h"
-#include "uNumbers.h"
-#include "uRange.h"
-#include "uRegInfo.h"
-#include "uSearchRun.h"
-#include "uWizard.h"
+#include "calc/run/uSearchRun.h"
+#include "cli/uCliShared.h"
+#include "data/uCsvFile.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uNearestText.h"
+#include "data/uNumbers.h"
+#include "data/uRange.h"
+#include "data/uRegInfo.h"
+#include "data/uWizard.h"
 
 namespace {
 

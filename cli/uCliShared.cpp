@@ -1,18 +1,19 @@
-#include "uCliShared.h"
+#include "cli/uCliShared.h"
+#include "data/uCatalogue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "uCliStream.h"
-#include "uErrors.h"
-#include "uGears.h"
-#include "uGearsetKinds.h"
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uOutputFile.h"
-#include "uRegInfo.h"
+#include "cli/uCliStream.h"
+#include "data/uErrors.h"
+#include "data/uGears.h"
+#include "data/uGearsetKinds.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "data/uOutputFile.h"
+#include "data/uRegInfo.h"
 
 void WriteLine(std::ostream& stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();

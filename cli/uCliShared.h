@@ -6,8 +6,8 @@
 #include <array>
 #include <ostream>
 
-#include "uCliArgs.h"
-#include "uSetups.h"
+#include "calc/run/uSetups.h"
+#include "cli/uCliArgs.h"
 
 class TGears;
 

@@ -1,4 +1,4 @@
-#include "uCliStream.h"
+#include "cli/uCliStream.h"
 
 #include <cerrno>
 #include <cstring>

@@ -4,9 +4,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "uCsvFile.h"
+#include "data/uCsvFile.h"
 
 #include <sstream>
 
-#include "uOutputFile.h"
+#include "data/uOutputFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "uSearchRun.h"
+#include "calc/run/uSearchRun.h"
 
 // The exact bytes of the export: the title row first, CR LF after every line.
 QByteArray CsvBytes(const std::vector<TSolutionRow>& Rows);

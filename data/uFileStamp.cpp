@@ -1,4 +1,4 @@
-#include "uFileStamp.h"
+#include "data/uFileStamp.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "uGears.h"
+#include "data/uGears.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "uErrors.h"
-#include "uInputFile.h"
-#include "uNumbers.h"
-#include "uOutputFile.h"
+#include "data/uErrors.h"
+#include "data/uInputFile.h"
+#include "data/uNumbers.h"
+#include "data/uOutputFile.h"
 
 TGears Gears;
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "uFileStamp.h"
-#include "uGear.h"
+#include "calc/model/uGear.h"
+#include "data/uFileStamp.h"
 
 class TGears {
 public:

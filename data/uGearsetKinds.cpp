@@ -1,4 +1,4 @@
-#include "uGearsetKinds.h"
+#include "data/uGearsetKinds.h"
 
 namespace {
 // The table is indexed by kind.

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "uGear.h"
+#include "calc/model/uGear.h"
 
 struct TGearsetKindInfo {
     TGearsetKind Kind;

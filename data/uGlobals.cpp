@@ -1,16 +1,16 @@
 // The machine in use and the machine definition (.ldf) files.
-#include "uGlobals.h"
+#include "data/uGlobals.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "uFileStamp.h"
-#include "uInputFile.h"
-#include "uMachineKeys.h"
-#include "uNumbers.h"
-#include "uOutputFile.h"
+#include "data/uFileStamp.h"
+#include "data/uInputFile.h"
+#include "data/uMachineKeys.h"
+#include "data/uNumbers.h"
+#include "data/uOutputFile.h"
 
 TWorkingParams WorkingParams;
 std::vector<TWorkingParams> MachineList;

@@ -1,4 +1,4 @@
-#include "uInputFile.h"
+#include "data/uInputFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "uMachineKeys.h"
+#include "data/uMachineKeys.h"
 
 #include <algorithm>
 
-#include "uNumbers.h"
+#include "data/uNumbers.h"
 
 namespace {
 // Every written key has its own place, 1 to the number of written keys, so no line is lost or doubled.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "uWorkingParams.h"
+#include "calc/model/uWorkingParams.h"
 
 enum class TMachineKeyKind { Float, Integer, Text };
 

@@ -1,13 +1,13 @@
-#include "uNearestText.h"
+#include "data/uNearestText.h"
 
 #include <QStringList>
 #include <array>
 #include <cmath>
 #include <numeric>
 
-#include "uNumbers.h"
-#include "uSetups.h"
-#include "uUnits.h"
+#include "calc/run/uSetups.h"
+#include "data/uNumbers.h"
+#include "data/uUnits.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // is the one "below"), and the box texts of a search that finds each.
 #include <QString>
 
-#include "uNearestTrains.h"
-#include "uRange.h"
+#include "calc/run/uNearestTrains.h"
+#include "data/uRange.h"
 
 struct TNearestSide {
     bool Found = false;

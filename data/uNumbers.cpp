@@ -1,4 +1,4 @@
-#include "uNumbers.h"
+#include "data/uNumbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "uOutputFile.h"
+#include "data/uOutputFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "uRange.h"
+#include "data/uRange.h"
 
 #include <charconv>
 
-#include "uNumbers.h"
-#include "uRegInfo.h"
+#include "data/uNumbers.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

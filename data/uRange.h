@@ -3,7 +3,7 @@
 // four range boxes and the checks made when a box is left. Window-free, so the CLI and the wizard use it too.
 #include <QString>
 
-#include "uUnits.h"
+#include "data/uUnits.h"
 
 class TRegInfo;
 

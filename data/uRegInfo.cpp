@@ -9,9 +9,9 @@
 // - a text is written as a text; a byte array where a text belongs reads as the empty text.
 // A text that happens to be an integer cannot be told from an integer in this form; no caller stores one where
 // the other belongs.
-#include "uRegInfo.h"
+#include "data/uRegInfo.h"
 
-#include "uChart.h"
+#include "calc/chart/uChart.h"
 
 #include <QByteArray>
 #include <QDir>

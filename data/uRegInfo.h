@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "uErrors.h"
-#include "uSetups.h"
+#include "calc/run/uSetups.h"
+#include "data/uErrors.h"
 
 class QVariant;
 

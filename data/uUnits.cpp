@@ -1,10 +1,10 @@
-#include "uUnits.h"
+#include "data/uUnits.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "uNumbers.h"
+#include "data/uNumbers.h"
 
 namespace {
 // The table is indexed by unit.

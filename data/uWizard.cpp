@@ -1,12 +1,12 @@
-#include "uWizard.h"
+#include "data/uWizard.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "uGearsetKinds.h"
-#include "uNumbers.h"
-#include "uUnits.h"
+#include "data/uGearsetKinds.h"
+#include "data/uNumbers.h"
+#include "data/uUnits.h"
 
 namespace {
 // The first half-width is a millionth of the answer.

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "uRange.h"
-#include "uSearchRun.h"
+#include "calc/run/uSearchRun.h"
+#include "data/uRange.h"
 
 inline constexpr int WizardMaxIterations = 20;
 

@@ -1,4 +1,4 @@
-#include "uChartPage.h"
+#include "render/uChartPage.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -8,7 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "uOutputFile.h"
+#include "data/uOutputFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "uChart.h"
+#include "calc/chart/uChart.h"
 
 class QPainter;
 class QPagedPaintDevice;

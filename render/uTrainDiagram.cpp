@@ -1,4 +1,4 @@
-#include "uTrainDiagram.h"
+#include "render/uTrainDiagram.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "uFormat.h"
-#include "uNumbers.h"
-#include "uOutputFile.h"
+#include "calc/text/uFormat.h"
+#include "data/uNumbers.h"
+#include "data/uOutputFile.h"
 
 namespace {
 

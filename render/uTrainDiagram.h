@@ -4,8 +4,8 @@
 #include <QSize>
 #include <QString>
 
-#include "uTrainCheck.h"
-#include "uWorkingParams.h"
+#include "calc/check/uTrainCheck.h"
+#include "calc/model/uWorkingParams.h"
 
 class QPainter;
 class QRectF;

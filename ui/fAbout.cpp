@@ -1,4 +1,4 @@
-#include "fAbout.h"
+#include "ui/fAbout.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kr9version.h"
-#include "uLogo.h"
+#include "ui/uLogo.h"
 
 // A version macro that the build defined but left empty (a project version with fewer than four numbers) counts as
 // missing: for an empty X, ~(~X + 0) is 0 and ~(~X + 1) is 1, which no number gives for both.

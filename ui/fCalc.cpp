@@ -1,4 +1,4 @@
-#include "fCalc.h"
+#include "ui/fCalc.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <functional>
 
-#include "uNearestTrains.h"
-#include "uSearchRun.h"
+#include "calc/run/uNearestTrains.h"
+#include "calc/run/uSearchRun.h"
 
 class QLabel;
 class QProgressBar;

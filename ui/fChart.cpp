@@ -1,5 +1,5 @@
-#include "fChart.h"
-#include "uHelp.h"
+#include "ui/fChart.h"
+#include "ui/uHelp.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,14 +23,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "uExport.h"
-#include "uGears.h"
-#include "uGearsetKinds.h"
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uOutputFile.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
+#include "data/uGears.h"
+#include "data/uGearsetKinds.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "data/uOutputFile.h"
+#include "data/uRegInfo.h"
+#include "ui/uExport.h"
+#include "ui/uPrompter.h"
 
 namespace {
 

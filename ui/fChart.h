@@ -6,8 +6,8 @@
 #include <QFutureWatcher>
 #include <atomic>
 
-#include "uChart.h"
-#include "uChartPage.h"
+#include "calc/chart/uChart.h"
+#include "render/uChartPage.h"
 
 class QComboBox;
 class QDoubleSpinBox;

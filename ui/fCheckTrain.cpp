@@ -1,5 +1,5 @@
-#include "fCheckTrain.h"
-#include "uHelp.h"
+#include "ui/fCheckTrain.h"
+#include "ui/uHelp.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,10 +13,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uSetups.h"
-#include "uTrainDiagramWidget.h"
+#include "calc/run/uSetups.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "ui/uTrainDiagramWidget.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "uTrainCheck.h"
+#include "calc/check/uTrainCheck.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "fGears.h"
+#include "ui/fGears.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -8,12 +8,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "uErrors.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uNumbers.h"
-#include "uPrompter.h"
+#include "data/uErrors.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 namespace {
 // The row's link back to its gear: the gear's position in the list, so duplicate tooth counts stay apart.

@@ -1,4 +1,5 @@
-#include "fKR9.h"
+#include "ui/fKR9.h"
+#include "data/uCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,27 +23,27 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "fAbout.h"
-#include "fCalc.h"
-#include "fChart.h"
-#include "fCheckTrain.h"
-#include "fGears.h"
-#include "fMachines.h"
-#include "fWizard.h"
-#include "uBusyCursor.h"
-#include "uExport.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uNearestText.h"
-#include "uNumbers.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
-#include "uResultsGrid.h"
-#include "uSetupsPicture.h"
-#include "uTrainDiagram.h"
-#include "uTrainStrip.h"
-#include "uUnits.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uNearestText.h"
+#include "data/uNumbers.h"
+#include "data/uRegInfo.h"
+#include "data/uUnits.h"
+#include "render/uTrainDiagram.h"
+#include "ui/fAbout.h"
+#include "ui/fCalc.h"
+#include "ui/fChart.h"
+#include "ui/fCheckTrain.h"
+#include "ui/fGears.h"
+#include "ui/fMachines.h"
+#include "ui/fWizard.h"
+#include "ui/uBusyCursor.h"
+#include "ui/uExport.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
+#include "ui/uResultsGrid.h"
+#include "ui/uSetupsPicture.h"
+#include "ui/uTrainStrip.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "uGear.h"
-#include "uNearestTrains.h"
-#include "uRange.h"
-#include "uSearchRun.h"
-#include "uSetups.h"
+#include "calc/model/uGear.h"
+#include "calc/run/uNearestTrains.h"
+#include "calc/run/uSearchRun.h"
+#include "calc/run/uSetups.h"
+#include "data/uCatalogue.h"
+#include "data/uRange.h"
 
 class QAction;
 class QButtonGroup;

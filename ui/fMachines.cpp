@@ -1,4 +1,5 @@
-#include "fMachines.h"
+#include "ui/fMachines.h"
+#include "data/uCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,13 +16,13 @@
 #include <cmath>
 #include <memory>
 
-#include "uErrors.h"
-#include "uFileStamp.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uMachineKeys.h"
-#include "uNumbers.h"
-#include "uPrompter.h"
+#include "data/uErrors.h"
+#include "data/uFileStamp.h"
+#include "data/uGlobals.h"
+#include "data/uMachineKeys.h"
+#include "data/uNumbers.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 namespace {
 constexpr int BoxWidth = 60;

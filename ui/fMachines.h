@@ -8,7 +8,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "uWorkingParams.h"
+#include "calc/model/uWorkingParams.h"
+#include "data/uCatalogue.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "fWizard.h"
+#include "ui/fWizard.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,12 +10,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "uGearsetKinds.h"
-#include "uHelp.h"
-#include "uNumbers.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
-#include "uUnits.h"
+#include "data/uGearsetKinds.h"
+#include "data/uNumbers.h"
+#include "data/uRegInfo.h"
+#include "data/uUnits.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 namespace {
 constexpr const char* WizardHelpKeyword = "MyHelp/wizard.htm";

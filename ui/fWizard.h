@@ -8,7 +8,7 @@
 // returns the number of rows the grid then shows.
 #include <QDialog>
 
-#include "uWizard.h"
+#include "data/uWizard.h"
 
 class QButtonGroup;
 class QGroupBox;

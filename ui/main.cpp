@@ -2,10 +2,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "fKR9.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
+#include "ui/fKR9.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

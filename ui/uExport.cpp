@@ -1,8 +1,8 @@
-#include "uExport.h"
+#include "ui/uExport.h"
 
 #include <QDir>
 
-#include "uResultsGrid.h"
+#include "ui/uResultsGrid.h"
 
 bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error) {
     return WriteCsvFile(path, static_cast<size_t>(grid.rowCount()), grid.ShownRowSource(), error);

@@ -2,7 +2,7 @@
 // Writing the results grid to a CSV file, through the CSV file writer the command line shares.
 #include <QString>
 
-#include "uCsvFile.h"
+#include "data/uCsvFile.h"
 
 class TResultsGrid;
 

@@ -1,4 +1,5 @@
-#include "uHelp.h"
+#include "ui/uHelp.h"
+#include "data/uCatalogue.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,8 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "uGlobals.h"
-#include "uPrompter.h"
+#include "data/uGlobals.h"
+#include "ui/uPrompter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uLogo.h"
+#include "ui/uLogo.h"
 
 #include <QPainter>
 #include <QPainterPath>

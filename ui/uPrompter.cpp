@@ -1,4 +1,4 @@
-#include "uPrompter.h"
+#include "ui/uPrompter.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
-#include "uResultsGrid.h"
+#include "ui/uResultsGrid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
 
-#include "uBusyCursor.h"
-#include "uSolutionModel.h"
+#include "ui/uBusyCursor.h"
+#include "ui/uSolutionModel.h"
 
 TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     FModel = new TSolutionModel(this);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "uSearchRun.h"
-#include "uSolutionProxy.h"
+#include "calc/run/uSearchRun.h"
+#include "ui/uSolutionProxy.h"
 
 class TSolutionModel;
 

@@ -1,10 +1,10 @@
-#include "uSetupsPicture.h"
+#include "ui/uSetupsPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-#include "uSetups.h"
+#include "calc/run/uSetups.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uSolutionModel.h"
+#include "ui/uSolutionModel.h"
 
 #include <algorithm>
 #include <climits>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "uSearchRun.h"
+#include "calc/run/uSearchRun.h"
 
 // The distinct texts of one column and, for each row, which of them it shows.
 struct TColumnTexts {

@@ -1,10 +1,10 @@
-#include "uSolutionProxy.h"
+#include "ui/uSolutionProxy.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "uNumbers.h"
-#include "uSolutionModel.h"
+#include "data/uNumbers.h"
+#include "ui/uSolutionModel.h"
 
 namespace {
 

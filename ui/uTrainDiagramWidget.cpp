@@ -1,4 +1,4 @@
-#include "uTrainDiagramWidget.h"
+#include "ui/uTrainDiagramWidget.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 
-#include "uPrompter.h"
-#include "uSetups.h"
-#include "uTrainDiagram.h"
+#include "calc/run/uSetups.h"
+#include "render/uTrainDiagram.h"
+#include "ui/uPrompter.h"
 
 TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrainDiagram"));

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "uTrainCheck.h"
-#include "uWorkingParams.h"
+#include "calc/check/uTrainCheck.h"
+#include "calc/model/uWorkingParams.h"
 
 class TTrainDiagram : public QWidget {
     Q_OBJECT

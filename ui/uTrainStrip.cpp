@@ -1,13 +1,13 @@
-#include "uTrainStrip.h"
+#include "ui/uTrainStrip.h"
 
 #include <QItemSelectionModel>
 #include <QScrollArea>
 
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uResultsGrid.h"
-#include "uTrainDiagram.h"
-#include "uTrainDiagramWidget.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "render/uTrainDiagram.h"
+#include "ui/uResultsGrid.h"
+#include "ui/uTrainDiagramWidget.h"
 
 TTrainStrip::TTrainStrip(QScrollArea* Box, QWidget* Picture, TResultsGrid* Grid)
     : QObject(Box), FBox(Box), FPicture(Picture), FGrid(Grid) {

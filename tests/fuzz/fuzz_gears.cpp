@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "uErrors.h"
-#include "uGears.h"
+#include "data/uErrors.h"
+#include "data/uGears.h"
 
 namespace {
 

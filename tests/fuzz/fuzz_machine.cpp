@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "FuzzCheck.h"
-#include "uErrors.h"
-#include "uGlobals.h"
-#include "uMachineKeys.h"
+#include "data/uErrors.h"
+#include "data/uGlobals.h"
+#include "data/uMachineKeys.h"
 
 namespace {
 

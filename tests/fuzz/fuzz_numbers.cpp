@@ -14,8 +14,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "uNumbers.h"
-#include "uRange.h"
+#include "data/uNumbers.h"
+#include "data/uRange.h"
 
 namespace {
 

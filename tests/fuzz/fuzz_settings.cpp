@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "FuzzCheck.h"
-#include "uErrors.h"
-#include "uRegInfo.h"
+#include "data/uErrors.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 #include <QTest>
 #include <memory>
 
-#include "fKR9.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
+#include "ui/fKR9.h"
+#include "ui/uPrompter.h"
 
 class TMainWindowTestBase : public QObject {
 protected:

@@ -15,17 +15,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "fAbout.h"
-#include "fChart.h"
-#include "fCheckTrain.h"
-#include "fGears.h"
-#include "fMachines.h"
-#include "fWizard.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
+#include "ui/fAbout.h"
+#include "ui/fChart.h"
+#include "ui/fCheckTrain.h"
+#include "ui/fGears.h"
+#include "ui/fMachines.h"
+#include "ui/fWizard.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 namespace {
 

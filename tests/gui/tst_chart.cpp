@@ -18,11 +18,11 @@
 #include <memory>
 #include <sstream>
 
-#include "fChart.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
+#include "ui/fChart.h"
+#include "ui/uPrompter.h"
 
 class TestChart : public QObject {
     Q_OBJECT

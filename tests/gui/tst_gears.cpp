@@ -11,11 +11,12 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "fGears.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uPrompter.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "ui/fGears.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 namespace {
 

@@ -12,11 +12,12 @@
 #include <QTimer>
 
 #include "../unit/DataTestLock.h"
-#include "fMachines.h"
-#include "uFileStamp.h"
-#include "uGlobals.h"
-#include "uNumbers.h"
-#include "uPrompter.h"
+#include "data/uCatalogue.h"
+#include "data/uFileStamp.h"
+#include "data/uGlobals.h"
+#include "data/uNumbers.h"
+#include "ui/fMachines.h"
+#include "ui/uPrompter.h"
 
 namespace {
 

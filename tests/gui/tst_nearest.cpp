@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "MainWindowTestBase.h"
-#include "fCalc.h"
-#include "fWizard.h"
-#include "uNearestText.h"
-#include "uNumbers.h"
-#include "uResultsGrid.h"
+#include "data/uNearestText.h"
+#include "data/uNumbers.h"
+#include "ui/fCalc.h"
+#include "ui/fWizard.h"
+#include "ui/uResultsGrid.h"
 
 class TestNearest : public TMainWindowTestBase {
     Q_OBJECT

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "fCalc.h"
-#include "fKR9.h"
-#include "uGlobals.h"
-#include "uSearchRun.h"
+#include "calc/run/uSearchRun.h"
+#include "data/uGlobals.h"
+#include "ui/fCalc.h"
+#include "ui/fKR9.h"
 
 #include "MainWindowTestBase.h"
 

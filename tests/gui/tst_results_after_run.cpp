@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 #include "MainWindowTestBase.h"
-#include "uExport.h"
-#include "uResultsGrid.h"
+#include "ui/uExport.h"
+#include "ui/uResultsGrid.h"
 
 namespace {
 

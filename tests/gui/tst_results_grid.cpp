@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "MainWindowTestBase.h"
-#include "fCalc.h"
-#include "uResultsGrid.h"
-#include "uSolutionModel.h"
-#include "uTrainDiagramWidget.h"
-#include "uTrainStrip.h"
+#include "ui/fCalc.h"
+#include "ui/uResultsGrid.h"
+#include "ui/uSolutionModel.h"
+#include "ui/uTrainDiagramWidget.h"
+#include "ui/uTrainStrip.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include <limits>
 #include <memory>
 
-#include "fCheckTrain.h"
-#include "uCalcRun.h"
-#include "uGlobals.h"
-#include "uPrompter.h"
-#include "uResultsGrid.h"
-#include "uTrainDiagram.h"
-#include "uTrainDiagramWidget.h"
-#include "uTrainStrip.h"
+#include "calc/run/uCalcRun.h"
+#include "data/uGlobals.h"
+#include "render/uTrainDiagram.h"
+#include "ui/fCheckTrain.h"
+#include "ui/uPrompter.h"
+#include "ui/uResultsGrid.h"
+#include "ui/uTrainDiagramWidget.h"
+#include "ui/uTrainStrip.h"
 
 namespace {
 

@@ -14,11 +14,12 @@
 #include <QUrl>
 #include <memory>
 
-#include "fWizard.h"
-#include "uGlobals.h"
-#include "uHelp.h"
-#include "uPrompter.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
+#include "ui/fWizard.h"
+#include "ui/uHelp.h"
+#include "ui/uPrompter.h"
 
 class TestWizard : public QObject {
     Q_OBJECT

@@ -17,12 +17,12 @@
 #include <QTest>
 #include <memory>
 
-#include "uChart.h"
-#include "uChartPage.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uTrainCheck.h"
-#include "uTrainDiagram.h"
+#include "calc/chart/uChart.h"
+#include "calc/check/uTrainCheck.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "render/uChartPage.h"
+#include "render/uTrainDiagram.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "uGear.h"
+#include "calc/model/uGear.h"
 
 // Absolute path of a file under tests/fixtures.
 QString FixturePath(const QString& name);

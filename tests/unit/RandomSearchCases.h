@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "uCalcRun.h"
-#include "uPairRunner.h"
+#include "calc/fast/uPairRunner.h"
+#include "calc/run/uCalcRun.h"
 
 // One randomized case: a gear set, a machine, a band and how the run is stopped.
 struct TRandomCase {

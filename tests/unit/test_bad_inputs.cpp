@@ -19,13 +19,14 @@
 
 #include "BadInputTools.h"
 #include "TestSupport.h"
+#include "calc/run/uSearchRun.h"
+#include "data/uCatalogue.h"
+#include "data/uErrors.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRange.h"
+#include "data/uRegInfo.h"
 #include "test_cli_env.h"
-#include "uErrors.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uRange.h"
-#include "uRegInfo.h"
-#include "uSearchRun.h"
 
 namespace {
 

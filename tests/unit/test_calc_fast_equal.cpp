@@ -17,16 +17,16 @@
 
 #include "RandomSearchCases.h"
 #include "TestSupport.h"
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
-#include "uCalcRef1.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
-#include "uCalcRun.h"
-#include "uCsv.h"
-#include "uPairRunner.h"
-#include "uSetupRefs.h"
+#include "calc/fast/uCalc1.h"
+#include "calc/fast/uCalc2.h"
+#include "calc/fast/uCalc3.h"
+#include "calc/fast/uPairRunner.h"
+#include "calc/reference/uCalcRef1.h"
+#include "calc/reference/uCalcRef2.h"
+#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
+#include "calc/run/uCalcRun.h"
+#include "calc/text/uCsv.h"
 
 namespace {
 

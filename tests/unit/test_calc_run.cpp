@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "uCalcRun.h"
-#include "uFormat.h"
-#include "uSearchRun.h"
+#include "calc/run/uCalcRun.h"
+#include "calc/run/uSearchRun.h"
+#include "calc/text/uFormat.h"
 
 namespace {
 

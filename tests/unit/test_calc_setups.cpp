@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "uCalc.h"
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
-#include "uCalcRef1.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
-#include "uTrainCheck.h"
+#include "calc/check/uTrainCheck.h"
+#include "calc/fast/uCalc1.h"
+#include "calc/fast/uCalc2.h"
+#include "calc/fast/uCalc3.h"
+#include "calc/model/uCalc.h"
+#include "calc/reference/uCalcRef1.h"
+#include "calc/reference/uCalcRef2.h"
+#include "calc/reference/uCalcRef3.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "uCalc.h"
-#include "uCalc1.h"
-#include "uCalc2.h"
-#include "uCalc3.h"
+#include "calc/fast/uCalc1.h"
+#include "calc/fast/uCalc2.h"
+#include "calc/fast/uCalc3.h"
+#include "calc/model/uCalc.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "uGears.h"
-#include "uGlobals.h"
-#include "uRegInfo.h"
+#include "data/uCatalogue.h"
+#include "data/uGears.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

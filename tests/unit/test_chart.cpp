@@ -12,12 +12,12 @@
 
 #include "RandomSearchCases.h"
 #include "TestSupport.h"
-#include "uCalcRef1.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
-#include "uChart.h"
-#include "uGears.h"
-#include "uSetupRefs.h"
+#include "calc/chart/uChart.h"
+#include "calc/reference/uCalcRef1.h"
+#include "calc/reference/uCalcRef2.h"
+#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
+#include "data/uGears.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // usage errors, and a PDF asked for where no page painter is registered.
 #include <sstream>
 
+#include "calc/chart/uChart.h"
+#include "cli/uCliChart.h"
+#include "data/uGears.h"
 #include "test_cli_env.h"
-#include "uChart.h"
-#include "uCliChart.h"
-#include "uGears.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "uCli.h"
-#include "uCliCheck.h"
+#include "cli/uCli.h"
+#include "cli/uCliCheck.h"
 
 namespace {
 

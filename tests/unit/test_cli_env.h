@@ -11,9 +11,10 @@
 #include <sstream>
 
 #include "TestSupport.h"
-#include "uCli.h"
-#include "uGlobals.h"
-#include "uRegInfo.h"
+#include "cli/uCli.h"
+#include "data/uCatalogue.h"
+#include "data/uGlobals.h"
+#include "data/uRegInfo.h"
 
 struct TCliOutcome {
     int Code = -1;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "uCalcRun.h"
-#include "uCsv.h"
-#include "uSearchRun.h"
+#include "calc/run/uCalcRun.h"
+#include "calc/run/uSearchRun.h"
+#include "calc/text/uCsv.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "uNumbers.h"
-#include "uRange.h"
+#include "data/uNumbers.h"
+#include "data/uRange.h"
 
 // A leadscrew feed near the largest double makes the ratio of the smallest feed overflow a double. The Hi box of the
 // Ratio unit shows the nearest value it accepts instead, so leaving it, whatever was typed, never stores a value it

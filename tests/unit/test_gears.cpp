@@ -9,8 +9,8 @@
 
 #include "DataTestLock.h"
 #include "TestSupport.h"
-#include "uErrors.h"
-#include "uGears.h"
+#include "data/uErrors.h"
+#include "data/uGears.h"
 
 namespace {
 

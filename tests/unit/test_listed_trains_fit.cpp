@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "uCalcRef1.h"
-#include "uCalcRef2.h"
-#include "uCalcRef3.h"
-#include "uCalcRun.h"
-#include "uChart.h"
-#include "uPairRunner.h"
-#include "uTrainCheck.h"
+#include "calc/chart/uChart.h"
+#include "calc/check/uTrainCheck.h"
+#include "calc/fast/uPairRunner.h"
+#include "calc/reference/uCalcRef1.h"
+#include "calc/reference/uCalcRef2.h"
+#include "calc/reference/uCalcRef3.h"
+#include "calc/run/uCalcRun.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "DataTestLock.h"
 #include "TestSupport.h"
-#include "uFileStamp.h"
-#include "uGlobals.h"
+#include "data/uFileStamp.h"
+#include "data/uGlobals.h"
 
 namespace {
 

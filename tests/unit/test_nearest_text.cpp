@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "uNearestText.h"
-#include "uUnits.h"
+#include "data/uNearestText.h"
+#include "data/uUnits.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "uNumbers.h"
+#include "data/uNumbers.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "BadInputTools.h"
 #include "TestSupport.h"
+#include "data/uOutputFile.h"
 #include "test_cli_env.h"
-#include "uOutputFile.h"
 
 namespace {
 

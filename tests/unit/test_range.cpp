@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "uRange.h"
-#include "uRegInfo.h"
+#include "data/uRange.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "uRegInfo.h"
+#include "data/uRegInfo.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RandomSearchCases.h"
-#include "uFeedIndexes.h"
-#include "uStudWalker.h"
+#include "calc/fast/uFeedIndexes.h"
+#include "calc/fast/uStudWalker.h"
 
 namespace {
 

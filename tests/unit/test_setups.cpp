@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "uSetupRefs.h"
-#include "uSetups.h"
+#include "calc/reference/uSetupRefs.h"
+#include "calc/run/uSetups.h"
 
 TEST(SetupTable, SpansTileTheProgressInOrder) {
     int32_t From = 0;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "uWizard.h"
+#include "data/uWizard.h"
 
 namespace {
 

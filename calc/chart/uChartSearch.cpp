@@ -1,0 +1,341 @@
+#include "calc/chart/uChartSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+#include "calc/fast/uStudWalker.h"
+#include "calc/fast/uWorkerPool.h"
+
+namespace {
+
+// (driven F, driver E) pairs of the gear set's tooth counts, and one entry per pair and target, sorted by the feed
+// the rest of the train must give for that pair to hit that target exactly: Feed * T(F) / T(E). Tooth counts, not
+// entries, so that a gear list with many lines of one tooth count does not make the table big.
+struct TPairTable {
+    std::vector<int32_t> F; // ids of tooth counts (TSearchGears::Distinct)
+    std::vector<int32_t> E;
+    std::vector<double> Need; // ascending
+    std::vector<int32_t> Target;
+    std::vector<int32_t> Pair;
+};
+
+// MustId: the id that one of the pair's tooth counts must be, or -1 for any.
+TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Targets, int32_t MustId) {
+    TPairTable t;
+    const auto Ids = static_cast<int32_t>(G.Distinct.size());
+    for (int32_t f = 0; f < Ids; ++f)
+        for (int32_t e = 0; e < Ids; ++e) {
+            if (G.Distinct[static_cast<size_t>(f)] <= 0 || G.Distinct[static_cast<size_t>(e)] <= 0)
+                continue;
+            if (MustId >= 0 && f != MustId && e != MustId)
+                continue;
+            t.F.push_back(f);
+            t.E.push_back(e);
+        }
+    struct TEntry {
+        double Need;
+        int32_t Target;
+        int32_t Pair;
+    };
+    std::vector<TEntry> Entries;
+    Entries.reserve(t.F.size() * Targets.size());
+    for (size_t k = 0; k < t.F.size(); ++k) {
+        const long double Ratio =
+            static_cast<long double>(G.Distinct[static_cast<size_t>(t.F[k])]) / G.Distinct[static_cast<size_t>(t.E[k])];
+        for (size_t p = 0; p < Targets.size(); ++p)
+            Entries.push_back(
+                {static_cast<double>(Targets[p].Feed * Ratio), static_cast<int32_t>(p), static_cast<int32_t>(k)});
+    }
+    std::sort(Entries.begin(), Entries.end(), [](const TEntry& a, const TEntry& b) { return a.Need < b.Need; });
+    for (const TEntry& x : Entries) {
+        t.Need.push_back(x.Need);
+        t.Target.push_back(x.Target);
+        t.Pair.push_back(x.Pair);
+    }
+    return t;
+}
+
+// What every worker reads.
+struct TRun {
+    const TSetupRun& S; // the gear set and the machine, for the walks
+    const std::vector<TChartTarget>& Targets;
+    std::vector<long double> Windows; // per target, at least the feed test's own tolerance
+    long double ScanLow = 1;          // a node's scale is multiplied by these to bound the table's scan
+    long double ScanHigh = 1;
+    TPairTable Full;
+    TPairTable Must; // the pairs that use MustUse
+    int32_t MustUse = -1;
+
+    int32_t T(int32_t i) const { return S.T(i); }
+};
+
+// One worker's counts and best trains.
+class TWorker {
+public:
+    TWorker(const TRun& Run) : R(Run), Counts(Run.S.G.Counts), Best(Run.Targets.size()) {}
+
+    void Unit(int32_t Setup, int32_t a, int32_t b) {
+        if (Counts[Idx(a)] < 1)
+            return;
+        --Counts[Idx(a)];
+        if (Counts[Idx(b)] >= 1) {
+            --Counts[Idx(b)];
+            if (Setup == 1)
+                Setup1(a, b);
+            else if (Setup == 2)
+                Stud<2>(a, b);
+            else
+                Stud<3>(a, b);
+            ++Counts[Idx(b)];
+        }
+        ++Counts[Idx(a)];
+    }
+
+    std::vector<TChartCandidate>& Results() { return Best; }
+
+private:
+    static size_t Idx(int32_t i) { return static_cast<size_t>(i); }
+
+    bool Within(size_t p, double Feed, long double& Key) const {
+        Key = ChartErrorKey(Feed, R.Targets[p].Feed);
+        return Key <= R.Windows[p];
+    }
+
+    // Whether a train with this error and setup could still beat the best of target p (ties are looked at).
+    bool MayBeat(size_t p, long double Key) const { return !Best[p].Found || Key <= Best[p].ErrorKey; }
+
+    void Offer(size_t p, long double Key, const TCalcParams& Train, const std::array<int32_t, 7>& Order) {
+        TChartCandidate c;
+        c.Found = true;
+        c.Train = Train;
+        c.ErrorKey = Key;
+        c.Order = Order;
+        if (ChartBetter(c, Best[p]))
+            Best[p] = c;
+    }
+
+    // L = i and D = j taken: every idler, with the spacer beside it.
+    void Setup1(int32_t i, int32_t j) {
+        if (!Setup1MayDrive(R.S, j) || R.T(i) <= 0)
+            return;
+        const double feed = Setup1Feed(R.T(j), R.T(i), R.S.Machine);
+        Matched.clear();
+        for (size_t p = 0; p < R.Targets.size(); ++p) {
+            long double Key = 0;
+            if (Within(p, feed, Key))
+                Matched.push_back(p);
+        }
+        if (Matched.empty())
+            return;
+        WalkSetup1Idlers(R.S, i, j, Counts, [&](int32_t k, double r, double m, int32_t Spacer) {
+            if (R.MustUse >= 0 && i != R.MustUse && j != R.MustUse && k != R.MustUse && Spacer != R.MustUse)
+                return true;
+            double Twist = 0;
+            if (!TwistTest(r, m, R.S.Machine, R.S.DriverAngle, Twist))
+                return true;
+            const TCalcParams s{.Driver = R.T(j),
+                                .Driven1 = R.T(k),
+                                .Driver1 = R.T(Spacer),
+                                .Leadscrew = R.T(i),
+                                .Setup = 1,
+                                .Feed = feed,
+                                .Twist = Twist};
+            for (const size_t p : Matched) {
+                long double Key = 0;
+                Within(p, feed, Key);
+                Offer(p, Key, s, {1, i, j, k, 0, 0, 0});
+            }
+            return true;
+        });
+    }
+
+    // The free (F, E) entry pairs of one node whose feed may be near a target, F with more teeth than StudTeeth.
+    // Try(p, F, E) looks at each; E may be F's entry only when it has a second free copy.
+    template <class TTry> void ScanPairs(long double Scale, bool NodeUsesMust, int32_t StudTeeth, const TTry& Try) {
+        const bool OnlyMust = R.MustUse >= 0 && !NodeUsesMust;
+        const TPairTable& t = OnlyMust ? R.Must : R.Full;
+        const TSearchGears& G = R.S.G;
+        const double Low = static_cast<double>(Scale * R.ScanLow);
+        const double High = static_cast<double>(Scale * R.ScanHigh);
+        auto it = std::lower_bound(t.Need.begin(), t.Need.end(), Low);
+        for (; it != t.Need.end() && *it <= High; ++it) {
+            const auto x = static_cast<size_t>(it - t.Need.begin());
+            const auto k = static_cast<size_t>(t.Pair[x]);
+            if (G.Distinct[static_cast<size_t>(t.F[k])] <= StudTeeth)
+                continue;
+            for (const int32_t* F = G.EntriesBegin(t.F[k]); F != G.EntriesEnd(t.F[k]); ++F) {
+                if (Counts[Idx(*F)] < 1)
+                    continue;
+                for (const int32_t* E = G.EntriesBegin(t.E[k]); E != G.EntriesEnd(t.E[k]); ++E)
+                    if (Counts[Idx(*E)] - (*E == *F ? 1 : 0) >= 1 && (!OnlyMust || *F == R.MustUse || *E == R.MustUse))
+                        Try(static_cast<size_t>(t.Target[x]), *F, *E);
+            }
+        }
+    }
+
+    // Setups 2 and 3 from the pair L = a, B = b (taken) out: the walk to each place of the raised-arm stud, then
+    // the (F, E) pairs near a target.
+    template <int Setup> void Stud(int32_t a, int32_t b) {
+        if (R.T(a) <= 0 || (Setup == 3 && R.T(b) <= 0))
+            return;
+        const TStudWalker<Setup> W(R.S);
+        W.WalkHorizontal(a, b, Counts, [&](const THorizontalNode& H) {
+            return W.WalkStud(H, Counts, [&](int32_t c, double y) {
+                if (R.T(c) <= 0)
+                    return true;
+                const long double Scale = W.FeedShare(H) * R.T(c);
+                const bool Uses = a == R.MustUse || b == R.MustUse || H.K == R.MustUse || c == R.MustUse;
+                ScanPairs(Scale, Uses, R.T(c), [&](size_t p, int32_t F, int32_t E) {
+                    if (!W.DrivenFits(H, c, y, F))
+                        return;
+                    const double Feed = W.Feed(H, c, F, E);
+                    long double Key = 0;
+                    if (!Within(p, Feed, Key) || !MayBeat(p, Key))
+                        return;
+                    double Twist = 0;
+                    if (!W.Twist(y, F, E, Twist))
+                        return;
+                    const std::array<int32_t, 7> Order = Setup == 2 ? std::array<int32_t, 7>{2, a, b, c, F, E, 0}
+                                                                    : std::array<int32_t, 7>{3, a, b, H.K, c, F, E};
+                    Offer(p, Key, W.Train(H, c, F, E, Feed, Twist), Order);
+                });
+                return true;
+            });
+        });
+    }
+
+    const TRun& R;
+    std::vector<int32_t> Counts;
+    std::vector<TChartCandidate> Best;
+    std::vector<size_t> Matched;
+};
+
+} // namespace
+
+long double ChartErrorKey(double Feed, double Wanted) {
+    const long double e = std::fabs(static_cast<long double>(Feed) - static_cast<long double>(Wanted));
+    if (std::isnan(e))
+        return HUGE_VALL;
+    return e <= kFeedTolerance ? 0.0L : e;
+}
+
+bool ChartBetter(const TChartCandidate& a, const TChartCandidate& b) {
+    if (!a.Found || !b.Found)
+        return a.Found && !b.Found;
+    if (a.ErrorKey != b.ErrorKey)
+        return a.ErrorKey < b.ErrorKey;
+    if (a.Train.Setup != b.Train.Setup)
+        return a.Train.Setup < b.Train.Setup;
+    const double ta = std::fabs(a.Train.Twist);
+    const double tb = std::fabs(b.Train.Twist);
+    if (ta != tb)
+        return ta < tb;
+    return a.Order < b.Order;
+}
+
+bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const std::vector<TChartTarget>& Targets,
+                 const TChartSearchOptions& Options, std::vector<TChartCandidate>& Best) {
+    Best.assign(Targets.size(), TChartCandidate{});
+    const TSearchGears G(Gearset);
+    if (G.N == 0 || Targets.empty())
+        return true;
+    const TSetupRun S{G, Machine, 0, 0, DriverAxisAngle(Machine)};
+    TRun R{S, Targets, {}, 1, 1, {}, {}, Options.MustUse};
+    long double Widest = 0;
+    for (const TChartTarget& t : Targets) {
+        const long double w = std::max<long double>(kFeedTolerance, t.Window);
+        R.Windows.push_back(w);
+        if (t.Feed > 0)
+            Widest = std::max(Widest, w / t.Feed);
+    }
+    // A little more than the widest relative window: the table's entries and a node's scale are rounded.
+    Widest = Widest * (1.0L + 1e-9L) + 1e-13L;
+    R.ScanLow = 1.0L / (1.0L + Widest);
+    R.ScanHigh = Widest < 1.0L ? 1.0L / (1.0L - Widest) : HUGE_VALL;
+    // Every setup but Setup 1 looks its (driven, driver) pairs up in the tables.
+    bool PairSetups = false;
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        PairSetups = PairSetups || (Options.Setups[i] && SetupTable[i].Number != 1);
+    if (PairSetups) {
+        // A gear to use that has no free copy is in no train: its table stays empty.
+        if (Options.MustUse >= 0 && Options.MustUse < G.N && G.GroupOf[static_cast<size_t>(Options.MustUse)] >= 0)
+            R.Must = BuildTable(G, Targets, G.GroupOf[static_cast<size_t>(Options.MustUse)]);
+        R.Full = BuildTable(G, Targets, -1);
+    }
+
+    std::vector<int32_t> Setups;
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        if (Options.Setups[i])
+            Setups.push_back(SetupTable[i].Number);
+    const int64_t PerSetup = static_cast<int64_t>(G.N) * G.N;
+    const int64_t Total = PerSetup * static_cast<int64_t>(Setups.size());
+    std::atomic<int64_t> Next{0};
+    std::atomic<int64_t> Done{0};
+    const auto Cancelled = [&] { return Options.Cancel && Options.Cancel->load(std::memory_order_relaxed); };
+    // Takes the next unit (one setup's outer pair) and searches it on w; false when none is left or the run is off.
+    const auto WorkOne = [&](TWorker& w) {
+        const int64_t u = Next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= Total || Cancelled())
+            return false;
+        const int32_t Setup = Setups[static_cast<size_t>(u / PerSetup)];
+        const int64_t Pair = u % PerSetup;
+        w.Unit(Setup, static_cast<int32_t>(Pair / G.N), static_cast<int32_t>(Pair % G.N));
+        Done.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    };
+
+    // The search's own threads; Options.Threads may ask for fewer.
+    int32_t Threads = SearchThreadCount();
+    if (Options.Threads > 0)
+        Threads = std::min(Threads, Options.Threads);
+    std::vector<TWorker> Workers;
+    Workers.reserve(static_cast<size_t>(Threads));
+    for (int32_t t = 0; t < Threads; ++t)
+        Workers.emplace_back(R);
+
+    std::mutex Mutex;
+    std::condition_variable Finished;
+    int32_t Running = Threads - 1;
+    {
+        const TPoolJob Job(Threads - 1, [&](int32_t w) {
+            while (WorkOne(Workers[static_cast<size_t>(w)])) {
+            }
+            std::lock_guard<std::mutex> Lock(Mutex);
+            --Running;
+            Finished.notify_all();
+        });
+        {
+            std::lock_guard<std::mutex> Lock(Mutex);
+            Running -= Threads - 1 - Job.Helpers(); // those the pool could not give
+        }
+        // The calling thread works too, reporting progress between its units.
+        TWorker& Own = Workers[0];
+        auto LastReport = std::chrono::steady_clock::now();
+        while (WorkOne(Own)) {
+            const auto Now = std::chrono::steady_clock::now();
+            if (Options.OnProgress && Now - LastReport > std::chrono::milliseconds(40)) {
+                LastReport = Now;
+                Options.OnProgress(static_cast<double>(Done.load()) / static_cast<double>(Total));
+            }
+        }
+        std::unique_lock<std::mutex> Lock(Mutex);
+        while (Running > 0) {
+            Finished.wait_for(Lock, std::chrono::milliseconds(40));
+            if (Options.OnProgress && Running > 0) {
+                Lock.unlock();
+                Options.OnProgress(static_cast<double>(Done.load()) / static_cast<double>(Total));
+                Lock.lock();
+            }
+        }
+    }
+    for (TWorker& w : Workers)
+        for (size_t p = 0; p < Targets.size(); ++p)
+            if (ChartBetter(w.Results()[p], Best[p]))
+                Best[p] = w.Results()[p];
+    if (Options.OnProgress)
+        Options.OnProgress(1.0);
+    return !Cancelled();
+}

@@ -1,0 +1,337 @@
+#pragma once
+// The fast search of Setups 2 and 3 beyond the walker (uStudWalker.h): for each place of the horizontal-arm stud,
+// the driver C on the raised-arm stud, the driven gear F beside it and the initial driver E.
+//
+// With the band and the horizontal-arm stud's gears known, the feed bounds T(C) * T(E) / T(F). Where few (C, F, E)
+// triples of tooth counts fall inside, they come from the triple index at once, and only their gears are placed and
+// tested. Otherwise each C is walked, and for each the band bounds T(E) / T(F): the pair index gives the (F, E) pairs
+// inside, or, where many fall inside, F and E are walked with a quick look at E's teeth. Either way the trains that
+// pass come out in the straight loops' order (C, then F, then E, by place in the gear set) with the straight loops'
+// arithmetic; every window is wider than the feed's rounding, and the exact tests decide.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "calc/fast/uFeedIndexes.h"
+#include "calc/fast/uStudWalker.h"
+
+// A run of Setup 2 or 3: the run's state, the band for the windows and the feed indexes, built on first use.
+class TIndexedSetupRun : public TSetupRun {
+public:
+    TIndexedSetupRun(const TSearchGears& Gears, const TWorkingParams& Machine, double MinFeed, double MaxFeed)
+        : TSetupRun{Gears, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}, Band(MinFeed, MaxFeed),
+          FMayIndex(Gears.Groupable && Gears.N > 0 && std::isfinite(Machine.STD_FEED) &&
+                    Machine.STD_FEED >= kLeastStdFeed && Machine.STD_FEED <= kMostStdFeed) {}
+
+    // The indexes, or null where windows must not be used: a gear set whose tooth counts cannot stand for its
+    // entries, or a leadscrew feed that is not a plain positive number (the feed would not rise with the ratios, or
+    // could overflow). Built by the first pair that needs them, so a run that stops early never builds them.
+    const TFeedIndexes* Indexes() const {
+        if (!FMayIndex)
+            return nullptr;
+        std::call_once(FOnce, [this] { FIndexes = FeedIndexesFor(G.Distinct); });
+        return FIndexes.get();
+    }
+
+    const TFeedBand Band;
+
+private:
+    static constexpr double kLeastStdFeed = 1e-30;
+    static constexpr double kMostStdFeed = 1e30;
+
+    const bool FMayIndex;
+    mutable std::once_flag FOnce;
+    mutable std::shared_ptr<const TFeedIndexes> FIndexes;
+};
+
+// What one pair's search keeps between its nodes.
+struct TStudScratch {
+    std::vector<int64_t> Keys;   // trains to try, by place in the loops
+    std::vector<uint32_t> Stamp; // per tooth count of C: placed in the node of this stamp
+    std::vector<uint8_t> Placed; // the stud has a place for it
+    std::vector<double> Y;       // and stands there
+    uint32_t Node = 0;
+
+    explicit TStudScratch(const TSearchGears& G)
+        : Stamp(G.Distinct.size()), Placed(G.Distinct.size()), Y(G.Distinct.size()) {}
+};
+
+template <int Setup> class TStudSearch {
+public:
+    TStudSearch(const TIndexedSetupRun& Run, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
+                const TPairControl& Control)
+        : R(Run), W(Run), G(Run.G), FCounts(Counts), FOut(Out), FControl(Control), S(Run.G) {}
+
+    // One outer pair: L = a and B = b, both taken.
+    void Pair(int32_t a, int32_t b) {
+        W.WalkHorizontal(a, b, FCounts, [this](const THorizontalNode& H) {
+            if (!FControl.GoOn(FOut.size()))
+                return false;
+            Horizontal(H);
+            return !FControl.Abandoned();
+        });
+    }
+
+private:
+    // Triples in a node's window up to this many are tried one by one; more, and C is walked.
+    size_t SparseTriples() const { return 4 * G.Distinct.size() + 64; }
+    // (F, E) pairs in a C's window up to this many are gathered; more, and F and E are walked.
+    size_t SparsePairs() const { return 2 * static_cast<size_t>(G.N) + 16; }
+
+    void Horizontal(const THorizontalNode& H) {
+        const TFeedIndexes* X = R.Indexes();
+        double Low = 0;
+        double High = 0;
+        if (X != nullptr) {
+            // No feed at all can pass: nothing of this node can either.
+            if (!R.Band.Bounds(W.FeedShare(H), Low, High))
+                return;
+            size_t First = 0;
+            size_t Last = 0;
+            X->Triples.Window(Low, High, First, Last);
+            if (X->Triples.Usable() && Last - First <= SparseTriples()) {
+                Triples(H, X->Triples, First, Last);
+                return;
+            }
+        }
+        if (X == nullptr || !X->Pairs.Usable()) {
+            W.WalkStud(H, FCounts, [&](int32_t c, double y) {
+                if (!FControl.GoOn(FOut.size()))
+                    return false;
+                Walk(H, c, y, false, 0, 0);
+                return true;
+            });
+            return;
+        }
+        // The window of T(E) / T(F) for each C, found before its stud is placed: most lead nowhere.
+        size_t First = 0;
+        size_t Last = 0;
+        double LowRatio = 0;
+        double HighRatio = 0;
+        const auto Worth = [&](int32_t c) {
+            LowRatio = Low * G.InvTeeth[static_cast<size_t>(c)];
+            HighRatio = High * G.InvTeeth[static_cast<size_t>(c)];
+            X->Pairs.Window(LowRatio, HighRatio, First, Last);
+            return First < Last; // no F and E of the set bring the feed into the band
+        };
+        W.WalkStud(
+            H, FCounts,
+            [&](int32_t c, double y) {
+                if (!FControl.GoOn(FOut.size()))
+                    return false;
+                if (Last - First <= SparsePairs())
+                    Pairs(H, c, y, X->Pairs, First, Last);
+                else
+                    Walk(H, c, y, true, LowRatio, HighRatio);
+                return true;
+            },
+            Worth);
+    }
+
+    // MostDrivenId's answer where it cannot bound F.
+    static constexpr int32_t kUnbounded = INT32_MAX;
+
+    // The highest id of F's tooth counts whose clearances hold with C = c on the stud y from the origin, -1 for none.
+    // Both gaps shrink as F grows, so they hold for every lower id too: a binary search finds the edge with the
+    // very tests the straight loops make. Where the tooth counts cannot stand for their entries or the pitch radii
+    // do not rise with them, kUnbounded: each F is then tested.
+    int32_t MostDrivenId(const THorizontalNode& H, int32_t c, double y) const {
+        if (!(G.Groupable && G.RadiiRise))
+            return kUnbounded;
+        int32_t Pass = 0;
+        auto Fail = static_cast<int32_t>(G.Distinct.size());
+        while (Pass < Fail) {
+            const int32_t Mid = Pass + (Fail - Pass) / 2;
+            if (W.DrivenFits(H, c, y, G.FirstEntry(Mid)))
+                Pass = Mid + 1;
+            else
+                Fail = Mid;
+        }
+        return Pass - 1;
+    }
+
+    // Tries the train C = c, F = f, E = e with the stud y from the origin; records it when it passes.
+    void Try(const THorizontalNode& H, int32_t c, double y, int32_t f, int32_t e) {
+        const double Feed = W.Feed(H, c, f, e);
+        if (!FeedPasses(Feed, R.MinFeed, R.MaxFeed))
+            return;
+        double Twist = 0;
+        if (W.Twist(y, f, e, Twist))
+            FOut.push_back(W.Train(H, c, f, e, Feed, Twist));
+    }
+
+    // The gathered keys, in the loops' order; Decode gives C, F and E of a key.
+    template <class TDecode> void TryKeys(const THorizontalNode& H, const TDecode& Decode) {
+        std::sort(S.Keys.begin(), S.Keys.end());
+        size_t Tried = 0;
+        for (const int64_t Key : S.Keys) {
+            if ((++Tried & 4095) == 0 && !FControl.GoOn(FOut.size()))
+                return;
+            int32_t c = 0;
+            int32_t f = 0;
+            int32_t e = 0;
+            double y = 0;
+            Decode(Key, c, f, e, y);
+            Try(H, c, y, f, e);
+        }
+    }
+
+    // The node's triples of tooth counts [First, Last) of the index, expanded to the free entries that stand for them.
+    void Triples(const THorizontalNode& H, const TFeedTripleIndex& Index, size_t First, size_t Last) {
+        S.Keys.clear();
+        ++S.Node;
+        const int64_t N = G.N;
+        for (size_t k = First; k < Last; ++k) {
+            int32_t cId = 0;
+            int32_t fId = 0;
+            int32_t eId = 0;
+            Index.Triple(k, cId, fId, eId);
+            const size_t ci = static_cast<size_t>(cId);
+            if (S.Stamp[ci] != S.Node) {
+                S.Stamp[ci] = S.Node;
+                S.Placed[ci] = W.PlaceStud(H, G.FirstEntry(cId), S.Y[ci]) ? 1 : 0;
+            }
+            if (S.Placed[ci] == 0 || !W.DrivenFits(H, G.FirstEntry(cId), S.Y[ci], G.FirstEntry(fId)))
+                continue;
+            for (const int32_t* c = G.EntriesBegin(cId); c != G.EntriesEnd(cId); ++c) {
+                if (FCounts[static_cast<size_t>(*c)] < 1)
+                    continue;
+                // F has more teeth than C, so it is never C's entry.
+                for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
+                    if (FCounts[static_cast<size_t>(*f)] < 1)
+                        continue;
+                    for (const int32_t* e = G.EntriesBegin(eId); e != G.EntriesEnd(eId); ++e)
+                        if (FCounts[static_cast<size_t>(*e)] - (*e == *c ? 1 : 0) - (*e == *f ? 1 : 0) >= 1)
+                            S.Keys.push_back((*c * N + *f) * N + *e);
+                }
+            }
+        }
+        TryKeys(H, [&](int64_t Key, int32_t& c, int32_t& f, int32_t& e, double& y) {
+            c = static_cast<int32_t>(Key / N / N);
+            f = static_cast<int32_t>(Key / N % N);
+            e = static_cast<int32_t>(Key % N);
+            y = S.Y[static_cast<size_t>(G.GroupOf[static_cast<size_t>(c)])];
+        });
+    }
+
+    // C = c taken, with few (F, E) pairs of tooth counts in its window [First, Last) of the pair index.
+    void Pairs(const THorizontalNode& H, int32_t c, double y, const TFeedPairIndex& Index, size_t First, size_t Last) {
+        S.Keys.clear();
+        const int64_t N = G.N;
+        const int32_t MostDriven = MostDrivenId(H, c, y);
+        for (size_t k = First; k < Last; ++k) {
+            const int32_t fId = Index.DrivenId(k);
+            if (G.Distinct[static_cast<size_t>(fId)] <= R.T(c) || fId > MostDriven ||
+                (MostDriven == kUnbounded && !W.DrivenFits(H, c, y, G.FirstEntry(fId))))
+                continue;
+            const int32_t eId = Index.DriverId(k);
+            for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
+                if (FCounts[static_cast<size_t>(*f)] < 1)
+                    continue;
+                for (const int32_t* e = G.EntriesBegin(eId); e != G.EntriesEnd(eId); ++e)
+                    if (FCounts[static_cast<size_t>(*e)] - (*e == *f ? 1 : 0) >= 1)
+                        S.Keys.push_back(*f * N + *e);
+            }
+        }
+        TryKeys(H, [&](int64_t Key, int32_t& cc, int32_t& f, int32_t& e, double& yy) {
+            cc = c;
+            f = static_cast<int32_t>(Key / N);
+            e = static_cast<int32_t>(Key % N);
+            yy = y;
+        });
+    }
+
+    // C = c taken: F and E walked as the straight loops do, with the tooth bounds of the window (when Windowed) as a
+    // quick first look at each E.
+    void Walk(const THorizontalNode& H, int32_t c, double y, bool Windowed, double LowRatio, double HighRatio) {
+        const int32_t MostDriven = MostDrivenId(H, c, y);
+        if (Windowed && G.Ascending && MostDriven != kUnbounded) {
+            WalkByToothCount(H, c, y, LowRatio, HighRatio, MostDriven);
+            return;
+        }
+        const int32_t N = G.N;
+        for (int32_t f = 0; f < N; ++f) {
+            if (FCounts[static_cast<size_t>(f)] < 1 || R.T(f) <= R.T(c))
+                continue;
+            if (MostDriven == kUnbounded ? !W.DrivenFits(H, c, y, f) : G.GroupOf[static_cast<size_t>(f)] > MostDriven)
+                continue;
+            if (!FControl.GoOn(FOut.size()))
+                return;
+            --FCounts[static_cast<size_t>(f)];
+            // The ratio bounds carry far more slack than these products' rounding.
+            const double DrivenTeeth = R.T(f);
+            const double LowTeeth = LowRatio * DrivenTeeth;
+            const double HighTeeth = HighRatio * DrivenTeeth;
+            for (int32_t e = 0; e < N; ++e) {
+                if (FCounts[static_cast<size_t>(e)] < 1)
+                    continue;
+                if (Windowed) {
+                    const double DriverTeeth = R.T(e);
+                    if (!(DriverTeeth >= LowTeeth && DriverTeeth <= HighTeeth))
+                        continue;
+                }
+                Try(H, c, y, f, e);
+            }
+            ++FCounts[static_cast<size_t>(f)];
+        }
+    }
+
+    // The same where the entries come in rising tooth counts: F runs over the tooth counts above C's that clear
+    // (up to MostDriven), E over those within the window, whose ends only rise with F; each count's entries in
+    // gear-set order, which is then the loops' own order.
+    void WalkByToothCount(const THorizontalNode& H, int32_t c, double y, double LowRatio, double HighRatio,
+                          int32_t MostDriven) {
+        const auto Ids = static_cast<int32_t>(G.Distinct.size());
+        size_t EFrom = 0;
+        size_t ETo = 0;
+        for (int32_t fId = G.GroupOf[static_cast<size_t>(c)] + 1; fId <= MostDriven && fId < Ids; ++fId) {
+            // The ratio bounds carry far more slack than these products' rounding.
+            const double DrivenTeeth = G.Distinct[static_cast<size_t>(fId)];
+            const double LowTeeth = LowRatio * DrivenTeeth;
+            const double HighTeeth = HighRatio * DrivenTeeth;
+            while (EFrom < G.Distinct.size() && !(G.Distinct[EFrom] >= LowTeeth))
+                ++EFrom;
+            ETo = std::max(ETo, EFrom);
+            while (ETo < G.Distinct.size() && G.Distinct[ETo] <= HighTeeth)
+                ++ETo;
+            for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
+                if (FCounts[static_cast<size_t>(*f)] < 1)
+                    continue;
+                if (!FControl.GoOn(FOut.size()))
+                    return;
+                --FCounts[static_cast<size_t>(*f)];
+                for (size_t eId = EFrom; eId < ETo; ++eId)
+                    for (const int32_t* e = G.EntriesBegin(static_cast<int32_t>(eId));
+                         e != G.EntriesEnd(static_cast<int32_t>(eId)); ++e)
+                        if (FCounts[static_cast<size_t>(*e)] >= 1)
+                            Try(H, c, y, *f, *e);
+                ++FCounts[static_cast<size_t>(*f)];
+            }
+        }
+    }
+
+    const TIndexedSetupRun& R;
+    const TStudWalker<Setup> W;
+    const TSearchGears& G;
+    std::vector<int32_t>& FCounts;
+    std::vector<TCalcParams>& FOut;
+    const TPairControl& FControl;
+    TStudScratch S;
+};
+
+// The whole search of Setup 2 or 3.
+template <int Setup>
+void SearchIndexedSetup(TACalcParams& Solutions, int32_t& SolutionCount, const TGearset& Gearset, double MinFeed,
+                        double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                        const TWorkingParams& Machine, const TStopRule& Rule) {
+    const TSearchGears G(Gearset);
+    const TIndexedSetupRun Run(G, Machine, MinFeed, MaxFeed);
+    SearchPairsInOrder(
+        Solutions, SolutionCount, G.Counts, ProgressFrom, ProgressTo, OnProgress, {},
+        [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
+               const TPairControl& Control) { TStudSearch<Setup>(Run, Counts, Out, Control).Pair(a, b); },
+        Rule);
+}

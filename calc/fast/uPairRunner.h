@@ -1,0 +1,94 @@
+#pragma once
+// Runs the outer pairs of a setup's search, on the calling thread and the worker pool, and commits their trains in
+// pair order.
+//
+// Every pair starts from the same free counts (the inner loops give back what they take), so pairs are
+// independent. The calling thread appends each pair's trains to the list and calls the progress callback for it,
+// in pair order and with the position the straight search would report, so the list, the positions and the stop
+// point are the same as a loop-by-loop run. Pairs ahead of the one being committed are searched only within bounds:
+// a window of pairs that starts small and widens as pairs are committed, a cap on the trains held for pairs not yet
+// committed, and, when the run's stop rule is known, no pair that the run could no longer keep. A pair ahead that
+// grows too big is put off and searched again when its turn comes. A setup that ends quickly runs on the calling
+// thread alone.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "calc/fast/uWorkerPool.h"
+#include "calc/model/uCalc.h"
+
+// The state of a run that every pair's search looks at.
+struct TPairRunFlags {
+    std::atomic<bool> Stop{false};             // the run has ended: no pair is wanted any more
+    const std::atomic<bool>* Cancel = nullptr; // the run's cancel flag, if it told one
+    std::atomic<int64_t> Head{0};              // the place of the pair being committed
+};
+
+// What a pair's search looks at at every node of its inner loops.
+class TPairControl {
+public:
+    // A control that always goes on: a search outside any run.
+    TPairControl() = default;
+    // For the pair at place Pair; HeadPair when it is the one being committed. A pair ahead may hold MostHeld trains.
+    TPairControl(const TPairRunFlags& Flags, int64_t Pair, bool HeadPair, size_t MostHeld)
+        : FFlags(&Flags), FPair(Pair), FHeadPair(HeadPair), FMostHeld(MostHeld) {}
+
+    // False when the search of the pair must end at once, with Held trains found so far: the run has ended or been
+    // cancelled, or the pair is ahead of the one being committed and holds more trains than a pair ahead may. The
+    // pair is then dropped whole, whatever it found.
+    bool GoOn(size_t Held) const {
+        if (FFlags == nullptr)
+            return true;
+        if (FAbandoned)
+            return false;
+        const bool Quit = FFlags->Stop.load(std::memory_order_relaxed) ||
+                          (FFlags->Cancel != nullptr && FFlags->Cancel->load(std::memory_order_relaxed)) ||
+                          (!FHeadPair && Held > FMostHeld && FFlags->Head.load(std::memory_order_relaxed) != FPair);
+        FAbandoned = Quit;
+        return !Quit;
+    }
+
+    // GoOn answered false at least once: what the search found is incomplete.
+    bool Abandoned() const { return FAbandoned; }
+
+private:
+    const TPairRunFlags* FFlags = nullptr;
+    int64_t FPair = 0;
+    bool FHeadPair = true;
+    size_t FMostHeld = 0;
+    mutable bool FAbandoned = false;
+};
+
+// Searches one outer pair (a, b). Counts holds the free copies with a and b already taken; the search may take
+// and give back copies but must leave Counts as it found it, also when it returns early. Trains go to Out in search
+// order. The search asks Control.GoOn(Out.size()) at every node and returns as soon as the answer is false.
+using TPairSearch = std::function<void(int32_t a, int32_t b, std::vector<int32_t>& Counts,
+                                       std::vector<TCalcParams>& Out, const TPairControl& Control)>;
+
+// Whether the gear at index b may be the second gear of a pair at all (before its count is looked at).
+using TSecondGearRule = std::function<bool(int32_t b)>;
+
+// The outer loops of a setup: a over 0..N-1 with a free copy, b over 0..N-1 with a free copy once a is taken and
+// allowed by SecondAllowed (empty: any). Each such pair is searched, its trains appended, and OnProgress called
+// with its position; a false answer ends the run after that pair. Rule tells what OnProgress will answer: no pair
+// is searched beyond the one whose trains take the count past Rule.MaxCount, and once Rule.Cancel is set, the pair
+// being searched is dropped whole and the run returns without another progress call. Counts are the free copies at
+// the start; the gear set itself is not touched.
+void SearchPairsInOrder(TACalcParams& Solutions, int32_t& SolutionCount, const std::vector<int32_t>& Counts,
+                        int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
+                        const TSecondGearRule& SecondAllowed, const TPairSearch& Search, const TStopRule& Rule = {});
+
+// The bounds on the work done ahead of the pair being committed. The defaults suit every search; tests make them
+// small so that every path (helpers at once, a pair put off, a full window) is taken on small gear sets.
+struct TPairRunnerLimits {
+    std::chrono::microseconds AloneFor{2000}; // a setup done sooner never wakes the worker pool
+    int64_t LeastWindowPerThread = 2;         // pairs ahead at the start, per thread; two more per pair committed
+    size_t MostHeldByAPair = size_t{1} << 17; // trains a pair ahead may hold (6 MB) before it is put off
+    int64_t MostHeldAhead = int64_t{1} << 19; // trains all pairs ahead may hold together (24 MB)
+};
+// Meant to be set between searches, not during one.
+void SetPairRunnerLimits(const TPairRunnerLimits& Limits);
+TPairRunnerLimits PairRunnerLimits();

@@ -1,0 +1,83 @@
+#pragma once
+// One whole calculation run without a window: the setups under the progress stop rule, the optional filter, the
+// display cap and the status texts. The CLI, the wizard and the window's worker thread all run searches through it.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/run/uCalcRun.h"
+
+// Status texts of a run, in the order they appear.
+inline constexpr const char* StatusCalculating = "Calculating...";
+inline constexpr const char* StatusFiltering = "Filtering: please wait...";
+
+// What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say. A solution takes 48 bytes, so
+// the list stays under about 500 MB (under 1 GB while it grows); the shown rows bound what a sort ranks and what an
+// export writes (about 90 bytes a row).
+struct TRunLimits {
+    int32_t Solutions = 10'000'000; // the run stops at the first progress call at or past this count
+    int32_t Rows = 250'000;         // at most this many rows are shown and exported
+};
+
+// Called at every progress call of a setup, on the searching thread: the position on the 0..1000 scale and the
+// number of solutions found so far.
+using TRunObserver = std::function<void(int32_t Position, int32_t SolutionCount)>;
+
+// Called with each status text as the run reaches it ("Calculating...", "Filtering: please wait...", "Done: ...").
+using TStatusObserver = std::function<void(const std::string& Text)>;
+
+struct TSearchResult {
+    TACalcParams Solutions; // entries 0 .. SolutionCount - 1 are valid
+    int32_t SolutionCount = 0;
+    int32_t Shown = 0;            // how many of them reach the grid and the export
+    bool Stopped = false;         // the progress answer was "stop" at least once (cancel or more than MAX_CALCS found)
+    bool Cancelled = false;       // the cancel flag was seen set during the search
+    bool LimitReached = false;    // stopped by TRunLimits::Solutions, not by MAX_CALCS or a cancel
+    bool FilterCancelled = false; // the filter was cancelled: the list is the search's, unfiltered
+    std::string Error;            // what escaped from a setup, if anything; the run went on with what was found
+    std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
+    int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
+
+    // The final "Done: " text; empty for a result that no run has filled.
+    std::string DoneText() const { return StatusTexts.empty() ? std::string() : StatusTexts.back(); }
+};
+
+// The progress dialog's stop rule: go on (true) while no more than MaxCalcs solutions are found and no cancel.
+bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled);
+
+// Runs the enabled setups over Gearset (already built, every gear's DP set to the machine's), filters when Filter
+// is set, and works out the shown count and the status texts. A std::exception escaping a setup is caught into Error
+// and the run goes on with the trains found before it. Limits bound the memory of a run; reaching one is told in
+// the "Done: " text.
+//
+// Cancel (may be null) stops the search: it is read at every progress call, and a setup also sees it within a
+// pair, drops that pair whole and returns, so the list holds the trains of the pairs searched to their end before
+// the cancel was seen. The filter still runs on them, as after a complete search. CancelFilter (may be null) stops
+// the filter, looked at every few thousand steps: the list then stays as the search left it, unfiltered, and the
+// "Done: " text says so.
+TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine, bool Filter,
+                        const std::atomic<bool>* Cancel = nullptr, const TRunObserver& OnProgress = {},
+                        const TStatusObserver& OnStatus = {}, const TRunLimits& Limits = {},
+                        const std::atomic<bool>* CancelFilter = nullptr);
+
+// The "Done: " text of a run: the usual one with the shown rows capped by Limits.Rows, and a note when the run was
+// stopped by Limits.Solutions.
+std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits);
+
+// What the "Done: " text adds when the filter was cancelled.
+inline constexpr const char* FilterCancelledNote = " (filtering cancelled: the trains are shown unfiltered)";
+
+// The grid's rows for a result: the title row, then one row per shown solution numbered from 1.
+std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
+// The same data rows one at a time: how many there are, and a source that makes each (it refers to Result, which
+// must outlive it).
+size_t ResultRowCount(const TSearchResult& Result);
+TSolutionRowSource ResultRowSource(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator);
+
+// Writes rows (title row first) as CSV: the exact bytes of the window's export. Open files in binary mode.
+void WriteRowsCsv(std::ostream& Out, const std::vector<TSolutionRow>& Rows);
+// The same bytes for the title row and then Count rows made by Row, one at a time.
+void WriteRowsCsv(std::ostream& Out, size_t Count, const TSolutionRowSource& Row);
