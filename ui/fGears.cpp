@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "calc/text/uFormat.h"
 #include "data/uErrors.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
@@ -166,8 +167,9 @@ QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) cons
     if (values[0] < 1)
         return QStringLiteral("A gear needs at least 1 tooth");
     if (FGears->FindByTeeth(values[0]) != nullptr)
-        return QStringLiteral("A %1-tooth gear is in the list already; double-click its row to change how many you "
+        return QStringLiteral("%1 %2-tooth gear is in the list already; double-click its row to change how many you "
                               "have")
+            .arg(QLatin1String(ArticleForNumber(values[0])))
             .arg(values[0]);
     return QString();
 }

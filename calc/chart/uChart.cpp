@@ -313,7 +313,8 @@ std::string ChartBestBuyText(const TChartResult& Result, const std::string& Deci
     if (Result.BestBuyTeeth == 0)
         return "No single gear of " + std::to_string(BuyTeethFrom) + " to " + std::to_string(BuyTeethTo) +
                " teeth fills a gap.";
-    const std::string Gear = "A " + std::to_string(Result.BestBuyTeeth) + "-tooth gear fills ";
+    const std::string Gear = std::string(ArticleForNumber(Result.BestBuyTeeth)) + " " +
+                             std::to_string(Result.BestBuyTeeth) + "-tooth gear fills ";
     const std::string Gaps = std::to_string(Result.Gaps);
     if (Result.Gaps == 1)
         return Gear + "the 1 gap.";

@@ -38,3 +38,13 @@ std::string FormatFixed(long double Value, int Width, int Decimals, const std::s
 std::string FormatGeneral(double Value, const std::string& DecimalSeparator) {
     return WithSeparator(ToChars(Value, std::chars_format::general, 15), DecimalSeparator);
 }
+
+const char* ArticleForNumber(int64_t Number) {
+    // Said in groups of three digits: the first group's first word decides (eight, eleven, eighteen, eighty-,
+    // eight hundred).
+    uint64_t n = Number < 0 ? 0 : static_cast<uint64_t>(Number);
+    while (n >= 1000)
+        n /= 1000;
+    const bool Vowel = n == 8 || n == 11 || n == 18 || (n >= 80 && n <= 89) || (n >= 800 && n <= 899);
+    return Vowel ? "An" : "A";
+}

@@ -253,6 +253,12 @@ TEST(Chart, BestBuyTextCounts) {
         {18, 67, 12, "A 67-tooth gear fills 12 of the 18 gaps."},
         {2, 40, 1, "A 40-tooth gear fills 1 of the 2 gaps."},
         {24, 127, 24, "A 127-tooth gear fills all 24 gaps."},
+        // "an" where the number is said with a vowel first
+        {2, 18, 2, "An 18-tooth gear fills all 2 gaps."},
+        {5, 84, 3, "An 84-tooth gear fills 3 of the 5 gaps."},
+        {1, 11, 1, "An 11-tooth gear fills the 1 gap."},
+        {1, 8, 1, "An 8-tooth gear fills the 1 gap."},
+        {1, 108, 1, "A 108-tooth gear fills the 1 gap."},
         {3, 0, 0, "No single gear of 15 to 127 teeth fills a gap."},
     };
     for (const TCase& c : Cases) {
@@ -312,7 +318,7 @@ TEST(Chart, ShippedStandardSetSummary) {
     };
     const TCase Cases[] = {
         {DefaultInchPitches(), DefaultMetricPitches(), DefaultChartTolerance, "A 99-tooth gear fills the 1 gap."},
-        {{}, {0.25}, 0.1, "A 81-tooth gear fills the 1 gap."},
+        {{}, {0.25}, 0.1, "An 81-tooth gear fills the 1 gap."},
     };
     for (const TCase& c : Cases)
         EXPECT_EQ(ChartBestBuyText(BuildChart(Set, DefaultWorkingParams(), Config(c.Inch, c.Metric, c.Tolerance))),
