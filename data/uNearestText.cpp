@@ -1,7 +1,6 @@
 #include "data/uNearestText.h"
 
 #include <QStringList>
-#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -18,8 +17,7 @@ bool TrainFraction(const TCalcParams& t, int64_t& Num, int64_t& Den) {
     const int Row = SetupIndex(t.Setup);
     if (Row < 0)
         return false;
-    const std::array<int32_t, TeethColumnCount> Teeth = {t.Driver,  t.Driven1, t.Driver1,
-                                                         t.Driven2, t.Driver2, t.Leadscrew};
+    const TTrainTeeth Teeth = TrainTeeth(t);
     Num = 1;
     Den = 1;
     for (size_t i = 0; i < TeethColumnCount; ++i) {

@@ -474,11 +474,6 @@ TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machin
     return CheckTrain(Solution.Setup, TrainTeeth(Solution), Machine, DecimalSeparator);
 }
 
-TTrainTeeth TrainTeeth(const TCalcParams& Solution) {
-    return {Solution.Driver,  Solution.Driven1, Solution.Driver1,
-            Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
-}
-
 std::string RoleName(TGearRole Role) {
     switch (Role) {
     case TGearRole::Driver:

@@ -13,7 +13,6 @@
 // The six tooth counts in the grid's column order (slot i is the column TeethColumn(i)); 0 where the setup has no
 // gear.
 enum TTrainSlot : uint8_t { tsDriver = 0, tsDriven1, tsDriver1, tsDriven2, tsDriver2, tsLeadscrew };
-using TTrainTeeth = std::array<int32_t, TeethColumnCount>;
 static_assert(TeethColumn(tsLeadscrew) == scLeadscrew);
 
 struct TPoint2 {
@@ -98,8 +97,6 @@ TTrainCheck CheckTrain(int32_t Setup, const TTrainTeeth& Teeth, const TWorkingPa
                        const std::string& DecimalSeparator = ".");
 TTrainCheck CheckTrain(const TCalcParams& Solution, const TWorkingParams& Machine,
                        const std::string& DecimalSeparator = ".");
-// A solution's tooth counts in slot order.
-TTrainTeeth TrainTeeth(const TCalcParams& Solution);
 
 // "driver", "idler", "spacer", "driven", "leadscrew"
 std::string RoleName(TGearRole Role);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calc/model/uCalc.h"
+
 enum TSolutionColumn : uint8_t {
     scNo = 0,
     scTpi,
@@ -36,3 +38,10 @@ inline constexpr TSolutionColumn TeethColumn(size_t Slot) {
 
 static_assert(scTwist + 1 == SolutionColumnCount);
 static_assert(TeethColumn(TeethColumnCount - 1) == scLeadscrew);
+
+// A train's six tooth fields in column order, Driver to Leadscrew.
+using TTrainTeeth = std::array<int32_t, TeethColumnCount>;
+inline TTrainTeeth TrainTeeth(const TCalcParams& Solution) {
+    return {Solution.Driver,  Solution.Driven1, Solution.Driver1,
+            Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
+}

@@ -316,10 +316,8 @@ std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSol
     case scDriven2:
     case scDriver2:
     case scLeadscrew: {
-        const int32_t Teeth[TeethColumnCount] = {Solution.Driver,  Solution.Driven1, Solution.Driver1,
-                                                 Solution.Driven2, Solution.Driver2, Solution.Leadscrew};
         const size_t Slot = Column - scDriver;
-        return ToothText(Solution.Setup, Slot, Teeth[Slot]);
+        return ToothText(Solution.Setup, Slot, TrainTeeth(Solution)[Slot]);
     }
     case scSetup:
         return std::to_string(Solution.Setup);
@@ -343,17 +341,12 @@ uint64_t SolutionCellKey(const TCalcParams& Solution, int32_t Number, TSolutionC
     case scReduction:
         return std::bit_cast<uint64_t>(Solution.Feed);
     case scDriver:
-        return WithSetup(Solution.Driver);
     case scDriven1:
-        return WithSetup(Solution.Driven1);
     case scDriver1:
-        return WithSetup(Solution.Driver1);
     case scDriven2:
-        return WithSetup(Solution.Driven2);
     case scDriver2:
-        return WithSetup(Solution.Driver2);
     case scLeadscrew:
-        return WithSetup(Solution.Leadscrew);
+        return WithSetup(TrainTeeth(Solution)[Column - scDriver]);
     case scSetup:
         return static_cast<uint32_t>(Solution.Setup);
     case scTwist:
