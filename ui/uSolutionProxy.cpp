@@ -73,6 +73,13 @@ bool TSolutionProxy::lessThan(const QModelIndex& left, const QModelIndex& right)
 void TSolutionProxy::RankColumn(int column) {
     if (column == FRankedColumn)
         return;
+    FRankedColumn = column;
+    if (column == scNo) {
+        // The row numbers are 1 up in the run's order: a row's rank is its place, with no text to read.
+        FRanks.resize(static_cast<size_t>(FSource->rowCount()));
+        std::iota(FRanks.begin(), FRanks.end(), 0);
+        return;
+    }
     // Each distinct text is read once and compared by its key, not each row: a column of 250 000 rows holds a few
     // thousand texts at most, apart from the row numbers.
     const TColumnTexts texts = FSource->ColumnTexts(static_cast<TSolutionColumn>(column));
@@ -93,5 +100,4 @@ void TSolutionProxy::RankColumn(int column) {
     FRanks.resize(texts.RowText.size());
     for (size_t r = 0; r < FRanks.size(); ++r)
         FRanks[r] = rankOfText[static_cast<size_t>(texts.RowText[r])];
-    FRankedColumn = column;
 }
