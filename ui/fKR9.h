@@ -10,7 +10,6 @@
 #include "calc/run/uNearestTrains.h"
 #include "calc/run/uSearchRun.h"
 #include "calc/run/uSetups.h"
-#include "data/uCatalogue.h"
 #include "data/uRange.h"
 
 class QAction;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "calc/model/uWorkingParams.h"
-#include "data/uCatalogue.h"
 
 class QLabel;
 class QLineEdit;
