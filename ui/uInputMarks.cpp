@@ -12,14 +12,17 @@ void TInputMarks::Mark(QLineEdit* Box, const QString& Problem) {
     if (Found == FMarked.end()) {
         if (Problem.isEmpty())
             return;
-        FMarked.push_back({Box, Problem, Box->toolTip()});
-        // A frame of its own in place of the style's: the box keeps its size and stands out in any style.
+        FMarked.push_back({Box, Problem, Box->toolTip(), Box->minimumHeight()});
+        // A frame of its own in place of the style's, which stands out in any style; the box keeps the style's
+        // height, so nothing around it moves.
+        Box->setMinimumHeight(Box->sizeHint().height());
         Box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d01010; padding: 0px; }"));
     } else if (Problem == Found->Problem) {
         return;
     } else if (Problem.isEmpty()) {
         Box->setToolTip(Found->ToolTip);
         Box->setStyleSheet(QString());
+        Box->setMinimumHeight(Found->MinimumHeight);
         Box->setProperty(kInputProblemProperty, QString());
         FMarked.erase(Found);
         ShowFirstProblem();

@@ -26,7 +26,8 @@ private:
     struct TMarked {
         QLineEdit* Box;
         QString Problem;
-        QString ToolTip; // the box's own, given back with the mark
+        QString ToolTip;   // the box's own, given back with the mark
+        int MinimumHeight; // the same
     };
     std::vector<TMarked> FMarked; // in the order they were marked
     std::function<QString()> FStatusText;
