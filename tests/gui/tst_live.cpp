@@ -28,6 +28,23 @@ struct TAnswer {
     bool Export = false;
 };
 
+// Holds the next live run of a window on a gate before its search; the runs after it go free.
+struct TGatedRun {
+    QSemaphore Gate;
+    QPointer<TfrmCalc> Run;
+    bool Taken = false;
+
+    void HoldNext(TfrmKR9& w) {
+        w.Live()->OnRun = [this](TfrmCalc* run) {
+            if (Taken)
+                return;
+            Taken = true;
+            Run = run;
+            run->BeforeSearch = [this] { Gate.acquire(); };
+        };
+    }
+};
+
 } // namespace
 
 class TestLive : public TMainWindowTestBase {
@@ -255,21 +272,15 @@ private slots:
         w->actCalculateAll->trigger();
         const int before = w->Live()->Answers();
 
-        QSemaphore gate;
-        QPointer<TfrmCalc> first;
-        w->Live()->OnRun = [&](TfrmCalc* run) {
-            if (!first) {
-                first = run;
-                run->BeforeSearch = [&gate] { gate.acquire(); };
-            }
-        };
+        TGatedRun first;
+        first.HoldNext(*w);
         TypeOver(w->edtHigh, QStringLiteral("13"));
-        QTRY_VERIFY(first);
-        QVERIFY(!first->SearchEnded());
+        QTRY_VERIFY(first.Run);
+        QVERIFY(!first.Run->SearchEnded());
         TypeOver(w->edtHigh, QStringLiteral("14"));
-        QTRY_VERIFY(first->Finished()); // told to stop: search, filter and the nearest trains
+        QTRY_VERIFY(first.Run->Finished()); // told to stop: search, filter and the nearest trains
         QVERIFY(w->Live()->Busy());
-        gate.release();
+        first.Gate.release();
         WaitForAnswer(*w);
         QCOMPARE(w->Live()->Answers(), before + 1);
         QCOMPARE(w->edtHigh->text(), QStringLiteral("14"));
@@ -283,14 +294,11 @@ private slots:
         auto w = NewWindow();
         w->actCalculateStd->trigger();
         const int before = w->Live()->Answers();
-        QSemaphore gate;
-        QPointer<TfrmCalc> run;
-        w->Live()->OnRun = [&](TfrmCalc* r) {
-            run = r;
-            r->BeforeSearch = [&gate] { gate.acquire(); };
-        };
+        TGatedRun held;
+        held.HoldNext(*w);
         TypeOver(w->edtHigh, QStringLiteral("100"));
-        QTRY_VERIFY(run);
+        QTRY_VERIFY(held.Run);
+        const QPointer<TfrmCalc> run = held.Run;
         QTRY_VERIFY(run->isVisible());
         QVERIFY(w->Live()->DialogShown());
         QVERIFY(run->isModal());
@@ -298,7 +306,7 @@ private slots:
         QVERIFY(QApplication::overrideCursor());
 
         QTest::mouseClick(run->btnCancel, Qt::LeftButton);
-        gate.release();
+        held.Gate.release();
         WaitForAnswer(*w);
         QVERIFY(!run || !run->isVisible());
         QCOMPARE(w->Live()->Answers(), before + 1);
@@ -313,17 +321,13 @@ private slots:
         auto w = NewWindow();
         w->actCalculateStd->trigger();
         const int before = w->Live()->Answers();
-        QSemaphore gate;
-        QPointer<TfrmCalc> run;
-        w->Live()->OnRun = [&](TfrmCalc* r) {
-            run = r;
-            r->BeforeSearch = [&gate] { gate.acquire(); };
-        };
+        TGatedRun held;
+        held.HoldNext(*w);
         TypeOver(w->edtHigh, QStringLiteral("60"));
-        QTRY_VERIFY(run);
-        gate.release(); // the menu's stop waits for the worker, which must not stay on the gate
+        QTRY_VERIFY(held.Run);
+        held.Gate.release(); // the menu's stop waits for the worker, which must not stay on the gate
         w->actCalculateOnhand->trigger();
-        QVERIFY(!run);
+        QVERIFY(!held.Run);
         QVERIFY(!w->Live()->Busy());
         QCOMPARE(w->Live()->Answers(), before);
         QCOMPARE(w->Live()->Kind(), int{gskOnHand});
