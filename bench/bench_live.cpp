@@ -1,8 +1,9 @@
 // Keystroke to answer on the window's own path (offscreen): the main window over the shipped gears.txt and machine,
 // Live on, the gear set searched once from the menu; then, for each case, the last key of the wanted value is typed
 // and the time is taken until the grid holds the answer and the window has been drawn, the pause after the key
-// included. The chart dialog the same way: a key on its tolerance until its table is made again and drawn. Prints
-// the median and the worst of each case, and how often a run took long enough to show its progress dialog.
+// included; beside it, the same search from the menu (the key to the window drawn again, its progress dialog
+// included). The chart dialog the same way: a key on its tolerance until its table is made again and drawn. Prints
+// the median and the worst of each case, and how often a live run took long enough to show its progress dialog.
 // Usage: bench_live [REPEATS]   (wall-clock times: run it on a quiet machine, or compare the medians)
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "data/uCatalogue.h"
@@ -34,14 +37,41 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
+double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values.empty() ? 0 : Values[Values.size() / 2];
+}
+
+double Worst(const std::vector<double>& Values) {
+    return Values.empty() ? 0 : *std::max_element(Values.begin(), Values.end());
+}
+
+// The process's CPU time, every thread, in ms: unlike the clock, other programs on the machine hardly change it.
+double CpuMs() {
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    const auto Ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return Ms(Usage.ru_utime) + Ms(Usage.ru_stime);
+}
+
 struct TTimes {
-    std::vector<double> Ms;
+    std::vector<double> Ms;    // wall clock
+    std::vector<double> CpuMs; // CPU time of the process
     int Dialogs = 0;
-    double Median() {
-        std::sort(Ms.begin(), Ms.end());
-        return Ms.empty() ? 0 : Ms[Ms.size() / 2];
+
+    // Starts one timing; Stop ends it.
+    void Start() {
+        FStart = TClock::now();
+        FCpu = ::CpuMs();
     }
-    double Worst() const { return Ms.empty() ? 0 : *std::max_element(Ms.begin(), Ms.end()); }
+    void Stop() {
+        Ms.push_back(std::chrono::duration<double, std::milli>(TClock::now() - FStart).count());
+        CpuMs.push_back(::CpuMs() - FCpu);
+    }
+
+private:
+    TClock::time_point FStart;
+    double FCpu = 0;
 };
 
 void WaitWhile(const std::function<bool()>& Busy) {
@@ -63,6 +93,18 @@ struct TCase {
     const char* High;
 };
 
+// The search from the menu: its action to the window drawn with the answer.
+TTimes TimeMenu(TfrmKR9& w, QAction* Menu, int Repeats) {
+    TTimes Times;
+    for (int r = 0; r < Repeats; ++r) {
+        Times.Start();
+        Menu->trigger();
+        w.repaint();
+        Times.Stop();
+    }
+    return Times;
+}
+
 // Types High but its last key, lets that run end, then times the last key to the drawn answer.
 TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
     QTest::mouseClick(w.*Case.Unit, Qt::LeftButton);
@@ -75,7 +117,7 @@ TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
         TypeOver(w.edtHigh, High.left(High.size() - 1));
         WaitWhile([&] { return w.Live()->Busy(); });
         const int Before = w.Live()->Answers();
-        const auto Start = TClock::now();
+        Times.Start();
         QTest::keyClick(w.edtHigh, High.back().toLatin1());
         bool Dialog = false;
         WaitWhile([&] {
@@ -83,7 +125,7 @@ TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
             return w.Live()->Busy() || w.Live()->Answers() == Before;
         });
         w.repaint();
-        Times.Ms.push_back(std::chrono::duration<double, std::milli>(TClock::now() - Start).count());
+        Times.Stop();
         Times.Dialogs += Dialog ? 1 : 0;
     }
     return Times;
@@ -99,13 +141,20 @@ TTimes TimeChart(int Kind, int Repeats) {
     TTimes Times;
     for (int r = 0; r < Repeats; ++r) {
         const int Before = Dialog.Answers();
-        const auto Start = TClock::now();
+        Times.Start();
         QTest::keyClick(Dialog.edtTolerance, r % 2 == 0 ? Qt::Key_Up : Qt::Key_Down);
         WaitWhile([&] { return Dialog.Busy() || Dialog.Answers() == Before; });
         Dialog.repaint();
-        Times.Ms.push_back(std::chrono::duration<double, std::milli>(TClock::now() - Start).count());
+        Times.Stop();
     }
     return Times;
+}
+
+std::string Figures(const TTimes& t) {
+    char Text[80];
+    std::snprintf(Text, sizeof Text, "%6.1f %6.1f / %6.1f %6.1f", Median(t.Ms), Worst(t.Ms), Median(t.CpuMs),
+                  Worst(t.CpuMs));
+    return Text;
 }
 
 } // namespace
@@ -142,12 +191,16 @@ int main(int argc, char** argv) {
         {"Standard", w.actCalculateStd}, {"On hand", w.actCalculateOnhand}, {"All", w.actCalculateAll}};
     std::printf("keystroke to the answer drawn, %d repeats, the pause of %d ms after the key included\n", Repeats,
                 w.Live()->PauseMs);
-    std::printf("%-10s %-10s %9s %9s %7s %s\n", "gear set", "wanted", "median ms", "worst ms", "rows", "dialogs");
+    std::printf("wall clock median and worst, then the process's CPU time (all threads) median and worst\n");
+    std::printf("%-10s %-10s %5s | %-31s %7s | %-31s\n", "gear set", "wanted", "rows", "live: wall / CPU, ms",
+                "dialogs", "menu: wall / CPU, ms");
     for (const auto& [SetName, Menu] : Sets)
         for (const TCase& Case : Cases) {
-            TTimes Times = TimeCase(w, Menu, Case, Repeats);
-            std::printf("%-10s %-10s %9.1f %9.1f %7d %d\n", SetName, Case.Name, Times.Median(), Times.Worst(),
-                        w.ShownRows(), Times.Dialogs);
+            TTimes Live = TimeCase(w, Menu, Case, Repeats);
+            const int Rows = w.ShownRows();
+            TTimes FromMenu = TimeMenu(w, Menu, std::max(3, Repeats / 3));
+            std::printf("%-10s %-10s %5d | %s %7d | %s\n", SetName, Case.Name, Rows, Figures(Live).c_str(),
+                        Live.Dialogs, Figures(FromMenu).c_str());
             std::fflush(stdout);
         }
     Window.reset();
@@ -156,8 +209,8 @@ int main(int argc, char** argv) {
         "\nthreading chart, default lists (55 pitches), all setups: a key on the tolerance to the table drawn\n");
     for (const int Kind : {int{gskStandard}, int{gskAll}}) {
         TTimes Times = TimeChart(Kind, std::max(3, Repeats / 3));
-        std::printf("%-10s %-10s %9.1f %9.1f\n", Kind == gskAll ? "All" : "Standard", "chart", Times.Median(),
-                    Times.Worst());
+        std::printf("%-10s %-10s %5zu | %s\n", Kind == gskAll ? "All" : "Standard", "chart",
+                    DefaultInchPitches().size() + DefaultMetricPitches().size(), Figures(Times).c_str());
         std::fflush(stdout);
     }
     SetPrompter(nullptr);
