@@ -14,10 +14,12 @@
 #include "cli/uCliChart.h"
 #include "cli/uCliCheck.h"
 #include "cli/uCliStream.h"
+#include "data/uLanguage.h"
 
 namespace {
 
-int RunWithArguments(std::ostream& out) {
+int RunWithArguments(QCoreApplication& app, std::ostream& out) {
+    InstallTranslations(app, ProcessLanguage());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return RunCli(args, out, std::cerr, isatty(fileno(stderr)) != 0);
@@ -37,8 +39,8 @@ int main(int argc, char* argv[]) {
     if (CliWantsTrainImage(raw) || CliWantsChartPdf(raw)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return RunWithArguments(out);
+        return RunWithArguments(app, out);
     }
     QCoreApplication app(argc, argv);
-    return RunWithArguments(out);
+    return RunWithArguments(app, out);
 }

@@ -317,6 +317,12 @@ int32_t TRegInfo::ChartGearset() const {
 void TRegInfo::SetChartGearset(int32_t v) {
     WriteRegInteger(QStringLiteral("ChartGearset"), v);
 }
+QString TRegInfo::Language() const {
+    return ReadRegString(QStringLiteral("Language"));
+}
+void TRegInfo::SetLanguage(const QString& v) {
+    WriteRegString(QStringLiteral("Language"), v);
+}
 
 namespace {
 TRegInfo* GRegInfo = nullptr;

@@ -66,6 +66,9 @@ public:
     void SetChartTolerance(double v);
     int32_t ChartGearset() const;
     void SetChartGearset(int32_t v);
+    // The language chosen in Options > Language ("de"); empty: the desktop's.
+    QString Language() const;
+    void SetLanguage(const QString& v);
 
     bool ReadRegBool(const QString& name, bool def) const;
     int32_t ReadRegInteger(const QString& name, int32_t def) const;

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format)
+          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -40,6 +40,7 @@
 #include "ui/uBusyCursor.h"
 #include "ui/uExport.h"
 #include "ui/uHelp.h"
+#include "ui/uLanguageMenu.h"
 #include "ui/uLiveRun.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
@@ -178,6 +179,10 @@ void TfrmKR9::CreateMenus() {
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(actOptionsGears);
     options->addAction(actOptionsMachines);
+    options->addSeparator();
+    auto* language = new TLanguageMenu(options);
+    options->addMenu(language);
+    connect(language, &TLanguageMenu::LanguageChosen, this, &TfrmKR9::SetStatusText);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(actHelpContents);

@@ -5,6 +5,7 @@
 #include "data/uCatalogue.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
+#include "data/uLanguage.h"
 #include "data/uRegInfo.h"
 #include "ui/fKR9.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
             TGears::InstallDefaultFile(gearsPath, QDir(ProgramFolder()).filePath(QStringLiteral("gears.txt")));
     Gears.Load();
     RegInfo(); // the settings store, before any window reads it
+    // Before the first window: every text it makes is translated when made.
+    InstallTranslations(app, ProcessLanguage());
 
     TfrmKR9 frmKR9;
     if (!installedAt.isEmpty()) {

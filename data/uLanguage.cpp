@@ -1,0 +1,77 @@
+#include "data/uLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "data/uCatalogue.h"
+#include "data/uRegInfo.h"
+
+namespace {
+
+bool IsPlainLocale(const QString& name) {
+    // "C.UTF-8" and "POSIX" are the plain locale too; the codeset part says nothing of the language.
+    const QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return base == QLatin1String("C") || base == QLatin1String("POSIX");
+}
+
+QString MessagesLocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+#ifdef Q_OS_UNIX
+    return QStringLiteral("C"); // what the C library speaks with none of them set
+#else
+    return {}; // the desktop's language comes from the system, not the environment
+#endif
+}
+
+} // namespace
+
+QStringList ShippedLanguages() {
+    return {QStringLiteral("en"), QStringLiteral("de")};
+}
+
+QString LanguageNativeName(const QString& language) {
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    if (locale.language() == QLocale::English)
+        name = QStringLiteral("English"); // not "American English"
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+QLocale ChooseLanguage(const QString& messagesLocale, const QString& choice, const QLocale& desktop) {
+    if (IsPlainLocale(messagesLocale))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (!choice.isEmpty())
+        return QLocale(choice);
+    return desktop;
+}
+
+QLocale ProcessLanguage() {
+    return ChooseLanguage(MessagesLocaleFromEnvironment(), RegInfo().Language(), QLocale::system());
+}
+
+QString TranslationsFolder() {
+    return QDir(ProgramFolder()).filePath(QStringLiteral("translations"));
+}
+
+bool InstallTranslations(QCoreApplication& app, const QLocale& language) {
+    if (language.language() == QLocale::English || language.language() == QLocale::C)
+        return true;
+    // Parented to the application, so they live as long as it does.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto* own = new QTranslator(&app);
+    if (!own->load(language, QStringLiteral("kr9gear"), QStringLiteral("_"), TranslationsFolder()))
+        return false;
+    QCoreApplication::installTranslator(own);
+    return true;
+}
