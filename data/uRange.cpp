@@ -22,6 +22,10 @@ QString RangeMessage(const TUnitBox& box) {
            QStringLiteral(" must be in the range ") + number(box.Min) + QStringLiteral(" to ") + number(box.Max);
 }
 
+QString NotANumberText(const QString& text) {
+    return QStringLiteral("\"%1\" is not a valid number").arg(text);
+}
+
 // The bounds of a box in a unit; nullptr when the box does not apply to that unit (Lo and Hi belong to the band
 // units, X and Over to X / Y).
 const TUnitBox* BoxFor(TRangeEdit edit, TUnit unit) {
@@ -121,7 +125,7 @@ TRangeExit TRange::Exit(TRangeEdit edit, double stdFeed) {
         if (!TryStrToFloat(Text(edit), v)) {
             // Only possible where the display cannot be refreshed (Ratio without a leadscrew feed): store nothing.
             result.SettingsWritten = false;
-            result.Message = QStringLiteral("\"%1\" is not a valid number").arg(Text(edit));
+            result.Message = NotANumberText(Text(edit));
             return result;
         }
     }
@@ -155,6 +159,18 @@ TRangeExit TRange::Exit(TRangeEdit edit, double stdFeed) {
     }
     result.Accepted = true;
     return result;
+}
+
+QString TRange::TextProblem(TRangeEdit edit) const {
+    const TUnitBox* box = BoxFor(edit, Unit);
+    if (!box)
+        return {};
+    double v = 0;
+    if (!TryStrToFloat(Text(edit), v))
+        return NotANumberText(Text(edit));
+    if (v < box->Min || v > box->Max)
+        return RangeMessage(*box);
+    return {};
 }
 
 void TRange::WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const {

@@ -48,6 +48,10 @@ public:
     // Leaving a box: Text(edit) holds what the user typed. Checks it against the unit's range and stores it.
     TRangeExit Exit(TRangeEdit edit, double stdFeed);
 
+    // Why leaving the box would not take its text as it stands: not a number, or a number out of the unit's range
+    // (the range error's text). Empty when it would be taken, and for a box of another unit. Changes nothing.
+    QString TextProblem(TRangeEdit edit) const;
+
     // The settings a box writes when left: Low and High write LowParam and HighParam, Red RedParam, Over OverParam.
     void WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const;
 

@@ -226,6 +226,12 @@ bool TRegInfo::Pictures() const {
 void TRegInfo::SetPictures(bool v) {
     WriteRegBool(QStringLiteral("Pictures"), v);
 }
+bool TRegInfo::Live() const {
+    return ReadRegBool(QStringLiteral("Live"), true);
+}
+void TRegInfo::SetLive(bool v) {
+    WriteRegBool(QStringLiteral("Live"), v);
+}
 bool TRegInfo::SetupOn(const TSetupInfo& Setup) const {
     return ReadRegBool(QString::fromLatin1(Setup.SettingKey), true);
 }

@@ -34,6 +34,9 @@ public:
     void SetFilter(bool v);
     bool Pictures() const;
     void SetPictures(bool v);
+    // Answers as the user types: every edit runs the last search again; on when not stored.
+    bool Live() const;
+    void SetLive(bool v);
     // The main window's switch of a setup, kept under the setup's SettingKey ("Setup1"); on when not stored.
     bool SetupOn(const TSetupInfo& Setup) const;
     void SetSetupOn(const TSetupInfo& Setup, bool v);

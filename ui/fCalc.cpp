@@ -79,11 +79,23 @@ void TfrmCalc::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
+void TfrmCalc::Start() {
+    FormActivate();
+}
+
+void TfrmCalc::Abandon() {
+    FFinished = true;
+    FCancel.store(true);
+    FCancelFilter.store(true);
+}
+
 void TfrmCalc::FormActivate() {
     if (FStarted)
         return;
     FStarted = true;
     FFuture = QtConcurrent::run([this] {
+        if (BeforeSearch)
+            BeforeSearch();
         const TRunObserver progress = [this](int32_t position, int32_t count) {
             FPosition.store(position);
             FCount.store(count);
@@ -118,6 +130,7 @@ void TfrmCalc::SearchReturned() {
     // After a Cancel nothing is left to wait for: close now rather than at the next tick.
     if (FFinished && Timer1->isActive() && isVisible())
         Timer1Timer();
+    emit Returned();
 }
 
 void TfrmCalc::ShowProgress() {

@@ -38,6 +38,14 @@ public:
     bool SearchEnded() const { return FEnded.load(); }
     bool Finished() const { return FFinished; }
 
+    // Starts the search without showing the dialog, for a run that shows it only when the run takes long; showing
+    // the dialog later goes on with the same search.
+    void Start();
+    // Stops the search, its filter and the look for the nearest trains at once: the result is no longer wanted.
+    void Abandon();
+    // Called on the worker thread before the search starts (tests hold a run there).
+    std::function<void()> BeforeSearch;
+
     // Shown on the GUI thread whenever the run reaches a new status text, except the last ("Done: ..."), which is
     // the result's DoneText() for the window to show after the dialog has closed.
     std::function<void(const QString&)> OnStatus;
@@ -47,6 +55,10 @@ public:
     QPushButton* btnCancel = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* FDisplayTimer = nullptr; // shows progress between the close checks of Timer1
+
+signals:
+    // The worker has returned; the result can be taken. Sent on the GUI thread, also while the dialog is hidden.
+    void Returned();
 
 public slots:
     void btnCancelClick();

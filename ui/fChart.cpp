@@ -1,6 +1,7 @@
 #include "ui/fChart.h"
 #include "ui/uHelp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
@@ -54,7 +55,7 @@ QString StoredToShown(const QString& Stored) {
 
 } // namespace
 
-TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(parent), FSetups(Setups) {
+TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChart"));
     setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/chart.htm"));
     InstallHelpKey(this);
@@ -86,6 +87,15 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     Row->addStretch(1);
     Row->addWidget(btnDefaults);
     Form->addRow(Named(new QLabel(QStringLiteral("Tolerance"), Inputs), "labTolerance"), Row);
+    auto* SetupRow = new QHBoxLayout;
+    for (size_t i = 0; i < SetupTable.size(); ++i) {
+        cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
+        cbSetups[i]->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
+        cbSetups[i]->setChecked(Setups[i]);
+        SetupRow->addWidget(cbSetups[i]);
+    }
+    SetupRow->addStretch(1);
+    Form->addRow(Named(new QLabel(QStringLiteral("Setups"), Inputs), "labSetups"), SetupRow);
     Layout->addWidget(Inputs);
 
     labNote = Named(new QLabel(this), "labNote");
@@ -143,11 +153,19 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     connect(&FWatcher, &QFutureWatcher<TChartResult>::finished, this, [this] {
         FTimer->stop();
         FRunning = false;
+        if (FRestart) {
+            // Stopped for a newer change: that one is worked out instead, and the last complete chart stays.
+            FRestart = false;
+            UpdateButtons();
+            PauseEnded();
+            return;
+        }
         FResult = FWatcher.result();
         FHasResult = true;
         pbChart->setValue(FResult.Cancelled ? pbChart->value() : 1000);
         ShowResult();
         UpdateButtons();
+        ++FAnswers;
         emit ChartDone();
     });
     connect(btnCalculate, &QPushButton::clicked, this, &TfrmChart::btnCalculateClick);
@@ -159,13 +177,27 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     connect(btnClose, &QPushButton::clicked, this, &TfrmChart::reject);
     btnCalculate->setDefault(true);
 
-    FInfo.SetupsText = AnySetup(FSetups) ? QString::fromStdString(ChosenSetupsText(FSetups)) : QStringLiteral("none");
     labNote->setText(
-        QStringLiteral("Machine: %1.  Setups %2, as switched on in the main window.  For each pitch the chart keeps "
-                       "the train with the smallest error, then the lowest setup, then the smallest twist.  "
+        QStringLiteral("Machine: %1.  The setups start as switched on in the main window.  For each pitch the chart "
+                       "keeps the train with the smallest error, then the lowest setup, then the smallest twist.  "
                        "MAX_CALCS does not apply: the chart is not a grid and is never cut short.")
-            .arg(QString::fromStdString(WorkingParams.NAME), FInfo.SetupsText));
+            .arg(QString::fromStdString(WorkingParams.NAME)));
     LoadSettings();
+
+    FLive = RegInfo().Live();
+    FPause = new QTimer(this);
+    FPause->setSingleShot(true);
+    FPause->setInterval(30);
+    connect(FPause, &QTimer::timeout, this, &TfrmChart::PauseEnded);
+    // Every way an input changes, by the user or by Default lists.
+    for (QLineEdit* List : {edtInchPitches, edtMetricPitches})
+        connect(List, &QLineEdit::textChanged, this, &TfrmChart::InputsChanged);
+    connect(edtTolerance, &QDoubleSpinBox::valueChanged, this, &TfrmChart::InputsChanged);
+    connect(comGearset, &QComboBox::currentIndexChanged, this, &TfrmChart::InputsChanged);
+    for (QCheckBox* Box : cbSetups)
+        connect(Box, &QCheckBox::toggled, this, &TfrmChart::InputsChanged);
+    MarkLists();
+
     ShowResult();
     UpdateButtons();
     resize(980, 760);
@@ -174,6 +206,10 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
 TfrmChart::~TfrmChart() {
     FCancel = true;
     FWatcher.waitForFinished();
+}
+
+bool TfrmChart::Busy() const {
+    return FRunning || FPause->isActive();
 }
 
 void TfrmChart::LoadSettings() {
@@ -187,26 +223,42 @@ void TfrmChart::LoadSettings() {
     comGearset->setCurrentIndex(IsGearsetKind(Kind) ? Kind : gskOnHand);
 }
 
-bool TfrmChart::TakeInputs(TChartConfig& Config) {
-    std::string Error;
-    if (!ParsePitchList(edtInchPitches->text().toStdString(), Dec(), Config.InchPitches, Error)) {
-        ShowError(QStringLiteral("Inch pitches: ") + QString::fromStdString(Error));
-        edtInchPitches->setFocus();
+bool TfrmChart::ReadInputs(TChartConfig& Config, QString& Error, QLineEdit*& Bad) const {
+    std::string Why;
+    if (!ParsePitchList(edtInchPitches->text().toStdString(), Dec(), Config.InchPitches, Why)) {
+        Error = QStringLiteral("Inch pitches: %1").arg(QString::fromStdString(Why));
+        Bad = edtInchPitches;
         return false;
     }
-    if (!ParsePitchList(edtMetricPitches->text().toStdString(), Dec(), Config.MetricPitches, Error)) {
-        ShowError(QStringLiteral("Metric pitches: ") + QString::fromStdString(Error));
-        edtMetricPitches->setFocus();
+    if (!ParsePitchList(edtMetricPitches->text().toStdString(), Dec(), Config.MetricPitches, Why)) {
+        Error = QStringLiteral("Metric pitches: %1").arg(QString::fromStdString(Why));
+        Bad = edtMetricPitches;
         return false;
     }
     Config.TolerancePercent = edtTolerance->value();
-    Config.Setups = FSetups;
+    for (size_t i = 0; i < cbSetups.size(); ++i)
+        Config.Setups[i] = cbSetups[i]->isChecked();
+    return true;
+}
+
+void TfrmChart::SaveInputs(const TChartConfig& Config) {
     // Kept as the user left them, with a full stop, once they are known to be good.
     TRegInfo& Reg = RegInfo();
     Reg.SetChartInchPitches(QString::fromStdString(FormatPitchList(Config.InchPitches, ".")));
     Reg.SetChartMetricPitches(QString::fromStdString(FormatPitchList(Config.MetricPitches, ".")));
     Reg.SetChartTolerance(Config.TolerancePercent);
     Reg.SetChartGearset(comGearset->currentIndex());
+}
+
+bool TfrmChart::TakeInputs(TChartConfig& Config) {
+    QString Error;
+    QLineEdit* Bad = nullptr;
+    if (!ReadInputs(Config, Error, Bad)) {
+        ShowError(Error);
+        Bad->setFocus();
+        return false;
+    }
+    SaveInputs(Config);
     return true;
 }
 
@@ -216,6 +268,11 @@ void TfrmChart::btnCalculateClick() {
     TChartConfig Config;
     if (!TakeInputs(Config))
         return;
+    FArmed = true;
+    StartChart(Config);
+}
+
+void TfrmChart::StartChart(const TChartConfig& Config) {
     const int Kind = comGearset->currentIndex();
     TGearset Set;
     Gears.BuildGearset(static_cast<uint8_t>(Kind), Set);
@@ -224,6 +281,8 @@ void TfrmChart::btnCalculateClick() {
 
     FInfo.MachineName = QString::fromStdString(Machine.NAME);
     FInfo.GearsetName = GearsetTitle(Kind);
+    FInfo.SetupsText =
+        AnySetup(Config.Setups) ? QString::fromStdString(ChosenSetupsText(Config.Setups)) : QStringLiteral("none");
     FInfo.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     FInfo.StdFeed = Machine.STD_FEED;
     FInfo.DecimalSeparator = LocaleDecimalSeparator();
@@ -234,12 +293,53 @@ void TfrmChart::btnCalculateClick() {
     pbChart->setValue(0);
     UpdateButtons();
     FTimer->start();
-    FWatcher.setFuture(QtConcurrent::run([this, Set, Machine, Config] {
+    FWatcher.setFuture(QtConcurrent::run([this, Set, Machine, Config, Before = BeforeChart] {
+        if (Before)
+            Before();
         return BuildChart(Set, Machine, Config, &FCancel, [this](int32_t Permille) { FProgress = Permille; });
     }));
 }
 
+bool TfrmChart::MarkLists() {
+    bool Good = true;
+    for (QLineEdit* List : {edtInchPitches, edtMetricPitches}) {
+        std::string Why;
+        std::vector<double> Values;
+        const bool Read = ParsePitchList(List->text().toStdString(), Dec(), Values, Why);
+        Good = Good && Read;
+        FMarks.Mark(List, FLive && !Read ? QString::fromStdString(Why) : QString());
+    }
+    return Good;
+}
+
+void TfrmChart::InputsChanged() {
+    MarkLists();
+    if (FLive && FArmed)
+        FPause->start();
+}
+
+void TfrmChart::PauseEnded() {
+    // A list half typed starts nothing; a run of the last good lists goes on.
+    if (!MarkLists())
+        return;
+    if (FRunning) {
+        FRestart = true;
+        FCancel = true;
+        return;
+    }
+    TChartConfig Config;
+    QString Error;
+    QLineEdit* Bad = nullptr;
+    if (!ReadInputs(Config, Error, Bad))
+        return;
+    SaveInputs(Config);
+    StartChart(Config);
+}
+
 void TfrmChart::btnCancelClick() {
+    // Stops the chart for good: no change waiting for its run starts one.
+    FPause->stop();
+    FRestart = false;
     FCancel = true;
 }
 
@@ -302,6 +402,8 @@ void TfrmChart::btnSavePdfClick() {
 }
 
 void TfrmChart::reject() {
+    FPause->stop();
+    FRestart = false;
     if (FRunning) {
         FCancel = true;
         FWatcher.waitForFinished();
@@ -361,10 +463,11 @@ void TfrmChart::UpdateButtons() {
     btnSavePdf->setEnabled(Ready);
     btnCalculate->setEnabled(!FRunning);
     btnCancel->setEnabled(FRunning);
-    for (QWidget* w :
-         {static_cast<QWidget*>(edtInchPitches), static_cast<QWidget*>(edtMetricPitches),
-          static_cast<QWidget*>(edtTolerance), static_cast<QWidget*>(comGearset), static_cast<QWidget*>(btnDefaults)})
-        w->setEnabled(!FRunning);
+    // Live, the inputs stay open while a chart is worked out: typing on stops it and starts over.
+    std::vector<QWidget*> Inputs = {edtInchPitches, edtMetricPitches, edtTolerance, comGearset, btnDefaults};
+    Inputs.insert(Inputs.end(), cbSetups.begin(), cbSetups.end());
+    for (QWidget* w : Inputs)
+        w->setEnabled(!FRunning || FLive);
 }
 
 void TfrmChart::ShowError(const QString& Text) {

@@ -1,14 +1,19 @@
 #pragma once
-// The threading chart dialog: the pitch lists and the tolerance (kept in the settings), the gear set, the chart
-// worked out on a worker thread with progress and Cancel, the gear to buy, and the chart's way out to a CSV file,
-// the printer or a PDF file.
+// The threading chart dialog: the pitch lists and the tolerance (kept in the settings), the gear set and the setups,
+// the chart worked out on a worker thread with progress and Cancel, the gear to buy, and the chart's way out to a CSV
+// file, the printer or a PDF file. While Live is on, once a chart has been asked for, every change of the inputs
+// works it out again a moment after the last one; a newer change stops the run in progress and starts over.
 #include <QDialog>
 #include <QFutureWatcher>
+#include <array>
 #include <atomic>
+#include <functional>
 
 #include "calc/chart/uChart.h"
 #include "render/uChartPage.h"
+#include "ui/uInputMarks.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -21,8 +26,8 @@ class QTimer;
 class TfrmChart : public QDialog {
     Q_OBJECT
 public:
-    // The setups are the main window's switches; the machine in use and the gear list are read when the chart is
-    // worked out.
+    // The setups start as the main window's switches; the machine in use and the gear list are read when the chart
+    // is worked out.
     explicit TfrmChart(const TSetupSelection& Setups, QWidget* parent = nullptr);
     ~TfrmChart() override;
 
@@ -35,6 +40,16 @@ public:
     void btnSavePdfClick();
 
     bool Running() const { return FRunning; }
+    // A change waits for its run, or a run is in progress.
+    bool Busy() const;
+    // Whether changes of the inputs work the chart out again (the main window's Live, read when the dialog opens).
+    bool Live() const { return FLive; }
+    // Charts shown so far.
+    int Answers() const { return FAnswers; }
+    // The run in progress was stopped for a newer change, which runs once it has wound down.
+    bool Superseded() const { return FRestart; }
+    // Called on the worker thread before each chart is worked out (tests hold a run there).
+    std::function<void()> BeforeChart;
     const TChartResult& Result() const { return FResult; }
     bool HasResult() const { return FHasResult; }
     // What the printed page says about the run shown.
@@ -44,6 +59,7 @@ public:
     QLineEdit* edtMetricPitches = nullptr;
     QDoubleSpinBox* edtTolerance = nullptr;
     QComboBox* comGearset = nullptr;
+    std::array<QCheckBox*, SetupCount> cbSetups{}; // named "cb" and the setup's SettingKey
     QLabel* labNote = nullptr;
     QProgressBar* pbChart = nullptr;
     QPushButton* btnCalculate = nullptr;
@@ -66,15 +82,28 @@ protected:
 private:
     void LoadSettings();
     bool TakeInputs(TChartConfig& Config); // false after telling the user what is wrong
+    // The inputs as a chart's configuration; false with the error and the list it is in.
+    bool ReadInputs(TChartConfig& Config, QString& Error, QLineEdit*& Bad) const;
+    void SaveInputs(const TChartConfig& Config);
+    void StartChart(const TChartConfig& Config);
+    void InputsChanged();
+    void PauseEnded();
+    // Marks the pitch lists that cannot be read, while live; true when both can.
+    bool MarkLists();
     void ShowResult();
     void Fill(QTableWidget* Table, const std::vector<std::vector<std::string>>& Rows);
     void UpdateButtons();
     void ShowError(const QString& Text);
     QString StartFolder() const;
 
-    TSetupSelection FSetups;
     QFutureWatcher<TChartResult> FWatcher;
     QTimer* FTimer = nullptr;
+    QTimer* FPause = nullptr; // from the last change to the run
+    bool FLive = true;
+    bool FArmed = false;   // a chart was asked for: changes work it out again
+    bool FRestart = false; // the run in progress was stopped for a newer change; its chart is not shown
+    int FAnswers = 0;
+    TInputMarks FMarks;
     std::atomic<bool> FCancel{false};
     std::atomic<int32_t> FProgress{0};
     bool FRunning = false;

@@ -41,6 +41,7 @@
 #include "ui/uExport.h"
 #include "ui/uHelp.h"
 #include "ui/uLanguageMenu.h"
+#include "ui/uLiveRun.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uSetupsPicture.h"
@@ -80,6 +81,7 @@ TfrmKR9::TfrmKR9(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     SetHelpKeywords();
     InstallHelpKey(this);
+    CreateLive();
     // Settings that cannot be saved never stop the program: the user is told once, and everything works on.
     SetSettingsWriteFailureHandler([this](const QString& message) {
         if (!FSettingsFailure.isEmpty())
@@ -262,8 +264,13 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     cbFilter = Named(new QCheckBox(QStringLiteral("Filter"), gbGeneral), "cbFilter");
     cbPictures = Named(new QCheckBox(QStringLiteral("Pictures"), gbGeneral), "cbPictures");
     cbPictures->setChecked(true);
+    cbLive = Named(new QCheckBox(QStringLiteral("Live"), gbGeneral), "cbLive");
+    cbLive->setChecked(true);
+    cbLive->setToolTip(QStringLiteral("After a calculation, search again with the same gear set whenever the range, "
+                                      "the unit, the machine, a setup or the filter changes."));
     general->addWidget(cbFilter);
     general->addWidget(cbPictures);
+    general->addWidget(cbLive);
     layout->addWidget(gbGeneral);
 
     gbCalculate = Named(new QGroupBox(QStringLiteral("Calculate"), column), "gbCalculate");
@@ -284,6 +291,7 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     connect(FUnits, &QButtonGroup::buttonClicked, this, [this] { rbTPIClick(); });
     connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
     connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
+    connect(cbLive, &QCheckBox::clicked, this, &TfrmKR9::cbLiveClick);
     return column;
 }
 
@@ -377,6 +385,8 @@ void TfrmKR9::FormCreate() {
     cbPictures->setChecked(reg.Pictures());
     ScrollBox1->setVisible(cbPictures->isChecked());
     cbFilter->setChecked(reg.Filter());
+    cbLive->setChecked(reg.Live());
+    FLive->SetEnabled(cbLive->isChecked());
     for (size_t i = 0; i < SetupTable.size(); ++i)
         cbSetups[i]->setChecked(reg.SetupOn(SetupTable[i]));
 
@@ -598,6 +608,12 @@ void TfrmKR9::cbFilterClick() {
     Guarded([this] { RegInfo().SetFilter(cbFilter->isChecked()); });
 }
 
+void TfrmKR9::cbLiveClick() {
+    FLive->SetEnabled(cbLive->isChecked());
+    MarkRangeBoxes();
+    Guarded([this] { RegInfo().SetLive(cbLive->isChecked()); });
+}
+
 void TfrmKR9::cbSetupClick(size_t index) {
     Guarded([this, index] { RegInfo().SetSetupOn(SetupTable[index], cbSetups[index]->isChecked()); });
 }
@@ -659,60 +675,73 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
         bool& Flag;
         ~TRunningGuard() { Flag = false; }
     } running{FRunning};
+    // This run's answer replaces whatever the last edits were still waiting for.
+    FLive->Stop();
 
     Guarded([this, kind, findNearest] {
-        FLastKind = kind;
         labNearest->hide();
-        const bool xOverYRun = rbXoverY->isChecked();
-        if (xOverYRun) {
-            edtRedExit();
-            edtOverExit();
-        } else {
-            edtLowExit();
-            edtHighExit();
-        }
-
-        if (Gears.Count() == 0) {
-            // A run would find nothing; the status bar says why instead.
-            FResult = std::make_shared<const TSearchResult>();
-            SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
-            StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
-            actFileExport->setEnabled(false);
-            return;
-        }
-        Gears.BuildGearset(static_cast<uint8_t>(kind), FGearset);
-        Gears.SetAllDP(WorkingParams.DP);
-
         TRunConfig config;
-        config.LowFeed = FRange.LowFeed;
-        config.HighFeed = FRange.HighFeed;
-        config.RedValue = FRange.RedValue;
-        config.OverValue = FRange.OverValue;
-        config.XOverYRun = xOverYRun;
-        config.Setups = CheckedSetups();
-
+        if (!BeginRun(kind, FGearset, config))
+            return;
         FResult = std::make_shared<const TSearchResult>();
-        {
-            TBusyCursor busy;
-            SetStatusText(QString::fromLatin1(StatusCalculating));
-            TfrmCalc dialog(FGearset, config, WorkingParams, cbFilter->isChecked(), this);
-            dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
-            dialog.FindNearest = findNearest;
-            if (OnProgressDialog)
-                OnProgressDialog(&dialog);
-            dialog.exec();
-            FResult = std::make_shared<const TSearchResult>(dialog.TakeResult());
-            if (dialog.NearestSearched())
-                ShowNearest(dialog.Nearest(), config);
-        }
-        if (!FResult->Error.empty())
-            ShowError(QString::fromStdString(FResult->Error));
-
-        SetStatusText(QString::fromStdString(FResult->DoneText()));
-        // The grid shows the result itself; its texts are made as rows come into sight.
-        StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
-        actFileExport->setEnabled(FResult->Shown > 0);
+        auto busy = std::make_unique<TBusyCursor>();
+        SetStatusText(QString::fromLatin1(StatusCalculating));
+        TfrmCalc dialog(FGearset, config, WorkingParams, cbFilter->isChecked(), this);
+        dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
+        dialog.FindNearest = findNearest;
+        if (OnProgressDialog)
+            OnProgressDialog(&dialog);
+        dialog.exec();
+        busy.reset();
+        EndRun(dialog, config);
     });
+    FLive->Arm(kind);
+}
+
+bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config) {
+    FLastKind = kind;
+    const bool xOverYRun = rbXoverY->isChecked();
+    if (xOverYRun) {
+        edtRedExit();
+        edtOverExit();
+    } else {
+        edtLowExit();
+        edtHighExit();
+    }
+
+    if (Gears.Count() == 0) {
+        // A run would find nothing; the status bar says why instead.
+        FResult = std::make_shared<const TSearchResult>();
+        labNearest->hide();
+        SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
+        StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
+        actFileExport->setEnabled(false);
+        return false;
+    }
+    Gears.BuildGearset(static_cast<uint8_t>(kind), gearset);
+    Gears.SetAllDP(WorkingParams.DP);
+
+    config.LowFeed = FRange.LowFeed;
+    config.HighFeed = FRange.HighFeed;
+    config.RedValue = FRange.RedValue;
+    config.OverValue = FRange.OverValue;
+    config.XOverYRun = xOverYRun;
+    config.Setups = CheckedSetups();
+    return true;
+}
+
+void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
+    FResult = std::make_shared<const TSearchResult>(dialog.TakeResult());
+    labNearest->hide();
+    if (dialog.NearestSearched())
+        ShowNearest(dialog.Nearest(), config);
+    if (!FResult->Error.empty())
+        ShowError(QString::fromStdString(FResult->Error));
+
+    SetStatusText(QString::fromStdString(FResult->DoneText()));
+    // The grid shows the result itself; its texts are made as rows come into sight.
+    StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
+    actFileExport->setEnabled(FResult->Shown > 0);
 }
 
 void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config) {
@@ -882,4 +911,51 @@ void TfrmKR9::Guarded(const std::function<void()>& action) {
     } catch (const std::exception& e) {
         ShowError(QString::fromLocal8Bit(e.what()));
     }
+}
+
+// Answers as you type ----------------------------------------------------------------------------------------------
+
+void TfrmKR9::CreateLive() {
+    FRangeMarks = TInputMarks([this] { return StatusText(); }, [this](const QString& text) { SetStatusText(text); });
+    TLiveRunHost host;
+    host.Ready = [this] { return !FRunning && MarkRangeBoxes(); };
+    host.Begin = [this](int kind, TGearset& gearset, TRunConfig& config, bool& filter) {
+        bool begun = false;
+        Guarded([&] {
+            begun = BeginRun(kind, gearset, config);
+            filter = cbFilter->isChecked();
+        });
+        return begun;
+    };
+    host.Finish = [this](TfrmCalc& dialog, const TRunConfig& config) { Guarded([&] { EndRun(dialog, config); }); };
+    host.Status = [this](const QString& text) { SetStatusText(text); };
+    FLive = new TLiveRun(this, std::move(host));
+
+    // What a change reruns: the range boxes as typed (not as a run or the display writes them), the unit, the
+    // machine, the setups and the filter. The marks follow every text, also one the display puts back.
+    for (QLineEdit* box : {edtLow, edtHigh, edtRed, edtOver}) {
+        connect(box, &QLineEdit::textChanged, this, [this] { MarkRangeBoxes(); });
+        connect(box, &QLineEdit::textEdited, FLive, &TLiveRun::Changed);
+    }
+    connect(FUnits, &QButtonGroup::buttonClicked, this, [this] {
+        MarkRangeBoxes();
+        FLive->Changed();
+    });
+    connect(comMachine, &QComboBox::activated, FLive, &TLiveRun::Changed);
+    connect(cbFilter, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
+    for (QCheckBox* box : cbSetups)
+        connect(box, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
+}
+
+bool TfrmKR9::MarkRangeBoxes() {
+    TRange typed = FRange;
+    typed.Unit = CheckedUnit();
+    bool good = true;
+    for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over}) {
+        typed.Text(edit) = RangeEdit(edit)->text();
+        const QString problem = typed.TextProblem(edit);
+        good = good && problem.isEmpty();
+        FRangeMarks.Mark(RangeEdit(edit), cbLive->isChecked() ? problem : QString());
+    }
+    return good;
 }

@@ -11,6 +11,7 @@
 #include "calc/run/uSearchRun.h"
 #include "calc/run/uSetups.h"
 #include "data/uRange.h"
+#include "ui/uInputMarks.h"
 
 class QAction;
 class QButtonGroup;
@@ -23,9 +24,11 @@ class QMenu;
 class QRadioButton;
 class QScrollArea;
 class QStackedLayout;
+class TLiveRun;
 class TResultsGrid;
 class TTrainStrip;
 class TfrmAbout;
+class TfrmCalc;
 class TfrmGears;
 class TfrmWizard;
 
@@ -67,6 +70,9 @@ public:
     // Called by the test hook before the progress dialog runs (for example to press Cancel).
     std::function<void(QDialog*)> OnProgressDialog;
 
+    // The runs that follow the user's edits while Live is on.
+    TLiveRun* Live() const { return FLive; }
+
     // Controls, named as the program's help and tests know them.
     QLabel* pnlRange = nullptr;
     QGroupBox* gbUnits = nullptr;
@@ -88,6 +94,7 @@ public:
     QGroupBox* gbGeneral = nullptr;
     QCheckBox* cbFilter = nullptr;
     QCheckBox* cbPictures = nullptr;
+    QCheckBox* cbLive = nullptr; // every edit runs the last search again
     QGroupBox* gbCalculate = nullptr;
     std::array<QCheckBox*, SetupCount> cbSetups{}; // one per row of SetupTable, named "cb" and its SettingKey
     QLabel* Label3 = nullptr;
@@ -148,6 +155,7 @@ private:
     void rbTPIClick();
     void cbPicturesClick();
     void cbFilterClick();
+    void cbLiveClick();
     void cbSetupClick(size_t index);
     TSetupSelection CheckedSetups() const;
     void comMachineChange(int index);
@@ -158,6 +166,13 @@ private:
     void TakeRangeTexts();
     void ShowRangeTexts();
     void ApplyRangeDisplay();
+    // The steps of a run before and after its search: takes the boxes and builds the gear set and the configuration
+    // (false when the gear list is empty, which it shows); then shows the answer of the search that has returned.
+    bool BeginRun(int kind, TGearset& gearset, TRunConfig& config);
+    void EndRun(TfrmCalc& dialog, const TRunConfig& config);
+    void CreateLive();
+    // Marks the range boxes whose text would not be taken as it stands, while Live is on; true when none is.
+    bool MarkRangeBoxes();
     void ShowNearest(const TNearestTrains& trains, const TRunConfig& config);
     void labNearestLinkActivated(const QString& link);
     void ShowError(const QString& text);
@@ -174,6 +189,8 @@ private:
     int FLastKind = gskStandard;
     TNearestTrains FNearest; // what the line under the grid shows
     bool FRunning = false;
+    TLiveRun* FLive = nullptr;
+    TInputMarks FRangeMarks;
     bool FPlacementRestored = false;
     QString FActivationError; // what the last activation could not do; told once
     QString FSettingsFailure; // the first settings write refused in this session; told once

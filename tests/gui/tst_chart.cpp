@@ -1,7 +1,10 @@
 // The threading chart dialog: the lists and tolerance it keeps, a chart worked out on the worker thread and shown,
-// Cancel, its CSV export and PDF page through queued file names, and the page itself.
+// Cancel, its CSV export and PDF page through queued file names, and the page itself. While Live is on, once a chart
+// has been asked for, it follows every change of the inputs; runs are held on gates and waited for on the dialog's
+// state, never on a clock.
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +26,7 @@
 #include "data/uGlobals.h"
 #include "data/uRegInfo.h"
 #include "ui/fChart.h"
+#include "ui/uInputMarks.h"
 #include "ui/uPrompter.h"
 
 class TestChart : public QObject {
@@ -38,9 +43,18 @@ private slots:
     void pageHoldsEveryPitch();
     void pageTitlesFitTheirColumns();
     void manyPitchesMakeSeveralPages();
+    void everyInputRemakesTheTable_data();
+    void everyInputRemakesTheTable();
+    void aBadListIsMarkedAndStartsNothing();
+    void aNewerChangeStopsTheRunInProgress();
 
 private:
     void WaitDone(TfrmChart& Dialog);
+    static QStringList TableTexts(const QTableWidget& Table);
+    static QStringList Shown(const TfrmChart& Dialog);
+    static void CompareWithCalculated(const TfrmChart& Live);
+    static void TypeOver(QLineEdit* Box, const QString& Text);
+    static std::unique_ptr<TfrmChart> CalculatedDialog();
 
     QTemporaryDir FDir;
     TQueuedPrompter FPrompter;
@@ -345,6 +359,168 @@ void TestChart::manyPitchesMakeSeveralPages() {
     const QByteArray Bytes = Pdf.readAll();
     const QRegularExpression PageObject(QStringLiteral("/Type\\s*/Page[^s]"));
     QCOMPARE(QString::fromLatin1(Bytes).count(PageObject), Pages);
+}
+
+QStringList TestChart::TableTexts(const QTableWidget& Table) {
+    QStringList Texts;
+    for (int r = 0; r < Table.rowCount(); ++r)
+        for (int c = 0; c < Table.columnCount(); ++c)
+            Texts << (Table.item(r, c) ? Table.item(r, c)->text() : QString());
+    return Texts;
+}
+
+QStringList TestChart::Shown(const TfrmChart& Dialog) {
+    return TableTexts(*Dialog.tblChart) << Dialog.labBuy->text();
+}
+
+// What Calculate shows for the inputs as they stand: a second dialog given the same ones.
+void TestChart::CompareWithCalculated(const TfrmChart& Live) {
+    std::array<bool, SetupCount> Setups{};
+    for (size_t i = 0; i < Setups.size(); ++i)
+        Setups[i] = Live.cbSetups[i]->isChecked();
+    TfrmChart Dialog(Setups);
+    Dialog.edtInchPitches->setText(Live.edtInchPitches->text());
+    Dialog.edtMetricPitches->setText(Live.edtMetricPitches->text());
+    Dialog.edtTolerance->setValue(Live.edtTolerance->value());
+    Dialog.comGearset->setCurrentIndex(Live.comGearset->currentIndex());
+    Dialog.btnCalculateClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog.Busy(), 60000);
+    QCOMPARE(Shown(Live), Shown(Dialog));
+}
+
+void TestChart::TypeOver(QLineEdit* Box, const QString& Text) {
+    Box->setFocus(Qt::TabFocusReason);
+    Box->selectAll();
+    QTest::keyClick(Box, Qt::Key_Backspace);
+    QTest::keyClicks(Box, Text);
+}
+
+std::unique_ptr<TfrmChart> TestChart::CalculatedDialog() {
+    auto Dialog = std::make_unique<TfrmChart>(AllSetups());
+    Dialog->edtInchPitches->setText(QStringLiteral("8; 10; 11.5; 19"));
+    Dialog->edtMetricPitches->setText(QStringLiteral("1; 1.25; 1.5"));
+    Dialog->edtTolerance->setValue(0.01);
+    Dialog->comGearset->setCurrentIndex(gskStandard);
+    Dialog->btnCalculateClick();
+    return Dialog;
+}
+
+// Each input in turn: the table is made again, equal to Calculate's for the same inputs, and the inputs are kept.
+void TestChart::everyInputRemakesTheTable_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("inch list typed") << 0;
+    QTest::newRow("metric list typed") << 1;
+    QTest::newRow("tolerance") << 2;
+    QTest::newRow("gear set") << 3;
+    QTest::newRow("a setup") << 4;
+    QTest::newRow("default lists") << 5;
+}
+
+void TestChart::everyInputRemakesTheTable() {
+    QFETCH(int, change);
+    Gears.Append(127, 0, 1); // so the set on hand differs from the standard one
+    auto Dialog = CalculatedDialog();
+    QVERIFY(Dialog->Live());
+    QTRY_VERIFY(!Dialog->Busy());
+    const QStringList Before = TableTexts(*Dialog->tblChart);
+    const int Answers = Dialog->Answers();
+    switch (change) {
+    case 0:
+        TypeOver(Dialog->edtInchPitches, QStringLiteral("8; 10; 12"));
+        break;
+    case 1:
+        TypeOver(Dialog->edtMetricPitches, QStringLiteral("0.8; 1.75"));
+        break;
+    case 2:
+        QTest::keyClick(Dialog->edtTolerance, Qt::Key_Up);
+        break;
+    case 3:
+        Dialog->comGearset->setCurrentIndex(gskOnHand);
+        break;
+    case 4:
+        QTest::mouseClick(Dialog->cbSetups[2], Qt::LeftButton);
+        break;
+    case 5:
+        QTest::mouseClick(Dialog->btnDefaults, Qt::LeftButton);
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog->Busy(), 60000);
+    QCOMPARE(Dialog->Answers(), Answers + 1);
+    QVERIFY(TableTexts(*Dialog->tblChart) != Before);
+    CompareWithCalculated(*Dialog);
+    // Kept as Calculate keeps them.
+    QCOMPARE(FReg->ChartTolerance(), Dialog->edtTolerance->value());
+    QCOMPARE(FReg->ChartGearset(), Dialog->comGearset->currentIndex());
+    QVERIFY(FPrompter.Messages.isEmpty());
+}
+
+// A list that cannot be read is marked and works nothing out, without a message; mended, the chart follows. Before
+// the first Calculate, and with Live off, changes work nothing out.
+void TestChart::aBadListIsMarkedAndStartsNothing() {
+    {
+        TfrmChart Fresh(AllSetups());
+        TypeOver(Fresh.edtInchPitches, QStringLiteral("8; 10"));
+        QVERIFY(!Fresh.Busy());
+        QVERIFY(!Fresh.HasResult());
+    }
+    auto Dialog = CalculatedDialog();
+    QTRY_VERIFY(!Dialog->Busy());
+    const QString Tip = Dialog->edtInchPitches->toolTip();
+    const QStringList Before = TableTexts(*Dialog->tblChart);
+    TypeOver(Dialog->edtInchPitches, QStringLiteral("8; x"));
+    QVERIFY(Dialog->edtInchPitches->property(kInputProblemProperty).toString().contains(QLatin1String("x")));
+    QVERIFY(!Dialog->edtInchPitches->styleSheet().isEmpty());
+    QTRY_VERIFY(!Dialog->Busy());
+    QCOMPARE(TableTexts(*Dialog->tblChart), Before);
+    QVERIFY(FPrompter.Messages.isEmpty());
+
+    TypeOver(Dialog->edtInchPitches, QStringLiteral("8; 9"));
+    QCOMPARE(Dialog->edtInchPitches->toolTip(), Tip);
+    QVERIFY(Dialog->edtInchPitches->styleSheet().isEmpty());
+    QTRY_VERIFY(!Dialog->Busy());
+    QCOMPARE(Dialog->tblChart->rowCount(), 5);
+
+    Dialog.reset();
+    FReg->SetLive(false);
+    Dialog = CalculatedDialog();
+    QVERIFY(!Dialog->Live());
+    QTRY_VERIFY(!Dialog->Busy());
+    TypeOver(Dialog->edtInchPitches, QStringLiteral("8; x"));
+    QCOMPARE(Dialog->edtInchPitches->property(kInputProblemProperty), QVariant());
+    QVERIFY(!Dialog->Busy());
+}
+
+// A newer change stops the chart under way, which is never shown; the table ends with the newer inputs' chart.
+// Cancel stops for good, even with a change waiting.
+void TestChart::aNewerChangeStopsTheRunInProgress() {
+    auto Dialog = CalculatedDialog();
+    QTRY_VERIFY(!Dialog->Busy());
+    const int Answers = Dialog->Answers();
+    QSemaphore Gate;
+    Dialog->BeforeChart = [&Gate] { Gate.acquire(); };
+    TypeOver(Dialog->edtMetricPitches, QStringLiteral("1.5"));
+    QTRY_VERIFY(Dialog->Running());
+    // The inputs stay open while it runs.
+    QVERIFY(Dialog->edtMetricPitches->isEnabled());
+    Dialog->BeforeChart = nullptr;
+    TypeOver(Dialog->edtMetricPitches, QStringLiteral("1.75"));
+    QTest::keyClick(Dialog->edtTolerance, Qt::Key_Up);
+    QTRY_VERIFY(Dialog->Superseded());
+    QVERIFY(Dialog->Running());
+    Gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog->Busy(), 60000);
+    QCOMPARE(Dialog->Answers(), Answers + 1);
+    CompareWithCalculated(*Dialog);
+
+    Dialog->BeforeChart = [&Gate] { Gate.acquire(); };
+    TypeOver(Dialog->edtMetricPitches, QStringLiteral("2"));
+    QTRY_VERIFY(Dialog->Running());
+    TypeOver(Dialog->edtMetricPitches, QStringLiteral("2.5"));
+    QTest::mouseClick(Dialog->btnCancel, Qt::LeftButton);
+    Gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialog->Busy(), 60000);
+    QVERIFY(Dialog->Result().Cancelled);
+    QCOMPARE(Dialog->Answers(), Answers + 2);
 }
 
 int main(int argc, char** argv) {

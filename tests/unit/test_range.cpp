@@ -157,6 +157,38 @@ TEST(Range, NotANumberRestoresTheTextWithoutAMessage) {
     }
 }
 
+// What a box is marked with while the user types is what leaving it would do, and asking changes nothing: no
+// problem exactly when leaving takes the text as typed; the range error when leaving reports one; the not-a-number text
+// when leaving puts the last value back silently. A box of another unit never has a problem.
+TEST(Range, TextProblemForeseesLeavingTheBox) {
+    for (const TBoxRow& row : BoxRows) {
+        for (const char* text :
+             {row.LowBound, row.HighBound, row.BelowLow, row.AboveHigh, "abc", "", "-", "1.", " 2 ", "8x", "1e5"}) {
+            SCOPED_TRACE(RowName(row) + " '" + text + "'");
+            TRange range = DefaultRange(row.Unit);
+            range.Text(row.Edit) = QString::fromLatin1(text);
+            const TRange asked = range;
+            const QString problem = range.TextProblem(row.Edit);
+            EXPECT_EQ(range.Text(row.Edit), asked.Text(row.Edit));
+            EXPECT_EQ(range.LowFeed, asked.LowFeed);
+            EXPECT_EQ(range.HighFeed, asked.HighFeed);
+
+            const TRangeExit exit = range.Exit(row.Edit, KR9Feed);
+            // A text that is not a number gives the last value back, which is then taken.
+            EXPECT_EQ(problem.isEmpty(), exit.Accepted && !exit.DisplayRestored);
+            if (!exit.Message.isEmpty()) {
+                EXPECT_EQ(problem, exit.Message);
+            } else if (exit.DisplayRestored) {
+                EXPECT_EQ(problem, QStringLiteral("\"%1\" is not a valid number").arg(QString::fromLatin1(text)));
+            }
+        }
+        // The other unit's pair of boxes is hidden: whatever it holds, nothing to mark.
+        TRange other = DefaultRange(row.Unit == TUnit::XoverY ? TUnit::TPI : TUnit::XoverY);
+        other.Text(row.Edit) = QStringLiteral("abc");
+        EXPECT_TRUE(other.TextProblem(row.Edit).isEmpty());
+    }
+}
+
 TEST(Range, TypicalEntries) {
     TRange range = DefaultRange(TUnit::TPI);
     range.LowText = QStringLiteral("10");

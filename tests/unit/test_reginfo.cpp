@@ -43,6 +43,7 @@ TEST_F(RegInfoStore, FirstRunDefaults) {
     EXPECT_EQ(r.WindowState(), 0);
     EXPECT_FALSE(r.Filter());
     EXPECT_TRUE(r.Pictures());
+    EXPECT_TRUE(r.Live());
     EXPECT_TRUE(r.SetupOn(SetupTable[0]));
     EXPECT_TRUE(r.SetupOn(SetupTable[1]));
     EXPECT_TRUE(r.SetupOn(SetupTable[2]));
@@ -70,6 +71,7 @@ TEST_F(RegInfoStore, EveryPropertyRoundTrips) {
     r.SetWindowState(2);
     r.SetFilter(true);
     r.SetPictures(false);
+    r.SetLive(false);
     r.SetSetupOn(SetupTable[0], false);
     r.SetSetupOn(SetupTable[1], false);
     r.SetSetupOn(SetupTable[2], false);
@@ -92,6 +94,7 @@ TEST_F(RegInfoStore, EveryPropertyRoundTrips) {
     EXPECT_EQ(other.WindowState(), 2);
     EXPECT_TRUE(other.Filter());
     EXPECT_FALSE(other.Pictures());
+    EXPECT_FALSE(other.Live());
     EXPECT_FALSE(other.SetupOn(SetupTable[0]));
     EXPECT_FALSE(other.SetupOn(SetupTable[1]));
     EXPECT_FALSE(other.SetupOn(SetupTable[2]));
