@@ -24,6 +24,7 @@
 #include "data/uErrors.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
+#include "data/uInputFile.h"
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
 #include "test_cli_env.h"
@@ -151,6 +152,19 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     }
     EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// The size limit is inclusive: a list of exactly 16 MB is read, one a byte longer is refused.
+TEST_F(BadGearsFile, AListOfExactly16MBIsReadAndOneByteMoreIsRefused) {
+    const QByteArray gear = "20|1|1\n";
+    for (const qint64 extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        const QByteArray content = gear + QByteArray(MaxDataFileSize - gear.size() + extra, ';');
+        ASSERT_TRUE(WriteAll(Path, content));
+        Gears.Load();
+        EXPECT_EQ(Gears.Count(), extra == 0 ? 1 : 0);
+        EXPECT_EQ(Gears.LoadNote().contains(QStringLiteral("larger than 16 MB")), extra == 1);
+    }
 }
 
 // Lines skipped as malformed are counted and the first is quoted; a list without gears says so.

@@ -17,6 +17,7 @@
 #include "calc/reference/uCalcRef2.h"
 #include "calc/reference/uCalcRef3.h"
 #include "calc/reference/uSetupRefs.h"
+#include "calc/text/uFormat.h"
 #include "data/uGears.h"
 
 namespace {
@@ -240,6 +241,14 @@ TEST(Chart, ToleranceEdge) {
     const TChartResult Out = BuildChart(s.Set, Machine, Below);
     EXPECT_FALSE(Out.Rows[0].Best.Found);
     EXPECT_EQ(Out.Gaps, 1);
+}
+
+TEST(Chart, TheArticleFollowsHowTheNumberIsSaid) {
+    // Eight, eleven, eighteen, eighty-anything and eight hundred-anything start with a vowel, in any group of three.
+    for (const int64_t n : {8, 11, 18, 80, 89, 800, 8000, 11000, 18000, 80000})
+        EXPECT_STREQ(ArticleForNumber(n), "An") << n;
+    for (const int64_t n : {1, 7, 10, 12, 19, 79, 90, 108, 799, 900, 1800})
+        EXPECT_STREQ(ArticleForNumber(n), "A") << n;
 }
 
 TEST(Chart, BestBuyTextCounts) {
