@@ -12,9 +12,10 @@
 namespace {
 
 // Relative windows tried one after the other: a pitch is settled by the first window in which any train turns up,
-// since the best train lies in every window that holds a train. Narrow windows are quick (few pairs fall in them);
+// since the best train lies in every window that holds a train. Each costs a whole walk of the quadrant, so there
+// are few: within one walk every pitch's window already narrows to its best train so far (see ChartSearch), and
 // the full tolerance is searched only for the pitches still open.
-constexpr long double kPhaseWindows[] = {0.0L, 1e-7L, 1e-5L, 1e-3L};
+constexpr long double kPhaseWindows[] = {1e-5L, 1e-3L};
 
 TChartTrain MakeTrain(const TChartCandidate& c, const TChartPitch& Pitch) {
     TChartTrain t;
