@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "calc/model/uDistinctGears.h"
 #include "calc/run/uCalcRun.h"
 #include "calc/text/uCsv.h"
 #include "calc/text/uFormat.h"
@@ -164,8 +165,10 @@ std::string FormatPitchList(const std::vector<double>& Values, const std::string
     return Text;
 }
 
-TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, const TChartConfig& Config,
+TChartResult BuildChart(const TGearset& Given, const TWorkingParams& Machine, const TChartConfig& Config,
                         const std::atomic<bool>* Cancel, const TChartProgress& OnProgress) {
+    // One train per pitch: only the tooth counts and their copies matter, not how the list writes them.
+    const TGearset Gearset = DistinctToothCounts(Given);
     TChartResult Result;
     const double Percent =
         std::clamp(std::isnan(Config.TolerancePercent) ? 0.0 : Config.TolerancePercent, 0.0, MaxChartTolerance);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/model/uDistinctGears.h"
+
 namespace {
 
 constexpr double FirstSliceShare = 1e-3; // the first slice beside the band: a thousandth of the band's end
@@ -164,8 +166,10 @@ bool NearerTrain(const TCalcParams& Candidate, const TNearestTrain& Best, bool B
     return Score(Candidate) < Score(Best.Train);
 }
 
-TNearestTrains FindNearestTrains(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine,
+TNearestTrains FindNearestTrains(TGearset& Given, const TRunConfig& Config, const TWorkingParams& Machine,
                                  const TNearestOptions& Options) {
+    // One train each side: only the tooth counts and their copies matter, not how the list writes them.
+    TGearset Gearset = DistinctToothCounts(Given);
     TNearestTrains Result;
     double MinFeed = 0;
     double MaxFeed = 0;
