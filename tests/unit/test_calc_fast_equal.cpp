@@ -463,6 +463,46 @@ TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
         EXPECT_EQ(Run(Threads, Open), Serial) << Threads << " threads";
 }
 
+TEST(PairRunner, APairWithVeryManyTrainsHandsThemToTheSinkInPieces) {
+    // One pair finds 200 000 trains: a run with a sink never holds them all, and the sink gets every one, in order.
+    class TRecordingSink : public TTrainSink {
+    public:
+        void Take(const TCalcParams* Trains, size_t Count) override {
+            Largest = std::max(Largest, Count);
+            for (size_t i = 0; i < Count; ++i)
+                Ok = Ok && Trains[i].Driver1 == static_cast<int32_t>(Total++ % 1000);
+        }
+        int64_t Count() const override { return Total; }
+        int64_t Total = 0;
+        size_t Largest = 0;
+        bool Ok = true;
+    };
+    const std::vector<int32_t> Counts(2, 1);
+    const TPairSearch Search = [](int32_t a, int32_t, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                  const TPairControl& Control) {
+        const int32_t Trains = a == 0 ? 200000 : 1000;
+        for (int32_t k = 0; k < Trains; ++k) {
+            if (!Control.GoOn(Out.size()))
+                return;
+            Out.push_back({.Driver = a, .Driver1 = k % 1000, .Setup = 1});
+        }
+    };
+    for (const int32_t Threads : {1, 2}) {
+        const TRunnerGuard Guard(Threads, {});
+        TRecordingSink Sink;
+        TStopRule Rule;
+        Rule.Sink = &Sink;
+        TACalcParams List;
+        int32_t Count = 0;
+        SearchPairsInOrder(List, Count, Counts, 0, 1000, {}, {}, Search, Rule);
+        EXPECT_EQ(Sink.Total, 201000) << Threads;
+        EXPECT_TRUE(Sink.Ok) << Threads;
+        EXPECT_LE(Sink.Largest, TPairControl::HandOverAt) << Threads;
+        EXPECT_EQ(Count, 0) << "the list is left alone";
+        EXPECT_TRUE(List.empty());
+    }
+}
+
 TEST(PairRunner, OnePoolServesEveryJobAndAJobInsideAJobRunsOnItsOwnThread) {
     SetSearchThreads(3);
     std::atomic<int32_t> Ran{0};
