@@ -15,11 +15,11 @@ inline constexpr const char* StatusCalculating = "Calculating...";
 inline constexpr const char* StatusFiltering = "Filtering: please wait...";
 
 // What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say and however many trains the search
-// counts. A train takes 48 bytes: the trains held whole stay under 100 MB, the filter's best train of each feed past
+// counts. A train takes 48 bytes: the trains held whole stay under 60 MB, the filter's best train of each feed past
 // them (about 100 bytes each) under 100 MB; the shown rows bound what a sort ranks and what an export writes (about
 // 90 bytes a row).
 struct TRunLimits {
-    int32_t Solutions = 2'000'000; // trains held whole; past them, the first Rows and (filtering) one per feed
+    int32_t Solutions = 1'000'000; // trains held whole; past them, the first Rows and (filtering) one per feed
     int32_t Rows = 250'000;        // at most this many rows are shown and exported
     int32_t Feeds = 1'000'000;     // filtering past Solutions: the run stops at the first progress call past this
 };

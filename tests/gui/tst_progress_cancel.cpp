@@ -58,11 +58,11 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // The shipped gears as All, TPI 8 to 120, with room for a million trains (all held whole): a run whose search and
-    // filter would each take a while. The searching thread stops at the first moment of Phase, asks the GUI thread to
-    // click Cancel, and waits until it has.
+    // The shipped gears as All, TPI 8 to 120, with room for half a million trains (all held whole): a run whose search
+    // and filter would each take a while. The searching thread stops at the first moment of Phase, asks the GUI thread
+    // to click Cancel, and waits until it has.
     TClick Run(TfrmKR9& w, bool Filter, TPhase Phase) {
-        WorkingParams.MAX_CALCS = 1'000'000;
+        WorkingParams.MAX_CALCS = 500'000;
         w.cbFilter->setChecked(Filter);
         TClick Click;
         TGate Gate;
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(Result.Cancelled);
         QVERIFY(Result.Stopped);
         QVERIFY(!Result.FilterCancelled);
-        QVERIFY(Result.SolutionCount < 1'000'000);
+        QVERIFY(Result.SolutionCount < 500'000);
         QCOMPARE(w->StatusText(), QString::fromStdString(Result.DoneText()));
         QVERIFY(Result.DoneText().find(FilterCancelledNote) == std::string::npos);
     }

@@ -506,7 +506,7 @@ TEST(BadMachineSearch, LimitsOfZeroOrBelowStopAtOnceAndShowNothing) {
 
 TEST(SearchMemoryBound, DefaultsAreStated) {
     const TRunLimits limits;
-    EXPECT_EQ(limits.Solutions, 2000000);
+    EXPECT_EQ(limits.Solutions, 1000000);
     EXPECT_EQ(limits.Rows, 250000);
     EXPECT_EQ(limits.Feeds, 1000000);
     EXPECT_EQ(sizeof(TCalcParams), 48u);
