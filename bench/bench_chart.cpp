@@ -1,10 +1,11 @@
 // Time of a whole threading chart: the 31 inch and 24 metric pitches of the default lists, over 61 gears of 20 to
 // 80 teeth (one each) and over the shipped gears.txt, with all three setups, at the default tolerance and at a
 // tight one that leaves gaps, so the gear to buy is searched too (and over the wide set with Setups 1 and 2 only). A
-// plain timing program: bench_chart [--repeat N].
+// plain timing program: bench_chart [--repeat N]. Wall time and the CPU time of all threads, each the best of N.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "BenchSupport.h"
@@ -22,18 +23,22 @@ void RunCase(const char* Name, TBenchSet& b, double Tolerance, int Repeat, bool 
     Config.Setups[static_cast<size_t>(SetupIndex(3))] = Setup3;
     const TWorkingParams Machine = DefaultWorkingParams();
     double BestSeconds = 1e300;
+    double BestCpu = 1e300;
     TChartResult Result;
     for (int r = 0; r < Repeat; ++r) {
         const auto t0 = TClock::now();
+        const std::clock_t c0 = std::clock();
         Result = BuildChart(b.Set, Machine, Config);
+        BestCpu = std::min(BestCpu, static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC);
         BestSeconds = std::min(BestSeconds, std::chrono::duration<double>(TClock::now() - t0).count());
     }
     int Exact = 0;
     for (const TChartRow& Row : Result.Rows)
         Exact += Row.Best.Exact ? 1 : 0;
-    std::printf("%-34s N=%-3zu tol %5.3f %%: %6.3f s  (%zu pitches, %d exact, %d gaps, best buy %d fills %d)\n", Name,
-                b.Set.size(), Tolerance, BestSeconds, Result.Rows.size(), Exact, Result.Gaps, Result.BestBuyTeeth,
-                Result.BestBuyFills);
+    std::printf("%-34s N=%-3zu tol %5.3f %%: %6.3f s, CPU %6.3f s  (%zu pitches, %d exact, %d gaps, best buy %d fills "
+                "%d)\n",
+                Name, b.Set.size(), Tolerance, BestSeconds, BestCpu, Result.Rows.size(), Exact, Result.Gaps,
+                Result.BestBuyTeeth, Result.BestBuyFills);
 }
 
 } // namespace

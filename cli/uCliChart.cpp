@@ -98,6 +98,6 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     std::ostringstream csv(std::ios::out | std::ios::binary);
     WriteChartCsv(csv, result, WorkingParams.STD_FEED, dec);
     const std::string bytes = csv.str();
-    WriteOutput(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), options, out);
+    WriteOutput(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), options, out, err);
     return 0;
 }

@@ -126,12 +126,15 @@ public:
         const TSolutionRowSource rows =
             ResultRowSource(result, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
         if (OutputIsStandard(options)) {
-            WriteOutput(CsvBytes(count, rows), options, out);
+            WriteOutput(CsvBytes(count, rows), options, out, FErr);
             return;
         }
         QString error;
-        if (!WriteCsvFile(options.Value(QStringLiteral("output")), count, rows, error))
+        QString note;
+        if (!WriteCsvFile(options.Value(QStringLiteral("output")), count, rows, error, &note))
             throw ECliFailure(error);
+        if (!note.isEmpty())
+            WriteLine(FErr, note);
     }
 
     bool Failed() const { return FResult && !FResult->Error.empty(); }
@@ -238,7 +241,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     const int kind = GearsetOption(options);
 
     TSearchSession session(options, err, errIsTerminal);
-    // An answer the unit refuses in every band is bad usage: no band to search, no rows of some other band.
+    // An answer whose first band the unit refuses is bad usage: no rows of some other band.
     const QString refused = WizardBandsRefused(answer, unit, WorkingParams.STD_FEED);
     if (!refused.isEmpty()) {
         WriteLine(err, refused);

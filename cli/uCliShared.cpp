@@ -98,6 +98,9 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, boo
     CheckReadableFile(path, QStringLiteral("gears file"));
     gears.SetFilePath(path);
     gears.Load();
+    // A list that could not be read is no list: nothing is made from it.
+    if (gears.ReadFailed())
+        throw ECliFailure(gears.LoadNote());
     if (needGears && gears.Count() == 0)
         throw ECliFailure(gears.LoadNote() + QStringLiteral(", so there is nothing to search"));
     if (!gears.LoadNote().isEmpty())
@@ -173,7 +176,7 @@ bool OutputIsStandard(const TCliArgs& args) {
     return !args.Has(QStringLiteral("output")) || args.Value(QStringLiteral("output")) == QLatin1String("-");
 }
 
-void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out) {
+void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out, std::ostream& err) {
     const QString path = args.Value(QStringLiteral("output"));
     if (OutputIsStandard(args)) {
         out.write(bytes.constData(), bytes.size());
@@ -181,6 +184,9 @@ void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& ou
         return;
     }
     QString error;
-    if (!WriteOutputFile(path, bytes, error))
+    QString note;
+    if (!WriteOutputFile(path, bytes, error, &note))
         throw ECliFailure(error);
+    if (!note.isEmpty())
+        WriteLine(err, note);
 }

@@ -57,4 +57,5 @@ bool OutputIsStandard(const TCliArgs& args);
 
 // The bytes go to the file --output names (through WriteOutputFile), or to out when it is not given or is "-".
 // Throws ECliFailure naming the file.
-void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out);
+// A write that was not atomic is told on err.
+void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& out, std::ostream& err);

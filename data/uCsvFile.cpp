@@ -25,10 +25,10 @@ QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row) {
     return Bytes(Out);
 }
 
-bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error) {
-    return WriteOutputFile(Path, CsvBytes(Rows), Error);
+bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error, QString* Note) {
+    return WriteOutputFile(Path, CsvBytes(Rows), Error, Note);
 }
 
-bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error) {
-    return WriteOutputFile(Path, CsvBytes(Count, Row), Error);
+bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error, QString* Note) {
+    return WriteOutputFile(Path, CsvBytes(Count, Row), Error, Note);
 }

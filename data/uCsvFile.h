@@ -14,5 +14,7 @@ QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row);
 
 // Writes those bytes to Path as WriteOutputFile does (atomically over a regular file; into a device or a FIFO). On
 // failure returns false and sets Error to a text naming the file and the reason.
-bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error);
-bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error);
+// Note, when given, receives what WriteOutputFile notes (a write that was not atomic).
+bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error, QString* Note = nullptr);
+bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error,
+                  QString* Note = nullptr);

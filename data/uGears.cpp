@@ -19,7 +19,8 @@ namespace {
 const int32_t kAllSetCount = 6;
 
 // The file is plain 8-bit text whose lines may end in CR, LF or CR LF.
-QList<QByteArray> SplitByteLines(const QByteArray& content) {
+QList<QByteArray> SplitByteLines(const QByteArray& file) {
+    const QByteArray content = WithoutByteOrderMark(file);
     QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype n = content.size();
@@ -107,6 +108,7 @@ std::vector<TGearRecord> ParseGearsText(const QByteArray& content, int* ignored,
 void TGears::Load() {
     Clear();
     FLoadNote.clear();
+    FReadFailed = false;
     const QString path = FilePath();
     const QString shown = QDir::toNativeSeparators(path);
     QByteArray content;
@@ -114,8 +116,13 @@ void TGears::Load() {
     // The program goes on with what loaded, and says what it could not use; a later save reports the file.
     if (!ReadWholeFile(path, content, reason)) {
         FLoadNote = QStringLiteral("Cannot read the gear list \"%1\": %2").arg(shown, reason);
-        // Missing: a file that turns up later counts as changed. Unreadable: nothing can be told.
-        FStamp = CurrentStamp(path);
+        FReadFailed = true;
+        // Missing: a file that turns up later counts as changed. Unreadable: whatever is there was never read, so
+        // a save must not replace it unasked.
+        const std::optional<TFileStamp> now = CurrentStamp(path);
+        FStamp.reset();
+        if (now && !now->Exists)
+            FStamp = now;
         return;
     }
     FStamp = StampOfContent(content);
@@ -162,13 +169,32 @@ void TGears::Save() const {
                QByteArray::number(g->OnHandQty()) + "\r\n";
 
     QString error;
-    if (!WriteOutputFile(path, out, error))
+    FSaveNote.clear();
+    if (!WriteOutputFile(path, out, error, &FSaveNote))
         throw EKR9FileError(error);
     FStamp = StampOfContent(out);
 }
 
 bool TGears::ChangedOnDisk() const {
-    return FStamp && ChangedSince(FilePath(), *FStamp);
+    const std::optional<TFileStamp> now = CurrentStamp(FilePath());
+    if (!FStamp)
+        return !now || now->Exists;
+    return !now || *now != *FStamp;
+}
+
+bool TGears::Reload() {
+    TGears fresh;
+    fresh.SetFilePath(FilePath());
+    fresh.Load();
+    if (fresh.FReadFailed) {
+        // The last read failed: whatever stands there later was not read, so a save asks first.
+        FLoadNote = fresh.FLoadNote;
+        FReadFailed = true;
+        FStamp = fresh.FStamp;
+        return false;
+    }
+    *this = std::move(fresh);
+    return true;
 }
 
 TGear* TGears::FindByTeeth(int32_t teeth) const {

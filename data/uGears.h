@@ -18,14 +18,22 @@ public:
     // What the last Load has to tell the user: why the file could not be read, how many lines were ignored and the
     // first of them, or that the list holds no gears. Empty when the whole file loaded into a list of gears.
     QString LoadNote() const { return FLoadNote; }
+    // The last Load could not read the file (LoadNote() says why), as against a file read whole.
+    bool ReadFailed() const { return FReadFailed; }
     // "The gear list "<file>" holds no gears"
     QString EmptyListText() const;
-    // True when the file has been changed since this list last read or wrote it: by another copy of the program or
-    // in a text editor, so that a save would overwrite what was done there. False when that cannot be told.
+    // True when a save could overwrite something this list has not seen: the file has been changed since this list
+    // last read or wrote it (by another copy of the program or in a text editor), or something stands at its path
+    // that was never read (the last read failed, or nothing was loaded yet), or what stands there cannot be told.
     bool ChangedOnDisk() const;
+    // Reads the file again like Load; when it cannot be read, the list stays as it was and false is returned, with
+    // LoadNote() saying why (and the file then counts as changed on disk, as after any read that failed).
+    bool Reload();
     // Writes the list, keeping the file's comment lines. The file must exist; throws EKR9FileError on failure,
     // leaving the old file whole (the write is atomic).
     void Save() const;
+    // What the last Save has to tell beyond success: that it wrote the file in place, not atomically. Else empty.
+    QString SaveNote() const { return FSaveNote; }
 
     TGear* FindByTeeth(int32_t teeth) const;
     void BuildGearset(uint8_t kind, TGearset& set) const;
@@ -53,6 +61,8 @@ private:
     std::vector<std::unique_ptr<TGear>> FItems;
     QString FPath;
     QString FLoadNote;
+    bool FReadFailed = false;
+    mutable QString FSaveNote;
     // The file as Load read it or Save wrote it; nothing until the first Load.
     mutable std::optional<TFileStamp> FStamp; // Save renews it
 };

@@ -46,9 +46,10 @@ QStringList SplitLines(const QByteArray& content) {
     // UTF-8 as written here; a file from an older 8-bit tool (not valid UTF-8) is read as Latin-1, so its accented
     // names keep their letters instead of turning into replacement characters that a save would then make final.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(content);
+    const QByteArray bytes = WithoutByteOrderMark(content);
+    QString text = utf8(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(content);
+        text = QString::fromLatin1(bytes);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();

@@ -40,3 +40,7 @@ bool ReadDataFile(const QString& path, QByteArray& content, QString& reason) {
     }
     return true;
 }
+
+QByteArray WithoutByteOrderMark(const QByteArray& content) {
+    return content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
+}

@@ -10,3 +10,7 @@ inline constexpr qint64 MaxDataFileSize = 16 * 1024 * 1024;
 // The whole file; false with reason set ("it is a folder", "it is not a regular file", "it is larger than 16 MB",
 // or the system's reason) when it cannot be read.
 bool ReadDataFile(const QString& path, QByteArray& content, QString& reason);
+
+// The content without a UTF-8 byte-order mark at its start, as some editors write one: it is not part of the first
+// line.
+QByteArray WithoutByteOrderMark(const QByteArray& content);

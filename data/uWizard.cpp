@@ -76,34 +76,23 @@ QString WizardNotFoundText() {
 }
 
 QString WizardBandsRefused(double answer, TUnit unit, double stdFeed) {
-    QString first;
-    for (int k = 1; k <= WizardMaxIterations; ++k) {
-        double low = 0;
-        double high = 0;
-        WizardBand(answer, k, unit, low, high);
-        // The boxes' own checks, as the band would be typed into them.
-        TRange range;
-        range.Unit = unit;
-        range.FillAllTexts(stdFeed);
-        bool accepted = true;
-        for (const auto& [edit, value] : {std::pair{TRangeEdit::Low, low}, std::pair{TRangeEdit::High, high}}) {
-            const QString text = FloatToStrGeneral(value);
-            double typed = 0;
-            range.Text(edit) = text;
-            // Text that is not a number would quietly put the last value back: that is no band either.
-            const TRangeExit exit = TryStrToFloat(text, typed) ? range.Exit(edit, stdFeed) : TRangeExit();
-            if (exit.Accepted)
-                continue;
-            accepted = false;
-            if (first.isEmpty())
-                first =
-                    exit.Message.isEmpty() ? QStringLiteral("\"%1\" is not a valid number").arg(text) : exit.Message;
-            break;
-        }
-        if (accepted)
-            return {};
+    double low = 0;
+    double high = 0;
+    WizardBand(answer, 1, unit, low, high);
+    // The boxes' own checks, as the band would be typed into them.
+    TRange range;
+    range.Unit = unit;
+    range.FillAllTexts(stdFeed);
+    for (const auto& [edit, value] : {std::pair{TRangeEdit::Low, low}, std::pair{TRangeEdit::High, high}}) {
+        const QString text = FloatToStrGeneral(value);
+        double typed = 0;
+        range.Text(edit) = text;
+        // Text that is not a number would quietly put the last value back: that is no band either.
+        const TRangeExit exit = TryStrToFloat(text, typed) ? range.Exit(edit, stdFeed) : TRangeExit();
+        if (!exit.Accepted)
+            return exit.Message.isEmpty() ? QStringLiteral("\"%1\" is not a valid number").arg(text) : exit.Message;
     }
-    return first;
+    return {};
 }
 
 int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks) {

@@ -42,9 +42,9 @@ QString WizardDistanceText(double answer, long double closest, TUnit unit);
 std::optional<long double> ClosestUnitValue(const TSearchResult& result, double answer, TUnit unit, double stdFeed);
 QString WizardNotFoundText();
 
-// The range message of the first band when the boxes of the unit refuse every one of the WizardMaxIterations bands
-// around the answer (a negative answer, 0 threads per inch): then no search can be about that answer. Empty when
-// at least one band is accepted. stdFeed is the machine's leadscrew feed, for the Ratio unit.
+// The range message when the boxes of the unit refuse the first band around the answer (a negative answer, 0
+// threads per inch, a ratio above what the first box takes): the search would otherwise run on some other band
+// than the answer's. Empty when the first band is accepted. stdFeed is the machine's leadscrew feed, for Ratio.
 QString WizardBandsRefused(double answer, TUnit unit, double stdFeed);
 
 // Runs the iterations. A kind that names no gear set runs nothing (each iteration still sets its band). Returns the

@@ -100,6 +100,8 @@ void TfrmCalc::FormActivate() {
             FPosition.store(position);
             FCount.store(count);
             FAnyProgress.store(true);
+            if (OnSearchProgress)
+                OnSearchProgress();
         };
         const TStatusObserver status = [this](const std::string& text) {
             if (text == StatusFiltering)
@@ -109,6 +111,8 @@ void TfrmCalc::FormActivate() {
                 FStatusTexts[static_cast<size_t>(i)] = text;
                 FStatusCount.store(i + 1);
             }
+            if (OnRunStatus)
+                OnRunStatus(text);
         };
         FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
         if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {

@@ -50,6 +50,11 @@ public:
     // the result's DoneText() for the window to show after the dialog has closed.
     std::function<void(const QString&)> OnStatus;
 
+    // Called on the searching thread, set before the dialog is shown: at every progress call of the search, and with
+    // every status text of the run as it is reached. A test holds the run in a phase by blocking in one of them.
+    std::function<void()> OnSearchProgress;
+    std::function<void(const std::string&)> OnRunStatus;
+
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* labSolutions = nullptr;
     QPushButton* btnCancel = nullptr;

@@ -226,7 +226,11 @@ void TfrmGears::accept() {
             Prompter().Ask(this, TMessageKind::Warning, question,
                            {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
         if (choice == 1) {
-            FGears->Load();
+            // A file that cannot be read now leaves the list shown as it is, still unsaved.
+            if (!FGears->Reload()) {
+                Prompter().ShowMessage(this, TMessageKind::Error, FGears->LoadNote());
+                return;
+            }
             if (WorkingParams.DP > 0)
                 FGears->SetAllDP(WorkingParams.DP);
             FillList();
@@ -255,6 +259,8 @@ bool ExecuteGearsDialog(TfrmGears& dialog) {
     if (dialog.exec() == QDialog::Accepted) {
         try {
             gears.Save();
+            if (!gears.SaveNote().isEmpty())
+                Prompter().ShowMessage(&dialog, TMessageKind::Information, gears.SaveNote());
         } catch (const EKR9Error& e) {
             Prompter().ShowMessage(&dialog, TMessageKind::Error, e.Message());
         } catch (const std::exception& e) {

@@ -813,15 +813,19 @@ void TfrmKR9::actFileExportExecute() {
         reg.SetExportFile(chosen);
         reg.SetExportPath(FolderOf(chosen));
         QString error;
-        if (!ExportGrid(chosen, *StringGrid1, error)) {
+        QString note;
+        if (!ExportGrid(chosen, *StringGrid1, error, &note)) {
             ShowError(error);
             return;
         }
         const int count = StringGrid1->rowCount();
-        SetStatusText(
+        QString done =
             QStringLiteral("Exported %1 %2 to %3")
                 .arg(count)
-                .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), QDir::toNativeSeparators(chosen)));
+                .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), QDir::toNativeSeparators(chosen));
+        if (!note.isEmpty())
+            done += QStringLiteral(" (") + note + u')';
+        SetStatusText(done);
     });
 }
 

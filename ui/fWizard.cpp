@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/uGearsetKinds.h"
+#include "data/uGlobals.h"
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 #include "data/uUnits.h"
@@ -87,6 +88,7 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 }
 
 void TfrmWizard::SetUnit(TUnit unit) {
+    FUnit = unit;
     Label1->setText(QStringLiteral("Desired answer (%1)").arg(UnitCaption(unit)));
 }
 
@@ -137,6 +139,18 @@ void TfrmWizard::FormDeactivate() {
     } else
         Prompter().ShowMessage(this, TMessageKind::Error,
                                QLatin1Char('"') + edtAnswer->text() + QStringLiteral("\" is not a valid number"));
+}
+
+void TfrmWizard::accept() {
+    // The answer the search would use: what is typed, or the last one stored when that is not a number.
+    double value = FStoredValue;
+    TryStrToFloat(edtAnswer->text(), value);
+    const QString refused = WizardBandsRefused(value, FUnit, WorkingParams.STD_FEED);
+    if (!refused.isEmpty()) {
+        Prompter().ShowMessage(this, TMessageKind::Error, refused);
+        return;
+    }
+    QDialog::accept();
 }
 
 int ExecuteWizard(TfrmWizard& dialog, TUnit unit, const TWizardCallbacks& callbacks) {

@@ -24,6 +24,9 @@ public:
 
     // Stores the choices (WizardCalc, then WizardValue) whichever way the dialog closes.
     void done(int result) override;
+    // Go: an answer whose first band the unit's range boxes refuse is told, as the boxes tell it, and the dialog
+    // stays open.
+    void accept() override;
 
     // Names the unit of the answer beside its box: "Desired answer (TPI)".
     void SetUnit(TUnit unit);
@@ -55,6 +58,7 @@ private:
     void FormDeactivate();
 
     QButtonGroup* FTypeGroup = nullptr;
+    TUnit FUnit = TUnit::TPI;
     int FStoredCalc = 1;
     double FStoredValue = 1;
 };

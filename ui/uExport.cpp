@@ -4,8 +4,8 @@
 
 #include "ui/uResultsGrid.h"
 
-bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error) {
-    return WriteCsvFile(path, static_cast<size_t>(grid.rowCount()), grid.ShownRowSource(), error);
+bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error, QString* note) {
+    return WriteCsvFile(path, static_cast<size_t>(grid.rowCount()), grid.ShownRowSource(), error, note);
 }
 
 QString FolderOf(const QString& path) {

@@ -8,7 +8,7 @@ class TResultsGrid;
 
 // Writes the grid's rows in the order it shows them, the title row first. On failure returns false and sets error
 // to a text naming the file and the reason.
-bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error);
+bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error, QString* note = nullptr);
 
 // The folder part of a full file name, up to and including the last path separator.
 QString FolderOf(const QString& path);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "calc/model/uDistinctGears.h"
 #include "calc/run/uCalcRun.h"
 #include "calc/text/uCsv.h"
 #include "calc/text/uFormat.h"
@@ -12,9 +13,10 @@
 namespace {
 
 // Relative windows tried one after the other: a pitch is settled by the first window in which any train turns up,
-// since the best train lies in every window that holds a train. Narrow windows are quick (few pairs fall in them);
+// since the best train lies in every window that holds a train. Each costs a whole walk of the quadrant, so there
+// are few: within one walk every pitch's window already narrows to its best train so far (see ChartSearch), and
 // the full tolerance is searched only for the pitches still open.
-constexpr long double kPhaseWindows[] = {0.0L, 1e-7L, 1e-5L, 1e-3L};
+constexpr long double kPhaseWindows[] = {1e-5L, 1e-3L};
 
 TChartTrain MakeTrain(const TChartCandidate& c, const TChartPitch& Pitch) {
     TChartTrain t;
@@ -163,8 +165,10 @@ std::string FormatPitchList(const std::vector<double>& Values, const std::string
     return Text;
 }
 
-TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, const TChartConfig& Config,
+TChartResult BuildChart(const TGearset& Given, const TWorkingParams& Machine, const TChartConfig& Config,
                         const std::atomic<bool>* Cancel, const TChartProgress& OnProgress) {
+    // One train per pitch: only the tooth counts and their copies matter, not how the list writes them.
+    const TGearset Gearset = DistinctToothCounts(Given);
     TChartResult Result;
     const double Percent =
         std::clamp(std::isnan(Config.TolerancePercent) ? 0.0 : Config.TolerancePercent, 0.0, MaxChartTolerance);

@@ -78,7 +78,8 @@ struct TChartResult {
 using TChartProgress = std::function<void(int32_t Permille)>;
 
 // Builds the chart over the gear set (its gears carrying the machine's DP). MAX_CALCS and MAX_SOLUTIONS play no
-// part: the chart keeps one train per pitch, however many trains the search meets.
+// part: the chart keeps one train per pitch, however many trains the search meets. It works on the distinct tooth
+// counts (DistinctToothCounts): many lines of one tooth count cost what one line with their quantity does.
 TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, const TChartConfig& Config,
                         const std::atomic<bool>* Cancel = nullptr, const TChartProgress& OnProgress = {});
 

@@ -1,6 +1,7 @@
 #include "calc/chart/uChartSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -20,6 +21,53 @@ struct TPairTable {
     std::vector<double> Need; // ascending
     std::vector<int32_t> Target;
     std::vector<int32_t> Pair;
+
+    // Where a value falls in Need without a binary search over the whole table at every node: the bits of a
+    // positive double rise with its value, and their top part (the exponent and the first bits of the mantissa) cuts
+    // the table's span into buckets of nearly equal width on a log scale, each holding the first place of its values.
+    std::vector<uint32_t> Bucket;
+    uint64_t KeyLow = 0;
+    int Shift = 0;
+
+    static uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+    void Index() {
+        Bucket.clear();
+        if (Need.empty() || !(Need.front() > 0) || !std::isfinite(Need.back()))
+            return;
+        // About two entries a bucket.
+        Shift = 64;
+        const uint64_t Span = Bits(Need.back()) - Bits(Need.front());
+        while (Shift > 0 && ((Span >> (Shift - 1)) + 1) * 2 <= Need.size())
+            --Shift;
+        KeyLow = Bits(Need.front()) >> Shift;
+        Bucket.resize(static_cast<size_t>((Bits(Need.back()) >> Shift) - KeyLow) + 2);
+        size_t i = 0;
+        for (size_t k = 0; k < Bucket.size(); ++k) {
+            while (i < Need.size() && BucketOf(Need[i]) < k)
+                ++i;
+            Bucket[k] = static_cast<uint32_t>(i);
+        }
+    }
+
+    size_t BucketOf(double x) const {
+        if (!(x > 0))
+            return 0;
+        const uint64_t Key = Shift >= 64 ? 0 : Bits(x) >> Shift;
+        if (Key <= KeyLow)
+            return 0;
+        return static_cast<size_t>(std::min<uint64_t>(Key - KeyLow, Bucket.size() - 1));
+    }
+
+    // The first place whose Need is not below x.
+    size_t LowerBound(double x) const {
+        if (Bucket.empty())
+            return static_cast<size_t>(std::lower_bound(Need.begin(), Need.end(), x) - Need.begin());
+        size_t i = Bucket[BucketOf(x)];
+        while (i < Need.size() && Need[i] < x)
+            ++i;
+        return i;
+    }
 };
 
 // MustId: the id that one of the pair's tooth counts must be, or -1 for any.
@@ -55,6 +103,7 @@ TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Ta
         t.Target.push_back(x.Target);
         t.Pair.push_back(x.Pair);
     }
+    t.Index();
     return t;
 }
 
@@ -63,8 +112,6 @@ struct TRun {
     const TSetupRun& S; // the gear set and the machine, for the walks
     const std::vector<TChartTarget>& Targets;
     std::vector<long double> Windows; // per target, at least the feed test's own tolerance
-    long double ScanLow = 1;          // a node's scale is multiplied by these to bound the table's scan
-    long double ScanHigh = 1;
     TPairTable Full;
     TPairTable Must; // the pairs that use MustUse
     int32_t MustUse = -1;
@@ -72,10 +119,23 @@ struct TRun {
     int32_t T(int32_t i) const { return S.T(i); }
 };
 
-// One worker's counts and best trains.
+// The relative width of a window around a feed, with room for the rounding of the table's entries and a node's
+// scale: a scan by it never misses a train within the window.
+double ScanWidth(long double Window, double Feed) {
+    if (!(Feed > 0))
+        return HUGE_VAL;
+    return static_cast<double>(Window / Feed * (1.0L + 1e-9L) + 1e-13L);
+}
+
+// One worker's counts and best trains. Each target's window narrows to its best train's error as trains are found
+// (a worse train can never win), and a node's scan of the table is only as wide as the widest of them.
 class TWorker {
 public:
-    TWorker(const TRun& Run) : R(Run), Counts(Run.S.G.Counts), Best(Run.Targets.size()) {}
+    TWorker(const TRun& Run) : R(Run), Counts(Run.S.G.Counts), Best(Run.Targets.size()), Width(Run.Targets.size()) {
+        for (size_t p = 0; p < Width.size(); ++p)
+            Width[p] = ScanWidth(R.Windows[p], R.Targets[p].Feed);
+        Widen();
+    }
 
     void Unit(int32_t Setup, int32_t a, int32_t b) {
         if (Counts[Idx(a)] < 1)
@@ -113,8 +173,24 @@ private:
         c.Train = Train;
         c.ErrorKey = Key;
         c.Order = Order;
-        if (ChartBetter(c, Best[p]))
-            Best[p] = c;
+        if (!ChartBetter(c, Best[p]))
+            return;
+        Best[p] = c;
+        // Trains as far off as this one still count: an equal error may win on the setup, the twist or the order.
+        const double Narrower = ScanWidth(std::max(Key, kFeedTolerance), R.Targets[p].Feed);
+        if (Narrower < Width[p]) {
+            Width[p] = Narrower;
+            Widen();
+        }
+    }
+
+    // The scan's bounds, from the widest window left.
+    void Widen() {
+        long double Widest = 0;
+        for (const double w : Width)
+            Widest = std::max<long double>(Widest, w);
+        ScanLow = 1.0L / (1.0L + Widest);
+        ScanHigh = Widest < 1.0L ? 1.0L / (1.0L - Widest) : HUGE_VALL;
     }
 
     // L = i and D = j taken: every idler, with the spacer beside it.
@@ -158,11 +234,14 @@ private:
         const bool OnlyMust = R.MustUse >= 0 && !NodeUsesMust;
         const TPairTable& t = OnlyMust ? R.Must : R.Full;
         const TSearchGears& G = R.S.G;
-        const double Low = static_cast<double>(Scale * R.ScanLow);
-        const double High = static_cast<double>(Scale * R.ScanHigh);
-        auto it = std::lower_bound(t.Need.begin(), t.Need.end(), Low);
-        for (; it != t.Need.end() && *it <= High; ++it) {
-            const auto x = static_cast<size_t>(it - t.Need.begin());
+        const double Low = static_cast<double>(Scale * ScanLow);
+        const double High = static_cast<double>(Scale * ScanHigh);
+        const double NodeScale = static_cast<double>(Scale);
+        for (size_t x = t.LowerBound(Low); x < t.Need.size() && t.Need[x] <= High; ++x) {
+            // Outside its own target's window: |scale / need - 1| is the train's relative distance from the target.
+            const double Need = t.Need[x];
+            if (std::fabs(NodeScale - Need) > Need * Width[static_cast<size_t>(t.Target[x])])
+                continue;
             const auto k = static_cast<size_t>(t.Pair[x]);
             if (G.Distinct[static_cast<size_t>(t.F[k])] <= StudTeeth)
                 continue;
@@ -210,6 +289,9 @@ private:
     const TRun& R;
     std::vector<int32_t> Counts;
     std::vector<TChartCandidate> Best;
+    std::vector<double> Width; // per target, the relative window a train must lie in to matter
+    long double ScanLow = 1;   // a node's scale is multiplied by these to bound the table's scan
+    long double ScanHigh = 1;
     std::vector<size_t> Matched;
 };
 
@@ -243,18 +325,9 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     if (G.N == 0 || Targets.empty())
         return true;
     const TSetupRun S{G, Machine, 0, 0, DriverAxisAngle(Machine)};
-    TRun R{S, Targets, {}, 1, 1, {}, {}, Options.MustUse};
-    long double Widest = 0;
-    for (const TChartTarget& t : Targets) {
-        const long double w = std::max<long double>(kFeedTolerance, t.Window);
-        R.Windows.push_back(w);
-        if (t.Feed > 0)
-            Widest = std::max(Widest, w / t.Feed);
-    }
-    // A little more than the widest relative window: the table's entries and a node's scale are rounded.
-    Widest = Widest * (1.0L + 1e-9L) + 1e-13L;
-    R.ScanLow = 1.0L / (1.0L + Widest);
-    R.ScanHigh = Widest < 1.0L ? 1.0L / (1.0L - Widest) : HUGE_VALL;
+    TRun R{S, Targets, {}, {}, {}, Options.MustUse};
+    for (const TChartTarget& t : Targets)
+        R.Windows.push_back(std::max<long double>(kFeedTolerance, t.Window));
     // Every setup but Setup 1 looks its (driven, driver) pairs up in the tables.
     bool PairSetups = false;
     for (size_t i = 0; i < SetupTable.size(); ++i)

@@ -60,13 +60,13 @@ class TPairRun {
 public:
     TPairRun(const TPairRule& Rule, const TPairSearch& Search, const TStopRule& Stop, int32_t Threads)
         : FRule(Rule), FSearch(Search), FLimits(GLimits), FMaxCount(Stop.MaxCount), FThreads(Threads),
-          FTotal(static_cast<int64_t>(Rule.N) * Rule.N), FSlots(static_cast<size_t>(kRing)) {
+          FTotal(static_cast<int64_t>(Rule.N) * Rule.N), FSink(Stop.Sink), FSlots(static_cast<size_t>(kRing)) {
         FFlags.Cancel = Stop.Cancel;
     }
 
     void Run(TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom, int32_t ProgressTo,
              const TCalcProgress& OnProgress) {
-        FCount.store(SolutionCount);
+        FCount.store(FSink != nullptr ? FSink->Count() : SolutionCount);
         std::vector<int32_t> Work(FRule.Counts);
         std::vector<TCalcParams> HeadTrains;
         std::vector<TCalcParams> Buffer;
@@ -114,11 +114,15 @@ public:
                 }
             }
 
-            for (const TCalcParams& t : *Trains)
-                AppendSolution(Solutions, SolutionCount, t);
+            if (FSink != nullptr) {
+                FSink->Take(Trains->data(), Trains->size());
+            } else {
+                for (const TCalcParams& t : *Trains)
+                    AppendSolution(Solutions, SolutionCount, t);
+            }
             // The count first, then the held trains: a helper that reads them in the other order never misses the
             // pair's trains (it may count them twice, which only holds it back).
-            FCount.store(SolutionCount);
+            FCount.store(FSink != nullptr ? FSink->Count() : SolutionCount);
             if (Trains == &Slot.Trains) {
                 FHeld.fetch_sub(static_cast<int64_t>(Slot.Trains.size()));
                 ReleaseStorage(Slot.Trains);
@@ -223,7 +227,7 @@ private:
     bool SearchHead(int32_t a, int32_t b, int64_t h, std::vector<int32_t>& Work, std::vector<TCalcParams>& Out) {
         if (FFlags.Cancel != nullptr && FFlags.Cancel->load())
             return false;
-        const TPairControl Control(FFlags, h, true, 0);
+        const TPairControl Control(FFlags, h, true, 0, &Out, FSink);
         SearchOne(a, b, Work, Out, Control);
         return !Control.Abandoned();
     }
@@ -260,6 +264,7 @@ private:
     const int64_t FMaxCount;
     const int32_t FThreads;
     const int64_t FTotal; // pairs, taken or not
+    TTrainSink* const FSink;
     TPairRunFlags FFlags;
     std::vector<TSlot> FSlots;
     std::atomic<int64_t> FNext{0};      // the first pair no one has taken

@@ -33,8 +33,14 @@ public:
     // A control that always goes on: a search outside any run.
     TPairControl() = default;
     // For the pair at place Pair; HeadPair when it is the one being committed. A pair ahead may hold MostHeld trains.
-    TPairControl(const TPairRunFlags& Flags, int64_t Pair, bool HeadPair, size_t MostHeld)
-        : FFlags(&Flags), FPair(Pair), FHeadPair(HeadPair), FMostHeld(MostHeld) {}
+    // The pair being committed, given a sink, hands its trains in Out to the sink whenever they pass HandOverAt,
+    // so that a pair with millions of trains never holds them all.
+    TPairControl(const TPairRunFlags& Flags, int64_t Pair, bool HeadPair, size_t MostHeld,
+                 std::vector<TCalcParams>* Out = nullptr, TTrainSink* Sink = nullptr)
+        : FFlags(&Flags), FPair(Pair), FHeadPair(HeadPair), FMostHeld(MostHeld), FOut(Out), FSink(Sink) {}
+
+    // Trains a pair being committed holds before it hands them over.
+    static constexpr size_t HandOverAt = size_t{1} << 16;
 
     // False when the search of the pair must end at once, with Held trains found so far: the run has ended or been
     // cancelled, or the pair is ahead of the one being committed and holds more trains than a pair ahead may. The
@@ -44,6 +50,10 @@ public:
             return true;
         if (FAbandoned)
             return false;
+        if (FSink != nullptr && Held >= HandOverAt) {
+            FSink->Take(FOut->data(), FOut->size());
+            FOut->clear();
+        }
         const bool Quit = FFlags->Stop.load(std::memory_order_relaxed) ||
                           (FFlags->Cancel != nullptr && FFlags->Cancel->load(std::memory_order_relaxed)) ||
                           (!FHeadPair && Held > FMostHeld && FFlags->Head.load(std::memory_order_relaxed) != FPair);
@@ -59,6 +69,8 @@ private:
     int64_t FPair = 0;
     bool FHeadPair = true;
     size_t FMostHeld = 0;
+    std::vector<TCalcParams>* FOut = nullptr;
+    TTrainSink* FSink = nullptr;
     mutable bool FAbandoned = false;
 };
 
@@ -75,8 +87,9 @@ using TSecondGearRule = std::function<bool(int32_t b)>;
 // allowed by SecondAllowed (empty: any). Each such pair is searched, its trains appended, and OnProgress called
 // with its position; a false answer ends the run after that pair. Rule tells what OnProgress will answer: no pair
 // is searched beyond the one whose trains take the count past Rule.MaxCount, and once Rule.Cancel is set, the pair
-// being searched is dropped whole and the run returns without another progress call. Counts are the free copies at
-// the start; the gear set itself is not touched.
+// being searched is dropped whole and the run returns without another progress call. With Rule.Sink the trains go
+// there, not to the list, and a pair with very many is handed over in pieces as it is searched (a cancel then keeps
+// the pieces handed over). Counts are the free copies at the start; the gear set itself is not touched.
 void SearchPairsInOrder(TACalcParams& Solutions, int32_t& SolutionCount, const std::vector<int32_t>& Counts,
                         int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                         const TSecondGearRule& SecondAllowed, const TPairSearch& Search, const TStopRule& Rule = {});

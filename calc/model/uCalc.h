@@ -1,6 +1,7 @@
 #pragma once
 // Solution records and the interface every quadrant setup implements.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -29,6 +30,16 @@ using TACalcParams = std::vector<TCalcParams>;
 // Progress report and stop request: position on the 0..1000 scale; true = go on, false = stop.
 using TCalcProgress = std::function<bool(int32_t)>;
 
+// Where a run that bounds its memory takes the trains a fast setup finds, in search order, instead of appending them
+// to the solution list: it counts every one and holds only what it can use.
+class TTrainSink {
+public:
+    virtual ~TTrainSink() = default;
+    virtual void Take(const TCalcParams* Trains, size_t Count) = 0;
+    // Every train taken so far.
+    virtual int64_t Count() const = 0;
+};
+
 // What the run's progress callback will answer, told to a setup ahead, so that a fast setup searches nothing the run
 // would not keep and ends a long pair when the run is cancelled. The straight setups do not use it.
 struct TStopRule {
@@ -37,6 +48,9 @@ struct TStopRule {
     // Once set, the callback answers stop. A fast setup then drops the pair it is searching, whole, and returns
     // without calling the callback again; a later setup returns at once.
     const std::atomic<bool>* Cancel = nullptr;
+    // When set, a fast setup hands its trains here and leaves the solution list and its count alone; a pair with
+    // very many trains hands them over in pieces as it finds them.
+    TTrainSink* Sink = nullptr;
 };
 
 // The feed test widens both bounds by this, mm.

@@ -182,13 +182,12 @@ bool FeedKeys(const TACalcParams& Solutions, int32_t n, std::vector<TFeedKey>& K
     return true;
 }
 
-// Lower is better: the setup number outweighs any twist the rotation limits allow.
-double Score(const TCalcParams& s) {
+} // namespace
+
+double FilterScore(const TCalcParams& s) {
     const int64_t SetupPart = static_cast<int64_t>(s.Setup) * 1000;
     return static_cast<double>(static_cast<long double>(SetupPart) + std::fabs(static_cast<long double>(s.Twist)));
 }
-
-} // namespace
 
 bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel) {
     if (n > static_cast<int32_t>(Solutions.size()))
@@ -218,12 +217,12 @@ bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std:
 
     TACalcParams Output;
     size_t Best = 0;
-    double BestScore = Score(Train(0));
+    double BestScore = FilterScore(Train(0));
     double CurrentFeed = Work[0].Feed;
     for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
         if (Poll.Seen())
             return false;
-        const double ThisScore = Score(Train(i));
+        const double ThisScore = FilterScore(Train(i));
         // Exact comparison of the doubles; an unordered pair counts as different feeds.
         if (!(Work[i].Feed == CurrentFeed)) {
             Output.push_back(Train(Best));

@@ -38,6 +38,10 @@ void ExecuteSetups(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Ge
 // given, is looked at often; once it is set the sort returns false at once, leaving the entries in some order.
 bool SortSolutionsByFeed(TACalcParams& Solutions, int32_t n, const std::atomic<bool>* Cancel = nullptr);
 
+// The filter's rank of a train, lower is better: Setup * 1000 + |Twist| (the setup outweighs any twist the rotation
+// limits allow).
+double FilterScore(const TCalcParams& Solution);
+
 // Keeps one train per distinct feed (lowest setup, then smallest |Twist|, then first in sorted order). Cancel, when
 // given, is looked at often; once it is set the filter returns false at once and the list is left as it was.
 bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel = nullptr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/model/uDistinctGears.h"
+
 namespace {
 
 constexpr double FirstSliceShare = 1e-3; // the first slice beside the band: a thousandth of the band's end
@@ -119,13 +121,15 @@ private:
         Config.LowFeed = A;
         Config.HighFeed = B;
         TRunLimits Limits;
-        Limits.Solutions = FMachine.MAX_CALCS + 1;
-        Limits.Rows = 0;
+        Limits.Solutions =
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{FMachine.MAX_CALCS} + 1, 0, TRunLimits{}.Solutions));
+        // Past what is held whole, the first trains still show where the nearest lies for the next, narrower run.
+        Limits.Rows = Limits.Solutions;
         ++FRuns;
         const TSearchResult Result = RunSearch(FGearset, Config, FMachine, false, FOptions.Cancel, {}, {}, Limits);
         FCancelled = FCancelled || Result.Cancelled;
         FFailed = FFailed || !Result.Error.empty();
-        Complete = !Result.Stopped && Result.Error.empty();
+        Complete = !Result.Stopped && Result.HeldWhole && Result.Error.empty();
         bool Found = false;
         const int32_t Count = std::min<int32_t>(Result.SolutionCount, static_cast<int32_t>(Result.Solutions.size()));
         for (int32_t i = 0; i < Count; ++i) {
@@ -164,8 +168,10 @@ bool NearerTrain(const TCalcParams& Candidate, const TNearestTrain& Best, bool B
     return Score(Candidate) < Score(Best.Train);
 }
 
-TNearestTrains FindNearestTrains(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine,
+TNearestTrains FindNearestTrains(TGearset& Given, const TRunConfig& Config, const TWorkingParams& Machine,
                                  const TNearestOptions& Options) {
+    // One train each side: only the tooth counts and their copies matter, not how the list writes them.
+    TGearset Gearset = DistinctToothCounts(Given);
     TNearestTrains Result;
     double MinFeed = 0;
     double MaxFeed = 0;

@@ -42,6 +42,7 @@ bool NearerTrain(const TCalcParams& Candidate, const TNearestTrain& Best, bool B
 
 // The band is the config's (LowFeed and HighFeed, or X / Y's one feed), taken in either order: a band whose ends are
 // reversed is searched around as the band between them. Trains inside the band (with the search's tolerance) are
-// never kept. With no setup enabled, an empty gear set or no usable leadscrew feed, nothing is found.
+// never kept. With no setup enabled, an empty gear set or no usable leadscrew feed, nothing is found. The search
+// works on the distinct tooth counts (DistinctToothCounts), so many lines of one tooth count cost what one does.
 TNearestTrains FindNearestTrains(TGearset& Gearset, const TRunConfig& Config, const TWorkingParams& Machine,
                                  const TNearestOptions& Options = {});

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <exception>
 
+#include "calc/run/uSolutionStore.h"
 #include "calc/text/uCsv.h"
 
-bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled) {
+bool ProgressGoOn(int64_t SolutionCount, int32_t MaxCalcs, bool Cancelled) {
     return SolutionCount <= MaxCalcs && !Cancelled;
 }
 
@@ -22,14 +23,18 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
     };
     SetStatus(StatusCalculating);
 
+    const int32_t MaxShown = std::min(Machine.MAX_SOLUTIONS, Limits.Rows);
+    TSolutionStore Store(Limits.Solutions, MaxShown, Filter);
     const TCalcProgress Progress = [&](int32_t Position) {
         Result.LastPosition = Position;
+        const int64_t Count = Store.Count();
         if (OnProgress)
-            OnProgress(Position, Result.SolutionCount);
+            OnProgress(Position, static_cast<int32_t>(std::min<int64_t>(Count, INT32_MAX)));
         const bool Cancelled = Cancel != nullptr && Cancel->load(std::memory_order_relaxed);
         Result.Cancelled = Result.Cancelled || Cancelled;
-        bool GoOn = ProgressGoOn(Result.SolutionCount, Machine.MAX_CALCS, Cancelled);
-        if (GoOn && Result.SolutionCount >= Limits.Solutions) {
+        bool GoOn = ProgressGoOn(Count, Machine.MAX_CALCS, Cancelled);
+        Result.StoppedAtMaxCalcs = Result.StoppedAtMaxCalcs || Count > Machine.MAX_CALCS;
+        if (GoOn && Store.Feeds() > static_cast<size_t>(std::max(Limits.Feeds, 0))) {
             Result.LimitReached = true;
             GoOn = false;
         }
@@ -38,22 +43,23 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
     };
     // What the progress answer will be, told to the setups ahead so that they search nothing the run would not keep.
     TStopRule Rule;
-    Rule.MaxCount = static_cast<int32_t>(
-        std::clamp<int64_t>(std::min<int64_t>(Machine.MAX_CALCS, int64_t{Limits.Solutions} - 1), INT32_MIN, INT32_MAX));
+    Rule.MaxCount = Machine.MAX_CALCS;
     Rule.Cancel = Cancel;
+    Rule.Sink = &Store;
     try {
-        // Room for every train the stop rule lets the search find, and a margin for the pair that takes the count
-        // past it, taken up front: growing a list of millions copies it whole, which a Cancel would have to wait
-        // for. Room that is never written costs no memory.
+        // Room for the trains held whole, taken up front: growing a list of millions copies it whole, which a Cancel
+        // would have to wait for. Room that is never written costs no memory.
         try {
             const int64_t Most = std::clamp<int64_t>(int64_t{Rule.MaxCount} + 1, 0, Limits.Solutions);
-            Result.Solutions.reserve(static_cast<size_t>(Most + Most / 8 + 65536));
+            Store.Held().reserve(static_cast<size_t>(Most + Most / 8 + 65536));
         } catch (const std::exception&) {
             // The list grows as it goes instead.
         }
-        ExecuteSetups(Result.Solutions, Result.SolutionCount, Gearset, Config, Machine, Progress, Rule);
+        TACalcParams Unused;
+        int32_t UnusedCount = 0;
+        ExecuteSetups(Unused, UnusedCount, Gearset, Config, Machine, Progress, Rule);
     } catch (const std::exception& e) {
-        // The trains appended before the fault stay; the run finishes with them, as after a cancel.
+        // The trains found before the fault stay; the run finishes with them, as after a cancel.
         Result.Error = e.what();
     }
     // A setup that sees the cancel within a pair returns without another progress call.
@@ -62,11 +68,21 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
         Result.Stopped = true;
     }
 
-    if (Filter && Result.SolutionCount > 0) {
+    Result.TrainsFound = Store.Count();
+    Result.HeldWhole = Store.HeldWhole();
+    if (Result.HeldWhole || !Filter) {
+        Result.Solutions = std::move(Store.Held());
+        Result.SolutionCount = static_cast<int32_t>(std::min<int64_t>(Result.TrainsFound, INT32_MAX));
+        if (Filter && Result.SolutionCount > 0) {
+            SetStatus(StatusFiltering);
+            Result.FilterCancelled = !FilterSolutions(Result.Solutions, Result.SolutionCount, CancelFilter);
+        }
+    } else {
+        // Too many to hold: the filter's train of each feed was kept as they came.
         SetStatus(StatusFiltering);
-        Result.FilterCancelled = !FilterSolutions(Result.Solutions, Result.SolutionCount, CancelFilter);
+        Result.Solutions = Store.FilteredFeeds();
+        Result.SolutionCount = static_cast<int32_t>(Result.Solutions.size());
     }
-    const int32_t MaxShown = std::min(Machine.MAX_SOLUTIONS, Limits.Rows);
     Result.Shown = ShownCount(Result.SolutionCount, MaxShown);
     std::string Done = LimitedDoneText(Result.SolutionCount, Machine.MAX_SOLUTIONS, Result.LimitReached, Limits);
     if (Result.FilterCancelled)
@@ -78,8 +94,8 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
 std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits) {
     std::string Text = DoneStatusText(SolutionCount, std::min(MaxSolutions, Limits.Rows));
     if (LimitReached)
-        Text += " (the search stopped at " + std::to_string(Limits.Solutions) +
-                " solutions, the most one search keeps; narrow the range)";
+        Text += " (the search stopped at " + std::to_string(Limits.Feeds) +
+                " distinct feeds, the most one filtered search keeps; narrow the range)";
     return Text;
 }
 

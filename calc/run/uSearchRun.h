@@ -14,12 +14,14 @@
 inline constexpr const char* StatusCalculating = "Calculating...";
 inline constexpr const char* StatusFiltering = "Filtering: please wait...";
 
-// What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say. A solution takes 48 bytes, so
-// the list stays under about 500 MB (under 1 GB while it grows); the shown rows bound what a sort ranks and what an
-// export writes (about 90 bytes a row).
+// What one run may hold, whatever the machine's MAX_CALCS and MAX_SOLUTIONS say and however many trains the search
+// counts. A train takes 48 bytes: the trains held whole stay under 60 MB, the filter's best train of each feed past
+// them (about 100 bytes each) under 100 MB; the shown rows bound what a sort ranks and what an export writes (about
+// 90 bytes a row).
 struct TRunLimits {
-    int32_t Solutions = 10'000'000; // the run stops at the first progress call at or past this count
-    int32_t Rows = 250'000;         // at most this many rows are shown and exported
+    int32_t Solutions = 1'000'000; // trains held whole; past them, the first Rows and (filtering) one per feed
+    int32_t Rows = 250'000;        // at most this many rows are shown and exported
+    int32_t Feeds = 1'000'000;     // filtering past Solutions: the run stops at the first progress call past this
 };
 
 // Called at every progress call of a setup, on the searching thread: the position on the 0..1000 scale and the
@@ -30,14 +32,19 @@ using TRunObserver = std::function<void(int32_t Position, int32_t SolutionCount)
 using TStatusObserver = std::function<void(const std::string& Text)>;
 
 struct TSearchResult {
-    TACalcParams Solutions; // entries 0 .. SolutionCount - 1 are valid
+    TACalcParams Solutions; // entries 0 .. SolutionCount - 1 are valid, as far as they are held (see HeldWhole)
+    // The trains of the result: every train found, or after the filter one per feed. Past the largest 32-bit count
+    // it stays there (only TrainsFound tells more); no text shows a count that large.
     int32_t SolutionCount = 0;
-    int32_t Shown = 0;            // how many of them reach the grid and the export
-    bool Stopped = false;         // the progress answer was "stop" at least once (cancel or more than MAX_CALCS found)
-    bool Cancelled = false;       // the cancel flag was seen set during the search
-    bool LimitReached = false;    // stopped by TRunLimits::Solutions, not by MAX_CALCS or a cancel
-    bool FilterCancelled = false; // the filter was cancelled: the list is the search's, unfiltered
-    std::string Error;            // what escaped from a setup, if anything; the run went on with what was found
+    int32_t Shown = 0;              // how many of them reach the grid and the export
+    int64_t TrainsFound = 0;        // every train the search found, before the filter, exactly
+    bool HeldWhole = true;          // every train found was held (so Solutions is whole, or filtered from the whole)
+    bool Stopped = false;           // the progress answer was "stop" at least once (a cancel, MAX_CALCS or a limit)
+    bool StoppedAtMaxCalcs = false; // it was "stop" because more than MAX_CALCS trains were found
+    bool Cancelled = false;         // the cancel flag was seen set during the search
+    bool LimitReached = false;      // stopped by TRunLimits::Feeds, not by MAX_CALCS or a cancel
+    bool FilterCancelled = false;   // the filter was cancelled: the list is the search's, unfiltered
+    std::string Error;              // what escaped from a setup, if anything; the run went on with what was found
     std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
     int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
 
@@ -46,12 +53,14 @@ struct TSearchResult {
 };
 
 // The progress dialog's stop rule: go on (true) while no more than MaxCalcs solutions are found and no cancel.
-bool ProgressGoOn(int32_t SolutionCount, int32_t MaxCalcs, bool Cancelled);
+bool ProgressGoOn(int64_t SolutionCount, int32_t MaxCalcs, bool Cancelled);
 
 // Runs the enabled setups over Gearset (already built, every gear's DP set to the machine's), filters when Filter
 // is set, and works out the shown count and the status texts. A std::exception escaping a setup is caught into Error
-// and the run goes on with the trains found before it. Limits bound the memory of a run; reaching one is told in
-// the "Done: " text.
+// and the run goes on with the trains found before it. Limits bound the memory of a run, never its count: past
+// Limits.Solutions trains it holds the first rows and the filter's train of each feed, and counts the rest (the
+// filter's choice among trains of one feed with equal rank is then the first met); a filtered run that meets more
+// feeds than Limits.Feeds stops, as the "Done: " text tells.
 //
 // Cancel (may be null) stops the search: it is read at every progress call, and a setup also sees it within a
 // pair, drops that pair whole and returns, so the list holds the trains of the pairs searched to their end before
@@ -64,7 +73,7 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
                         const std::atomic<bool>* CancelFilter = nullptr);
 
 // The "Done: " text of a run: the usual one with the shown rows capped by Limits.Rows, and a note when the run was
-// stopped by Limits.Solutions.
+// stopped by Limits.Feeds.
 std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits);
 
 // What the "Done: " text adds when the filter was cancelled.

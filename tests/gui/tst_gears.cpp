@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <sys/stat.h>
 
 #include "data/uCatalogue.h"
 #include "data/uGears.h"
@@ -64,6 +65,8 @@ private slots:
     void addRemoveAndRefuse();
     void okAfterTheFileChangedElsewhereAsks_data();
     void okAfterTheFileChangedElsewhereAsks();
+    void aListNotReadFromTheFileNeverReplacesItUnasked_data();
+    void aListNotReadFromTheFileNeverReplacesItUnasked();
     void helpShowsTheGearsPage();
 
 private:
@@ -303,7 +306,8 @@ void TestGears::okSavesAndAnythingElseReloads() {
 }
 
 void TestGears::aFailedSaveIsReportedAndKeepsTheChanges() {
-    // A folder where the file should be: the atomic write cannot replace it.
+    // A folder where the file should be: what stands there cannot be told, so OK asks first; told to overwrite, the
+    // atomic write cannot replace it.
     const QString blocked = FDir.filePath(QStringLiteral("blocked"));
     QVERIFY(QDir().mkpath(blocked + QStringLiteral("/gears.txt")));
     FGears.SetFilePath(blocked + QStringLiteral("/gears.txt"));
@@ -311,9 +315,11 @@ void TestGears::aFailedSaveIsReportedAndKeepsTheChanges() {
     QTimer::singleShot(0, &dialog, [&] {
         FPrompter.InputAnswers = {QStringLiteral("6")};
         dialog.ChangeQty(dialog.lvwGears->topLevelItem(1));
+        FPrompter.AskAnswers = {0};
         dialog.btnOK->click();
     });
     QVERIFY(ExecuteGearsDialog(dialog));
+    QCOMPARE(FPrompter.Questions.size(), 1);
     QCOMPARE(FPrompter.Messages.size(), 1);
     QVERIFY2(FPrompter.Messages[0].contains(QStringLiteral("gears.txt")), qPrintable(FPrompter.Messages[0]));
     QCOMPARE(FGears.Items(1)->OnHandQty(), 6);
@@ -439,6 +445,84 @@ void TestGears::okAfterTheFileChangedElsewhereAsks() {
         QCOMPARE(ReadAll(FPath), QByteArray("; changed elsewhere\r\n20|1|9\r\n60|1|1\r\n"));
     else
         QCOMPARE(ReadAll(FPath), elsewhere);
+}
+
+enum TBreak { brFolder, brFifo, brOver16MB, brMissing };
+
+void TestGears::aListNotReadFromTheFileNeverReplacesItUnasked_data() {
+    QTest::addColumn<int>("atLoad");   // how gears.txt cannot be read at the start, or -1 when it can
+    QTest::addColumn<int>("atReload"); // how it cannot be read when Reload is chosen, or -1 for no Reload
+    QTest::addColumn<int>("choice");   // the answer to the question that OK then asks
+    QTest::newRow("a folder at load, cancel") << int(brFolder) << -1 << 2;
+    QTest::newRow("a folder at load, overwrite") << int(brFolder) << -1 << 0;
+    QTest::newRow("a pipe at load, cancel") << int(brFifo) << -1 << 2;
+    QTest::newRow("over 16 MB at load, cancel") << int(brOver16MB) << -1 << 2;
+    QTest::newRow("missing at load, cancel") << int(brMissing) << -1 << 2;
+    QTest::newRow("a folder at reload, cancel") << -1 << int(brFolder) << 2;
+    QTest::newRow("a folder at reload, overwrite") << -1 << int(brFolder) << 0;
+}
+
+// gears.txt could not be read (at the start, or when Reload was chosen), and is a readable file again by the time
+// OK is pressed: OK asks before anything is written, and the file stays byte for byte as it is unless the user
+// chose Overwrite. A Reload that fails says so and keeps the list shown.
+void TestGears::aListNotReadFromTheFileNeverReplacesItUnasked() {
+    QFETCH(int, atLoad);
+    QFETCH(int, atReload);
+    QFETCH(int, choice);
+    const QByteArray onDisk = ReadAll(FPath);
+    const auto Break = [&](int how) {
+        QFile::remove(FPath);
+        if (how == brFolder)
+            QVERIFY(QDir().mkdir(FPath));
+        else if (how == brFifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(FPath).constData(), 0600), 0);
+        if (how != brOver16MB)
+            return;
+        QFile big(FPath);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(16 * 1024 * 1024 + 1));
+    };
+    const auto Mend = [&] {
+        QDir().rmdir(FPath);
+        QFile::remove(FPath);
+        QFile file(FPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(onDisk);
+    };
+    if (atLoad >= 0) {
+        Break(atLoad);
+        FGears.Load();
+        QVERIFY(!FGears.LoadNote().isEmpty());
+        Mend();
+    }
+    TfrmGears dialog(nullptr, &FGears);
+    QTimer::singleShot(0, &dialog, [&] {
+        FPrompter.FieldAnswers = {QStringList{"99", "0", "1"}};
+        dialog.btnAdd->click();
+        const int rows = dialog.lvwGears->topLevelItemCount();
+        if (atReload >= 0) {
+            Break(atReload);
+            FPrompter.AskAnswers = {1};
+            dialog.btnOK->click();
+            QCOMPARE(FPrompter.Messages.size(), 1);
+            QVERIFY2(FPrompter.Messages[0].contains(QStringLiteral("Cannot read the gear list")),
+                     qPrintable(FPrompter.Messages[0]));
+            QCOMPARE(dialog.lvwGears->topLevelItemCount(), rows);
+            QVERIFY(dialog.isVisible());
+            Mend();
+        }
+        const qsizetype asked = FPrompter.Questions.size();
+        FPrompter.AskAnswers = {choice};
+        dialog.btnOK->click();
+        QCOMPARE(FPrompter.Questions.size(), asked + 1);
+        if (dialog.isVisible())
+            dialog.btnCancel->click();
+    });
+    ExecuteGearsDialog(dialog);
+    if (choice == 0)
+        QVERIFY(ReadAll(FPath).endsWith("99|0|1\r\n"));
+    else
+        QCOMPARE(ReadAll(FPath), onDisk);
 }
 
 void TestGears::helpShowsTheGearsPage() {

@@ -652,6 +652,17 @@ private slots:
                                << "n/a" << 0;
         QTest::newRow("exponent-looking text") << "1e5x"
                                                << "2" << 1;
+        // Equal numbers are ordered by their texts: the plain gear before the idler or spacer of its size.
+        QTest::newRow("plain before idler of equal size") << "30"
+                                                          << "idler 30" << -1;
+        QTest::newRow("spacer after plain of equal size") << "spacer 25"
+                                                          << "25" << 1;
+        QTest::newRow("negative zero before zero") << "-0.00"
+                                                   << "0.00" << -1;
+        QTest::newRow("by number, not by first digit") << "9"
+                                                       << "10" << -1;
+        QTest::newRow("leading blank ignored") << " 30"
+                                               << "30" << 0;
     }
 
     void compareCellTexts() {

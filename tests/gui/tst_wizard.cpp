@@ -34,6 +34,8 @@ private slots:
     void storesTheChoicesHoweverItCloses();
     void goOrCancel_data();
     void goOrCancel();
+    void goWithAnAnswerTheUnitRefusesStaysOpen_data();
+    void goWithAnAnswerTheUnitRefusesStaysOpen();
     void captionNamesTheUnit_data();
     void captionNamesTheUnit();
     void layoutAndNames();
@@ -208,6 +210,44 @@ void TestWizard::goOrCancel() {
     QCOMPARE(bands.size(), result > 0 ? 1 : 0);
     // Cancel stores the choices all the same.
     QCOMPARE(RegInfo().WizardCalc(), kind);
+}
+
+void TestWizard::goWithAnAnswerTheUnitRefusesStaysOpen_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ratio above the first box") << int(TUnit::Ratio) << "2000"
+                                               << "Range error: Ratio must be in the range 0.1 to 1000";
+    QTest::newRow("mm/rev above the boxes") << int(TUnit::Mm) << "300"
+                                            << "Range error: Feed mm/rev must be in the range 0 to 250";
+    QTest::newRow("no threads per inch") << int(TUnit::TPI) << "0"
+                                         << "Range error: TPI must be in the range 0.1 to 10000";
+}
+
+// Go with an answer whose first band the range boxes refuse says so as the boxes do, and the dialog stays open for
+// another answer: no iteration runs on some other band.
+void TestWizard::goWithAnAnswerTheUnitRefusesStaysOpen() {
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    WorkingParams = DefaultWorkingParams();
+    TfrmWizard dialog;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.edtAnswer->setText(typed);
+        dialog.SetItemIndex(1);
+        dialog.btnGo->click();
+        stayedOpen = dialog.isVisible();
+        dialog.btnCancel->click();
+    });
+    QStringList statuses;
+    TWizardCallbacks callbacks;
+    callbacks.Status = [&](const QString& text) { statuses.append(text); };
+    callbacks.Run = [](int) { return 1; };
+    QCOMPARE(ExecuteWizard(dialog, static_cast<TUnit>(unit), callbacks), -1);
+    QVERIFY(stayedOpen);
+    QCOMPARE(FPrompter.Messages, QStringList{message});
+    QVERIFY(statuses.isEmpty());
 }
 
 void TestWizard::captionNamesTheUnit_data() {

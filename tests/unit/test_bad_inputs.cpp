@@ -14,6 +14,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "data/uErrors.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
+#include "data/uInputFile.h"
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
 #include "test_cli_env.h"
@@ -151,6 +153,19 @@ TEST_F(BadGearsFile, MissingFolderOrUnreadableFileGivesAnEmptyListAndASaveThatNa
     }
     EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// The size limit is inclusive: a list of exactly 16 MB is read, one a byte longer is refused.
+TEST_F(BadGearsFile, AListOfExactly16MBIsReadAndOneByteMoreIsRefused) {
+    const QByteArray gear = "20|1|1\n";
+    for (const qint64 extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        const QByteArray content = gear + QByteArray(MaxDataFileSize - gear.size() + extra, ';');
+        ASSERT_TRUE(WriteAll(Path, content));
+        Gears.Load();
+        EXPECT_EQ(Gears.Count(), extra == 0 ? 1 : 0);
+        EXPECT_EQ(Gears.LoadNote().contains(QStringLiteral("larger than 16 MB")), extra == 1);
+    }
 }
 
 // Lines skipped as malformed are counted and the first is quoted; a list without gears says so.
@@ -491,44 +506,75 @@ TEST(BadMachineSearch, LimitsOfZeroOrBelowStopAtOnceAndShowNothing) {
 
 TEST(SearchMemoryBound, DefaultsAreStated) {
     const TRunLimits limits;
-    EXPECT_EQ(limits.Solutions, 10000000);
+    EXPECT_EQ(limits.Solutions, 1000000);
     EXPECT_EQ(limits.Rows, 250000);
+    EXPECT_EQ(limits.Feeds, 1000000);
     EXPECT_EQ(sizeof(TCalcParams), 48u);
 }
 
-TEST(SearchMemoryBound, AHugeMaxCalcsStopsAtTheLimitWithAClearText) {
+namespace {
+
+std::vector<std::string> RowTexts(const TSearchResult& result, const TWorkingParams& machine) {
+    std::vector<std::string> texts;
+    for (const TSolutionRow& row : ResultRows(result, machine.STD_FEED, "."))
+        texts.push_back(std::accumulate(row.begin(), row.end(), std::string(),
+                                        [](std::string a, const std::string& b) { return std::move(a) + b + ';'; }));
+    return texts;
+}
+
+} // namespace
+
+// Past the trains a run holds whole, it holds the first rows and, filtering, the filter's train of each feed, and
+// counts the rest: the rows, the count and the text are those of a run that held everything.
+TEST(SearchMemoryBound, ARunPastWhatItHoldsWholeGivesTheSameRowsAndCount) {
     TWorkingParams machine = DefaultWorkingParams();
     machine.MAX_CALCS = std::numeric_limits<int32_t>::max();
-    machine.MAX_SOLUTIONS = std::numeric_limits<int32_t>::max();
+    machine.MAX_SOLUTIONS = 60;
     TSmallInventory inventory;
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter ? "filtered" : "unfiltered");
+        TGearset full = inventory.Set(gskAll, machine.DP);
+        const TSearchResult whole = RunSearch(full, WideBand(), machine, filter);
+        ASSERT_TRUE(whole.HeldWhole);
+        ASSERT_GT(whole.TrainsFound, 400);
+        TRunLimits limits;
+        limits.Solutions = 200;
+        TGearset set = inventory.Set(gskAll, machine.DP);
+        const TSearchResult bounded = RunSearch(set, WideBand(), machine, filter, nullptr, {}, {}, limits);
+        EXPECT_FALSE(bounded.HeldWhole);
+        EXPECT_FALSE(bounded.Stopped);
+        EXPECT_FALSE(bounded.LimitReached);
+        EXPECT_EQ(bounded.TrainsFound, whole.TrainsFound);
+        EXPECT_EQ(bounded.SolutionCount, whole.SolutionCount);
+        EXPECT_EQ(bounded.Shown, whole.Shown);
+        EXPECT_LE(bounded.Solutions.size(), filter ? size_t(whole.SolutionCount) : size_t(60));
+        EXPECT_EQ(RowTexts(bounded, machine), RowTexts(whole, machine));
+        EXPECT_EQ(bounded.StatusTexts, whole.StatusTexts);
+    }
+}
 
-    // The whole search first, to know how many trains there are.
-    TGearset full = inventory.Set(gskAll, machine.DP);
-    const TSearchResult unbounded = RunSearch(full, WideBand(), machine, false);
-    ASSERT_GT(unbounded.SolutionCount, 400);
-    EXPECT_FALSE(unbounded.LimitReached);
-
+// A filtered run that meets more distinct feeds than it may hold stops at the next progress call and says so.
+TEST(SearchMemoryBound, AFilteredRunWithTooManyFeedsStopsWithAClearText) {
+    TWorkingParams machine = DefaultWorkingParams();
+    machine.MAX_CALCS = std::numeric_limits<int32_t>::max();
+    machine.MAX_SOLUTIONS = 50;
+    TSmallInventory inventory;
     TRunLimits limits;
-    limits.Solutions = 200;
-    limits.Rows = 50;
+    limits.Solutions = 100;
+    limits.Feeds = 150;
     std::vector<int32_t> counts;
     TGearset set = inventory.Set(gskAll, machine.DP);
     const TSearchResult result = RunSearch(
-        set, WideBand(), machine, false, nullptr, [&](int32_t, int32_t n) { counts.push_back(n); }, {}, limits);
+        set, WideBand(), machine, true, nullptr, [&](int32_t, int32_t n) { counts.push_back(n); }, {}, limits);
     EXPECT_TRUE(result.LimitReached);
     EXPECT_TRUE(result.Stopped);
+    EXPECT_FALSE(result.StoppedAtMaxCalcs);
     EXPECT_FALSE(result.Cancelled);
-    EXPECT_GE(result.SolutionCount, 200);
-    EXPECT_LT(result.SolutionCount, unbounded.SolutionCount);
-    // The stop comes at the first progress call that sees the limit reached.
-    ASSERT_FALSE(counts.empty());
-    EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](int32_t n) { return n >= 200; }), 3)
-        << "one call of each setup sees the limit, then each stops";
+    EXPECT_GT(result.SolutionCount, 150);
     EXPECT_EQ(result.Shown, 50);
-    EXPECT_EQ(ResultRows(result, machine.STD_FEED, ".").size(), 51u);
     EXPECT_EQ(result.DoneText(), "Done: Only the first 50 will be displayed.  Use range settings and filtering to "
-                                 "reduce range of TPI/feed (the search stopped at 200 solutions, the most one search "
-                                 "keeps; narrow the range)");
+                                 "reduce range of TPI/feed (the search stopped at 150 distinct feeds, the most one "
+                                 "filtered search keeps; narrow the range)");
 }
 
 TEST(SearchMemoryBound, MaxCalcsBelowTheLimitStopsAsBeforeWithoutTheNote) {
@@ -541,6 +587,7 @@ TEST(SearchMemoryBound, MaxCalcsBelowTheLimitStopsAsBeforeWithoutTheNote) {
     TGearset set = inventory.Set(gskAll, machine.DP);
     const TSearchResult result = RunSearch(set, WideBand(), machine, false, nullptr, {}, {}, limits);
     EXPECT_TRUE(result.Stopped);
+    EXPECT_TRUE(result.StoppedAtMaxCalcs);
     EXPECT_FALSE(result.LimitReached);
     EXPECT_EQ(result.DoneText(), "Done: " + std::to_string(result.SolutionCount) + " solutions found");
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RandomSearchCases.h"
@@ -425,6 +427,80 @@ TEST(PairRunner, APairAheadThatGrowsTooBigIsSearchedAgainInItsTurn) {
     Tight.MostHeldAhead = 10;
     for (const int32_t Threads : {2, 3})
         EXPECT_EQ(Run(Threads, Tight), Serial) << Threads << " threads";
+}
+
+TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
+    // 48 gears give 2 304 pairs, more than the runner holds in flight at once. With the window as wide as the limits
+    // allow, helpers run far ahead of two slow pairs: a window one wider than the ring would hand one slot to two
+    // pairs, losing or repeating trains, or hang.
+    const int32_t N = 48;
+    const std::vector<int32_t> Counts(N, 2);
+    const TPairSearch Search = [](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                  const TPairControl&) {
+        if (a == 0 && b == 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (a == 1 && b == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+    };
+    const auto Run = [&](int32_t Threads, const TPairRunnerLimits& Limits) {
+        const TRunnerGuard Guard(Threads, Limits);
+        TACalcParams List;
+        int32_t Count = 0;
+        SearchPairsInOrder(List, Count, Counts, 0, 1000, {}, {}, Search);
+        std::vector<std::pair<int32_t, int32_t>> Pairs;
+        for (int32_t i = 0; i < Count; ++i)
+            Pairs.emplace_back(List[static_cast<size_t>(i)].Driver, List[static_cast<size_t>(i)].Leadscrew);
+        return Pairs;
+    };
+    const auto Serial = Run(1, {});
+    ASSERT_EQ(Serial.size(), static_cast<size_t>(N * N));
+    TPairRunnerLimits Open;
+    Open.AloneFor = std::chrono::microseconds(0);
+    Open.LeastWindowPerThread = int64_t{1} << 30;
+    Open.MostHeldAhead = int64_t{1} << 40;
+    for (const int32_t Threads : {2, 3})
+        EXPECT_EQ(Run(Threads, Open), Serial) << Threads << " threads";
+}
+
+TEST(PairRunner, APairWithVeryManyTrainsHandsThemToTheSinkInPieces) {
+    // One pair finds 200 000 trains: a run with a sink never holds them all, and the sink gets every one, in order.
+    class TRecordingSink : public TTrainSink {
+    public:
+        void Take(const TCalcParams* Trains, size_t Count) override {
+            Largest = std::max(Largest, Count);
+            for (size_t i = 0; i < Count; ++i)
+                Ok = Ok && Trains[i].Driver1 == static_cast<int32_t>(Total++ % 1000);
+        }
+        int64_t Count() const override { return Total; }
+        int64_t Total = 0;
+        size_t Largest = 0;
+        bool Ok = true;
+    };
+    const std::vector<int32_t> Counts(2, 1);
+    const TPairSearch Search = [](int32_t a, int32_t, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                  const TPairControl& Control) {
+        const int32_t Trains = a == 0 ? 200000 : 1000;
+        for (int32_t k = 0; k < Trains; ++k) {
+            if (!Control.GoOn(Out.size()))
+                return;
+            Out.push_back({.Driver = a, .Driver1 = k % 1000, .Setup = 1});
+        }
+    };
+    for (const int32_t Threads : {1, 2}) {
+        const TRunnerGuard Guard(Threads, {});
+        TRecordingSink Sink;
+        TStopRule Rule;
+        Rule.Sink = &Sink;
+        TACalcParams List;
+        int32_t Count = 0;
+        SearchPairsInOrder(List, Count, Counts, 0, 1000, {}, {}, Search, Rule);
+        EXPECT_EQ(Sink.Total, 201000) << Threads;
+        EXPECT_TRUE(Sink.Ok) << Threads;
+        EXPECT_LE(Sink.Largest, TPairControl::HandOverAt) << Threads;
+        EXPECT_EQ(Count, 0) << "the list is left alone";
+        EXPECT_TRUE(List.empty());
+    }
 }
 
 TEST(PairRunner, OnePoolServesEveryJobAndAJobInsideAJobRunsOnItsOwnThread) {

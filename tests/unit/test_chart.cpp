@@ -13,10 +13,12 @@
 #include "RandomSearchCases.h"
 #include "TestSupport.h"
 #include "calc/chart/uChart.h"
+#include "calc/model/uDistinctGears.h"
 #include "calc/reference/uCalcRef1.h"
 #include "calc/reference/uCalcRef2.h"
 #include "calc/reference/uCalcRef3.h"
 #include "calc/reference/uSetupRefs.h"
+#include "calc/text/uFormat.h"
 #include "data/uGears.h"
 
 namespace {
@@ -240,6 +242,62 @@ TEST(Chart, ToleranceEdge) {
     const TChartResult Out = BuildChart(s.Set, Machine, Below);
     EXPECT_FALSE(Out.Rows[0].Best.Found);
     EXPECT_EQ(Out.Gaps, 1);
+}
+
+TEST(DistinctToothCounts, OneEntryPerToothCountInFirstOrderWithTheCopiesAdded) {
+    TTestGearset s;
+    for (const auto& [Teeth, Count] : std::vector<std::pair<int32_t, int32_t>>{
+             {40, 1}, {20, 2}, {40, 3}, {30, 0}, {20, 1}, {25, 1}, {30, 2}, {99, 0}, {25, INT32_MAX}})
+        s.Add(Teeth, Count);
+    const TGearset d = DistinctToothCounts(s.Set);
+    std::vector<std::pair<int32_t, int32_t>> Got;
+    for (const TGearsetItem& Item : d)
+        Got.emplace_back(Item.Gear->Teeth(), Item.Count);
+    // A 30 with no copy does not place the tooth count: the 30 that has copies does. A sum past the count's range
+    // stays at its largest value.
+    EXPECT_EQ(Got, (std::vector<std::pair<int32_t, int32_t>>{{40, 4}, {20, 3}, {25, INT32_MAX}, {30, 2}}));
+    EXPECT_EQ(d[0].Gear, s.Set[0].Gear);
+}
+
+// The same inventory written one line per gear, one line per tooth count, or in lines of a few: the chart and its
+// gear to buy are the same.
+TEST(Chart, AnInventoryWrittenOneLinePerGearGivesTheSameChart) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset Grouped(kStdTeeth, 3);
+    TTestGearset PerGear;
+    TTestGearset Mixed;
+    for (const int32_t t : kStdTeeth) {
+        for (int k = 0; k < 3; ++k)
+            PerGear.Add(t, 1);
+        Mixed.Add(t, 2);
+    }
+    for (const int32_t t : kStdTeeth)
+        Mixed.Add(t, 1);
+    const TChartConfig c = Config({4, 8, 11.5, 13, 19, 27}, {0.7, 1.25, 2.5}, 0.00001);
+    const TChartResult Want = BuildChart(Grouped.Set, Machine, c);
+    ASSERT_GT(Want.Gaps, 0);
+    for (TTestGearset* s : {&PerGear, &Mixed}) {
+        const TChartResult Got = BuildChart(s->Set, Machine, c);
+        ASSERT_EQ(Got.Rows.size(), Want.Rows.size());
+        for (size_t r = 0; r < Got.Rows.size(); ++r) {
+            SCOPED_TRACE(Got.Rows[r].Pitch.Value);
+            EXPECT_EQ(Got.Rows[r].Best.Found, Want.Rows[r].Best.Found);
+            EXPECT_EQ(Teeth(Got.Rows[r].Best.Train), Teeth(Want.Rows[r].Best.Train));
+            EXPECT_EQ(Got.Rows[r].Best.Train.Twist, Want.Rows[r].Best.Train.Twist);
+            EXPECT_EQ(Got.Rows[r].BuyTeeth, Want.Rows[r].BuyTeeth);
+            EXPECT_EQ(Teeth(Got.Rows[r].Buy.Train), Teeth(Want.Rows[r].Buy.Train));
+        }
+        EXPECT_EQ(Got.BestBuyTeeth, Want.BestBuyTeeth);
+        EXPECT_EQ(Got.Fills, Want.Fills);
+    }
+}
+
+TEST(Chart, TheArticleFollowsHowTheNumberIsSaid) {
+    // Eight, eleven, eighteen, eighty-anything and eight hundred-anything start with a vowel, in any group of three.
+    for (const int64_t n : {8, 11, 18, 80, 89, 800, 8000, 11000, 18000, 80000})
+        EXPECT_STREQ(ArticleForNumber(n), "An") << n;
+    for (const int64_t n : {1, 7, 10, 12, 19, 79, 90, 108, 799, 900, 1800})
+        EXPECT_STREQ(ArticleForNumber(n), "A") << n;
 }
 
 TEST(Chart, BestBuyTextCounts) {

@@ -117,6 +117,8 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
         {{search, "--gears", hugeGears, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"}, hugeGears},
         {{"gears", "--gears", missing}, missing},
         {{"gears", "--gears", ProgramDir}, ProgramDir},
+        {{"gears", "--gears", hugeGears}, hugeGears},
+        {{"chart", "--gears", hugeGears, "--set", "all", "--output", TempFile("chart.csv")}, hugeGears},
         {{"machine", "--machine", missing}, missing},
         {{search, "--gears", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"}, missing},
         {{search, "--gears", gears, "--machine", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"},
@@ -132,6 +134,7 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
         EXPECT_EQ(outcome.Out, "");
         EXPECT_NE(outcome.Err.find(QDir::toNativeSeparators(c.Named).toStdString()), std::string::npos) << outcome.Err;
     }
+    EXPECT_FALSE(QFileInfo::exists(TempFile("chart.csv"))) << "nothing is made from a list that was not read";
 }
 
 TEST_F(CliTest, GearsListsTeethQuantitiesAndSizes) {

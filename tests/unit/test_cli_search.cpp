@@ -318,8 +318,8 @@ TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
     EXPECT_EQ(wizard.LastErrLine(), "Finished 20 iterations without finding a solution");
 }
 
-// An answer that gives no band the unit accepts is bad usage: the range message, exit 2, no rows of another band.
-// An answer refused only in its first, narrow bands still searches the bands that are accepted.
+// An answer whose first band the unit refuses is bad usage: the range message, exit 2, no rows of another band
+// (later, wider bands that the unit would accept are not searched either).
 TEST_F(CliTest, WizardWithoutABandTheUnitAcceptsFails) {
     struct TCase {
         const char* Unit;
@@ -333,7 +333,10 @@ TEST_F(CliTest, WizardWithoutABandTheUnitAcceptsFails) {
         {"mm", "-5", "Range error: Feed mm/rev must be in the range 0 to 250"},
         {"inch", "-0.5", "Range error: Feed inch/rev must be in the range 0 to 10"},
         {"ratio", "-2", "Range error: Ratio must be in the range 0.1 to 1000"},
-        {"tpi", "10001", ""},
+        {"tpi", "10001", "Range error: TPI must be in the range 0.1 to 10000"},
+        {"ratio", "2000", "Range error: Ratio must be in the range 0.1 to 1000"},
+        {"mm", "300", "Range error: Feed mm/rev must be in the range 0 to 250"},
+        {"tpi", "8", ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Unit) + " " + c.Answer);

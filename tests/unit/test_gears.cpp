@@ -155,14 +155,36 @@ TEST_F(GearsFile, ChangedOnDiskSinceReadOrWritten) {
     ASSERT_TRUE(QFile::remove(FPath));
     EXPECT_TRUE(FGears.ChangedOnDisk());
 
-    // Missing when read, there now: changed. A folder in its place cannot be told.
+    // Missing when read, there now: changed. A folder in its place cannot be told, which counts as changed too.
     FGears.Load();
     EXPECT_FALSE(FGears.ChangedOnDisk());
     ASSERT_TRUE(WriteAll(FPath, "30|1|1\r\n"));
     EXPECT_TRUE(FGears.ChangedOnDisk());
     ASSERT_TRUE(QFile::remove(FPath));
     ASSERT_TRUE(QDir().mkpath(FPath));
-    EXPECT_FALSE(FGears.ChangedOnDisk());
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+
+    // A folder when read: whatever is there later was never read, so it counts as changed.
+    FGears.Load();
+    EXPECT_TRUE(FGears.ReadFailed());
+    ASSERT_TRUE(QDir().rmdir(FPath));
+    ASSERT_TRUE(WriteAll(FPath, "30|1|1\r\n"));
+    EXPECT_TRUE(FGears.ChangedOnDisk());
+}
+
+// Some editors start a UTF-8 file with a byte-order mark: it is not part of the first line, and a save writes none.
+TEST_F(GearsFile, AByteOrderMarkIsSkippedAndNotWrittenBack) {
+    for (const QByteArray& first : {QByteArray("20|1|1"), QByteArray("; head")}) {
+        SCOPED_TRACE(first.toStdString());
+        ASSERT_TRUE(WriteAll(FPath, "\xEF\xBB\xBF" + first + "\r\n30|0|2\r\n"));
+        FGears.Load();
+        EXPECT_TRUE(FGears.LoadNote().isEmpty()) << FGears.LoadNote().toStdString();
+        ASSERT_EQ(FGears.Count(), first.startsWith(';') ? 1 : 2);
+        EXPECT_EQ(FGears.Items(0)->Teeth(), first.startsWith(';') ? 30 : 20);
+        FGears.Save();
+        EXPECT_EQ(ReadAll(FPath),
+                  first.startsWith(';') ? QByteArray("; head\r\n30|0|2\r\n") : QByteArray("20|1|1\r\n30|0|2\r\n"));
+    }
 }
 
 TEST_F(GearsFile, LoadReplacesListAndMissingFileGivesEmptyList) {
@@ -194,8 +216,9 @@ TEST_F(GearsFile, SaveOnMissingFileThrowsAndCreatesNothing) {
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }
 
-TEST_F(GearsFile, FailedSaveLeavesOldFileWhole) {
-    // A folder that refuses new files stops the atomic write; the old file must stay as it was.
+TEST_F(GearsFile, AFolderThatTakesNoNewFileIsSavedIntoInPlace) {
+    // A folder that refuses new files leaves no room for the atomic write: the writable file is written in place,
+    // and the save says it was not atomic.
     const QString sub = FDir.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString path = sub + "/gears.txt";
@@ -209,15 +232,11 @@ TEST_F(GearsFile, FailedSaveLeavesOldFileWhole) {
         TFolderLock lock(sub);
         if (!lock.Locked())
             GTEST_SKIP() << "cannot make a folder refuse writes here";
-        try {
-            gears.Save();
-            ADD_FAILURE() << "Save into a locked folder must throw";
-        } catch (const EKR9FileError& e) {
-            EXPECT_TRUE(e.Message().contains("gears.txt")) << e.Message().toStdString();
-        }
+        gears.Save();
+        EXPECT_TRUE(gears.SaveNote().contains("not atomic")) << gears.SaveNote().toStdString();
     }
-    EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(gears.Items(0)->OnHandQty(), 5); // the list keeps the user's change
+    EXPECT_EQ(ReadAll(path), "; keep\r\n20|1|5\r\n");
+    EXPECT_FALSE(gears.ChangedOnDisk());
 }
 
 TEST(Gears, FindByTeethReturnsLastMatch) {

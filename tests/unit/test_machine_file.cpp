@@ -88,6 +88,7 @@ TEST_F(MachineFile, ReadingRules) {
     const Case cases[] = {
         {"only comments", "// nothing\r\n//\r\n", "Un-named 1", {}, 20, 50000},
         {"lower-case key", "name=Bench lathe\r\n", "Bench lathe", {}, 20, 50000},
+        {"byte-order mark", "\xEF\xBB\xBFNAME=Bench lathe\r\n", "Bench lathe", {}, 20, 50000},
         {"blank before sign", "NAME = Bench lathe\r\n", "Un-named 1", {}, 20, 50000},
         {"blanks kept in value", "NAME=  Bench lathe \r\n", "  Bench lathe ", {}, 20, 50000},
         {"grouped integer", "MAX_CALCS=50,000\r\n", "Un-named 1", {"Error converting number: 50,000"}, 20, 50000},
@@ -379,7 +380,7 @@ TEST_F(MachineFile, UnreadableFileThrowsAndAppendsNothing) {
     }
 }
 
-TEST_F(MachineFile, FailedSaveThrowsAndKeepsOldFile) {
+TEST_F(MachineFile, ASaveWithoutAFileThrowsAndALockedFolderIsSavedIntoInPlace) {
     WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "No file";
     EXPECT_THROW(SaveMachineFile(), EKR9FileError); // no file name at all
@@ -394,14 +395,10 @@ TEST_F(MachineFile, FailedSaveThrowsAndKeepsOldFile) {
         TFolderLock lock(sub);
         if (!lock.Locked())
             GTEST_SKIP() << "cannot make a folder refuse writes here";
-        try {
-            SaveMachineFile();
-            ADD_FAILURE() << "no error for a locked folder";
-        } catch (const EKR9FileError& e) {
-            EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
-        }
+        // The writable file is written in place, as no temporary file can be made beside it.
+        SaveMachineFile();
     }
-    EXPECT_EQ(ReadAll(path), QByteArray("NAME=Old\r\n"));
+    EXPECT_TRUE(ReadAll(path).contains("NAME=New\r\n"));
     EXPECT_EQ(WorkingParams.NAME, "New");
 }
 

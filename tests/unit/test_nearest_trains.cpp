@@ -105,6 +105,23 @@ TEST(FindNearestTrains, MatchesTheReferenceOnEverySide) {
 }
 
 // X / Y asks for one feed; the nearest trains lie on both sides of it, never on it.
+// One line per gear finds the trains one line per tooth count with the same quantities finds.
+TEST(FindNearestTrains, AnInventoryWrittenOneLinePerGearGivesTheSameTrains) {
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset Grouped(kStdTeeth, 2);
+    TTestGearset PerGear;
+    for (int k = 0; k < 2; ++k)
+        for (const int32_t t : kStdTeeth)
+            PerGear.Add(t, 1);
+    for (const TRunConfig& c : {Band(1.0, 1.0001), Band(3.3, 3.3001, "12"), Band(0.05, 0.0501, "3")}) {
+        const TNearestTrains Want = FindNearestTrains(Grouped.Set, c, Machine);
+        const TNearestTrains Got = FindNearestTrains(PerGear.Set, c, Machine);
+        ASSERT_TRUE(Want.Below.Found || Want.Above.Found);
+        ExpectSameTrain(Got.Below, Want.Below);
+        ExpectSameTrain(Got.Above, Want.Above);
+    }
+}
+
 TEST(FindNearestTrains, XOverYAndABandThatHoldsTrains) {
     TTestGearset Gears(kStdTeeth);
     const TWorkingParams Machine = DefaultWorkingParams();

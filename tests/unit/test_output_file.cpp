@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "BadInputTools.h"
@@ -184,8 +185,91 @@ TEST_F(OutputFile, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
     QString error;
     EXPECT_FALSE(WriteOutputFile(path, QByteArray(200000, 'x'), error));
     EXPECT_NE(error.toStdString().find(path.toStdString()), std::string::npos) << error.toStdString();
+    EXPECT_NE(error.toStdString().find("No space left on device"), std::string::npos) << error.toStdString();
     EXPECT_EQ(ReadAll(path), "an earlier export\r\n");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("result.csv")});
+}
+
+// A FIFO that nobody reads from never holds the writer: it gives up with a message, and the FIFO stays.
+TEST_F(OutputFile, AFifoNobodyReadsFromIsGivenUp) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    QString error;
+    EXPECT_FALSE(WriteOutputFile(Path("fifo"), Bytes, error));
+    EXPECT_NE(error.toStdString().find("no program reads from the pipe"), std::string::npos) << error.toStdString();
+    EXPECT_EQ(KindOf(Path("fifo")), 'p');
+}
+
+// The file that replaces another keeps its permission bits, less set-user-ID and set-group-ID, and its owner.
+TEST_F(OutputFile, AReplacedFileKeepsItsPermissionBitsAndOwner) {
+    struct TCase {
+        mode_t Before;
+        mode_t After;
+    };
+    const TCase cases[] = {{0444, 0444}, {0640, 0640}, {0604, 0604}, {04755, 0755}, {02755, 0755}, {01777, 01777}};
+    const bool Root = geteuid() == 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.Before);
+        const QString path = Path("kept.csv");
+        QFile::remove(path);
+        ASSERT_TRUE(WriteAll(path, "an earlier export\r\n"));
+        const QByteArray name = QFile::encodeName(path);
+        if (Root) {
+            ASSERT_EQ(chown(name.constData(), 1234, 4321), 0);
+        }
+        ASSERT_EQ(chmod(name.constData(), c.Before), 0);
+        QString error;
+        // Only root may replace a file it cannot write to; another user's write fails as it should.
+        if (!Root && !(c.Before & S_IWUSR))
+            continue;
+        ASSERT_TRUE(WriteOutputFile(path, Bytes, error)) << error.toStdString();
+        EXPECT_EQ(ReadAll(path), Bytes);
+        struct stat st {};
+        ASSERT_EQ(stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.After);
+        if (Root) {
+            EXPECT_EQ(st.st_uid, 1234u);
+            EXPECT_EQ(st.st_gid, 4321u);
+        }
+    }
+}
+
+TEST_F(OutputFile, ALinkThatLeadsRoundInALoopIsRefused) {
+    ASSERT_TRUE(QFile::link(Path("b.csv"), Path("a.csv")));
+    ASSERT_TRUE(QFile::link(Path("a.csv"), Path("b.csv")));
+    QString error;
+    EXPECT_FALSE(WriteOutputFile(Path("a.csv"), Bytes, error));
+    EXPECT_NE(error.toStdString().find("loop"), std::string::npos) << error.toStdString();
+    EXPECT_EQ(KindOf(Path("a.csv")), 'l');
+    EXPECT_EQ(KindOf(Path("b.csv")), 'l');
+}
+
+// A file that may be written, in a folder where no new file can be made, is written in place and the writer says
+// the save was not atomic. Root may make files anywhere, so the write runs as another user in a child process.
+TEST_F(OutputFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    const QString folder = Path("read-only");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("gears.txt"));
+    ASSERT_TRUE(WriteAll(path, "20|1|1\r\n"));
+    ASSERT_EQ(chmod(QFile::encodeName(FDir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        QString error;
+        QString note;
+        const bool written = WriteOutputFile(path, Bytes, error, &note);
+        _exit(!written ? 1 : note.contains(QStringLiteral("not atomic")) ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not written, 2: not said to be in place, 3: no other user";
+    EXPECT_EQ(ReadAll(path), Bytes);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gears.txt")});
 }
 
 // --output names a device, a FIFO, or "-" for standard output: the CSV goes there and nothing is replaced.

@@ -1,0 +1,200 @@
+// Cost of one inventory written in different ways, and memory of runs that count very many trains. Each case runs
+// in a child process of its own, so its peak memory is its own; a plain timing program: bench_growth [--long].
+//
+// Growth rows: the same gears written one line per gear and one line per tooth count, for the chart (on hand and
+// All), the search with its nearest trains, and a search that finds nothing. Memory rows: Setup 3 at 19.5 TPI as All
+// on lists of many lines drawn from 14 tooth counts, through the run as the program makes it (RunSearch) and through
+// the old path that appends every train to one list (the fast setups without a sink), side by side. --long adds the
+// larger lists and the search over 3000 lines (whose pairs of lines the search still walks one by one); --memory runs
+// only the large lists of the memory rows (200, 500 and 1000 lines).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "BenchSupport.h"
+#include "calc/chart/uChart.h"
+#include "calc/run/uNearestTrains.h"
+#include "calc/run/uSearchRun.h"
+
+namespace {
+
+const std::vector<int32_t> kFourteen = {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75, 127};
+
+// Lines of one gear each (Copies per tooth count), or one line per tooth count with Copies.
+TBenchSet Written(const std::vector<int32_t>& Teeth, int32_t Copies, bool OneLinePerGear, double Dp = 20.0) {
+    TBenchSet b;
+    for (const int32_t t : Teeth) {
+        if (!OneLinePerGear) {
+            b.Add(t, Copies);
+            continue;
+        }
+        for (int32_t k = 0; k < Copies; ++k)
+            b.Add(t, 1);
+    }
+    for (TGear& g : b.Gears)
+        g.SetDP(Dp);
+    return b;
+}
+
+// Lines lines drawn in turn from the tooth counts, each with Count copies.
+TBenchSet ManyLines(int32_t Lines, int32_t Count) {
+    TBenchSet b;
+    for (int32_t i = 0; i < Lines; ++i)
+        b.Add(kFourteen[static_cast<size_t>(i) % kFourteen.size()], Count);
+    return b;
+}
+
+// Runs Work in a child and prints its wall time, CPU time and peak memory.
+void Measure(const char* Name, const std::function<std::string()>& Work) {
+    std::fflush(stdout);
+    const pid_t Child = fork();
+    if (Child == 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
+        const std::string What = Work();
+        const double Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double Cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        rusage Usage{};
+        getrusage(RUSAGE_SELF, &Usage);
+        std::printf("%-58s %8.3f s  CPU %8.3f s  peak %7.1f MB  %s\n", Name, Wall, Cpu,
+                    static_cast<double>(Usage.ru_maxrss) / 1024.0, What.c_str());
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        std::printf("%-58s failed (status %d)\n", Name, Status);
+}
+
+TChartConfig DefaultChart() {
+    TChartConfig c;
+    c.InchPitches = DefaultInchPitches();
+    c.MetricPitches = DefaultMetricPitches();
+    return c;
+}
+
+std::string ChartSummary(const TChartResult& r) {
+    int Exact = 0;
+    for (const TChartRow& Row : r.Rows)
+        Exact += Row.Best.Exact ? 1 : 0;
+    return std::to_string(Exact) + " exact, " + std::to_string(r.Gaps) + " gaps, buy " + std::to_string(r.BestBuyTeeth);
+}
+
+TRunConfig XOverY(double X, double Y, bool OnlySetup3 = false) {
+    TRunConfig c;
+    c.XOverYRun = true;
+    c.RedValue = X;
+    c.OverValue = Y;
+    if (OnlySetup3)
+        c.Setups = {false, false, true};
+    return c;
+}
+
+std::string SearchAndNearest(TBenchSet& b, const TRunConfig& Config, const TWorkingParams& Machine) {
+    const TSearchResult r = RunSearch(b.Set, Config, Machine, false);
+    std::string What = std::to_string(r.TrainsFound) + " trains";
+    if (r.SolutionCount == 0) {
+        const TNearestTrains n = FindNearestTrains(b.Set, Config, Machine);
+        What += ", nearest " + std::to_string(n.Below.Train.Feed) + " / " + std::to_string(n.Above.Train.Feed) +
+                " in " + std::to_string(n.Runs) + " runs";
+    }
+    return What;
+}
+
+// Setup 3 alone, the band of 19.5 TPI.
+TRunConfig At19And5Tpi() {
+    TRunConfig c;
+    c.LowFeed = 25.4 / 19.5;
+    c.HighFeed = 25.4 / 19.5;
+    c.Setups = {false, false, true};
+    return c;
+}
+
+// Setup 3 at 19.5 TPI as All over Lines lines: the run as the program makes it.
+std::string MemoryRun(int32_t Lines) {
+    TBenchSet b = ManyLines(Lines, 6);
+    const TSearchResult r = RunSearch(b.Set, At19And5Tpi(), DefaultWorkingParams(), false);
+    return std::to_string(r.TrainsFound) + " trains, " + std::to_string(r.Shown) + " shown, " +
+           std::to_string(r.Solutions.size()) + " held";
+}
+
+// The same through the old path: every train appended to one list.
+std::string MemoryOldPath(int32_t Lines) {
+    TBenchSet b = ManyLines(Lines, 6);
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TACalcParams List;
+    int32_t Count = 0;
+    TStopRule Rule;
+    Rule.MaxCount = Machine.MAX_CALCS;
+    ExecuteSetups(
+        List, Count, b.Set, At19And5Tpi(), Machine, [&](int32_t) { return Count <= Machine.MAX_CALCS; }, Rule);
+    return std::to_string(Count) + " trains, " + std::to_string(List.size()) + " held";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool Long = argc > 1 && std::strcmp(argv[1], "--long") == 0;
+    const bool MemoryOnly = argc > 1 && std::strcmp(argv[1], "--memory") == 0;
+    const TWorkingParams Machine = DefaultWorkingParams();
+    if (MemoryOnly) {
+        for (const int32_t Lines : {200, 500, 1000})
+            Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+        return 0;
+    }
+
+    std::printf("-- the same inventory, written two ways\n");
+    for (const bool PerGear : {false, true}) {
+        const std::string Way = PerGear ? "84 lines, one per gear" : "14 lines, 6 each";
+        Measure(("chart on hand, " + Way).c_str(), [&] {
+            TBenchSet b = Written(kFourteen, 6, PerGear);
+            return ChartSummary(BuildChart(b.Set, Machine, DefaultChart()));
+        });
+    }
+    for (const int32_t Lines : {14, 60, 120}) {
+        Measure(("chart All, " + std::to_string(Lines) + " lines over 14 tooth counts").c_str(), [&] {
+            TBenchSet b = ManyLines(Lines, 6);
+            return ChartSummary(BuildChart(b.Set, Machine, DefaultChart()));
+        });
+    }
+    for (const bool PerGear : {false, true}) {
+        if (PerGear && !Long)
+            break;
+        std::vector<int32_t> Sixty;
+        for (int32_t t = 20; t < 80; ++t)
+            Sixty.push_back(t);
+        const std::string Name = std::string("search X/Y 100/127 and nearest, ") +
+                                 (PerGear ? "3000 lines over 60 tooth counts" : "60 lines, 50 each");
+        Measure(Name.c_str(), [&] {
+            TBenchSet b = Written(Sixty, 50, PerGear);
+            return SearchAndNearest(b, XOverY(100, 127), Machine);
+        });
+    }
+    Measure("search X/Y 100/127.0001, 240 tooth counts, 1 each", [&] {
+        std::vector<int32_t> Many;
+        for (int32_t t = 15; t < 255; ++t)
+            Many.push_back(t);
+        TBenchSet b = Written(Many, 1, false);
+        const TSearchResult r = RunSearch(b.Set, XOverY(100, 127.0001), Machine, false);
+        return std::to_string(r.TrainsFound) + " trains";
+    });
+
+    std::printf("-- memory: Setup 3 at 19.5 TPI as All, lines drawn from 14 tooth counts\n");
+    for (const int32_t Lines : {50, 100}) {
+        Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+        Measure(("old path (every train held), " + std::to_string(Lines) + " lines").c_str(),
+                [&] { return MemoryOldPath(Lines); });
+    }
+    if (Long)
+        for (const int32_t Lines : {200, 500})
+            Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+    return 0;
+}
