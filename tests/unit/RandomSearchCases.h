@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/fast/uPairRunner.h"
 #include "calc/run/uCalcRun.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "RandomSearchCases.h"
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
 #include "calc/fast/uCalc3.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"

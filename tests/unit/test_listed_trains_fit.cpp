@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/chart/uChart.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uPairRunner.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "RandomSearchCases.h"
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
