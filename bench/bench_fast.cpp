@@ -1,12 +1,15 @@
 // The straight search (TCalc1Ref..TCalc3Ref) and the fast one (Calc1..Calc3) side by side on the same cases, with
 // the run's own stop rule (more than MAX_CALCS found, told to the fast setups ahead as the run does). Prints each
 // time, the ratio, and whether the two agree to the byte.
-// Usage: bench_fast [--fast-only] [--repeat N] [--threads N] [--full] [a|b|c|d|g|x ...]; with no case letters,
+// Usage: bench_fast [--fast-only] [--repeat N] [--threads N] [--full] [a|b|c|d|e|g|x ...]; with no case letters,
 // g, x, b, c and d run (the ones that fork first).
 //   (a) the shipped gears.txt as All (six of each), TPI 8 to 120; with the stop rule and once more without it
 //   (b) 61 gears of 20 to 80 teeth, one each, mm/rev 1.0 to 1.0001
 //   (c) the same gears, X / Y = 100 / 127: no train gives it, so the whole space is searched
 //   (d) the wizard for 2.5 mm/rev on (b)'s gears, widening the band until a train turns up
+//   (e) a crowded quadrant: the driver axis low and near the leadscrew (-55, 60), 39 tooth counts of 20 to 134
+//       (every third), one each, mm/rev 0.3 to 3; Setup 3 drops half the trains that pass its twist test at the
+//       driver's clearances to the leadscrew gear and to B. With the stop rule and once more without it
 //   (g) growth: 60 tooth counts (20 to 79) repeated to 120 ... 3000 lines, as All, TPI 8 to 20, with MAX_CALCS
 //       50000, -1, 0 and 1000000; each search in a process of its own, for its time and its peak memory
 //   (x) every tooth count of 20 to 80, 15 to 100 and 12 to 127 (61, 86 and 116 of them) as All, X / Y = 100 / 127,
@@ -163,9 +166,8 @@ void Compare(const char* Case, const char* What, const TOptions& Opt, unsigned M
 }
 
 // Each setup alone, then the whole run. StopRule false searches everything, as if MAX_CALCS were unbounded.
-void CaseBand(const char* Case, const TOptions& Opt, TBenchSet& b, double MinFeed, double MaxFeed,
-              bool StopRule = true) {
-    const TWorkingParams Machine = DefaultWorkingParams();
+void CaseBand(const char* Case, const TOptions& Opt, TBenchSet& b, double MinFeed, double MaxFeed, bool StopRule = true,
+              const TWorkingParams& Machine = DefaultWorkingParams()) {
     const std::string Suffix = StopRule ? "" : ", no stop";
     for (size_t s = 0; s < SetupCount; ++s)
         Compare(Case, (SetupTable[s].Name + Suffix).c_str(), Opt, 1u << s, b.Set, MinFeed, MaxFeed, Machine, StopRule);
@@ -455,7 +457,7 @@ int main(int argc, char** argv) {
         CaseGrowth(Opt);
     if (Cases.find('x') != std::string::npos)
         CaseDistinct(Opt);
-    if (Cases.find_first_of("abcd") != std::string::npos) {
+    if (Cases.find_first_of("abcde") != std::string::npos) {
         std::printf("\n");
         PrintHeader();
     }
@@ -466,6 +468,17 @@ int main(int argc, char** argv) {
         CaseBand("a", Opt, b, MinFeed, MaxFeed);
         // The run stops soon after MAX_CALCS trains on so wide a band; the whole space shows the search itself.
         CaseBand("a", Opt, b, MinFeed, MaxFeed, false);
+    }
+    if (Cases.find('e') != std::string::npos) {
+        TBenchSet b;
+        for (int32_t t = 20; t <= 134; t += 3)
+            b.Add(t, 1);
+        TWorkingParams Machine = DefaultWorkingParams();
+        Machine.XOFFSET = -55;
+        Machine.YOFFSET = 60;
+        Machine.DRIVER_TO_LEADSCREW = DriverToLeadscrew(Machine.XOFFSET, Machine.YOFFSET);
+        CaseBand("e", Opt, b, 0.3, 3.0, true, Machine);
+        CaseBand("e", Opt, b, 0.3, 3.0, false, Machine);
     }
     if (Cases.find('b') != std::string::npos) {
         TBenchSet b = Range61Set();

@@ -141,7 +141,8 @@ QString CommandHelp(const QString& command) {
                    "Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then\n"
                    "every test in the search's order with its numbers and PASS or FAIL, where the studs and gears\n"
                    "stand, the clearances, and the verdict (\"fits\" or \"does not fit: TEST\"). In Setup 1 the\n"
-                   "driver's pitch circle must keep more than CLEARANCE_G from the leadscrew gear's.\n")
+                   "driver's pitch circle must keep more than CLEARANCE_G from the leadscrew gear's; in Setup 3\n"
+                   "from the leadscrew gear's and Driver 2's, with the quadrant at the train's twist.\n")
                    .arg(SetupChoices()) +
                OptionLine(QStringLiteral("--setup ") + SetupChoices(), QStringLiteral("the setup of the train")) +
                QStringLiteral(

@@ -17,7 +17,6 @@ namespace {
 
 const QColor kPass(0x2e, 0x7d, 0x32);
 const QColor kFail(0xc6, 0x28, 0x28);
-const QColor kWarn(0xb2, 0x5e, 0x00); // passes the tests, but two gears would touch
 const QColor kInk(0x26, 0x32, 0x38);
 const QColor kArm(0xcf, 0xd8, 0xdc);
 const QColor kSlot(0x90, 0xa4, 0xae);
@@ -115,10 +114,8 @@ void DrawClearance(QPainter& p, const TView& v, const TTrainCheck& c, const TTra
     const TPoint2 bCentre = toGear ? c.Gears[static_cast<size_t>(gap.GearB)].Centre : gap.AxisB;
     if (!Finite(a.Centre) || !Finite(bCentre))
         return;
-    const double ra = v.Len(gap.Tested ? a.PitchRadius : a.OutsideRadius);
-    const double rb = toGear ? v.Len(gap.Tested ? c.Gears[static_cast<size_t>(gap.GearB)].PitchRadius
-                                                : c.Gears[static_cast<size_t>(gap.GearB)].OutsideRadius)
-                             : 0;
+    const double ra = v.Len(a.PitchRadius);
+    const double rb = toGear ? v.Len(c.Gears[static_cast<size_t>(gap.GearB)].PitchRadius) : 0;
     const QPointF ca = v.Map(a.Centre);
     const QPointF cb = v.Map(bCentre);
     const QPointF pa = ClosestOnCircle(ca, ra, cb);
@@ -257,11 +254,7 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
         p.setFont(f);
     };
     const QString verdict = QString::fromStdString(TrainVerdict(c));
-    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict),
-         !c.Valid || !c.Fits ? kFail
-         : c.Touches         ? kWarn
-                             : kPass,
-         true);
+    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), !c.Valid || !c.Fits ? kFail : kPass, true);
     if (!c.Valid)
         return;
     line(TrainLine(c), kInk);
@@ -281,18 +274,16 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
                  kFail);
             ++failing;
         }
-    if (failing == 0 && c.Touches)
-        line(QStringLiteral("Every test of the search passes, but it does not test gears that do not mesh."), kWarn);
-    else if (failing == 0)
+    if (failing == 0)
         line(QStringLiteral("Every test of the search passes."), kPass);
     line(QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot);
     y += lh * 0.3;
     const auto gapText = [](const TTrainClearance& gap) {
-        QString text = QStringLiteral("%1  %2").arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text));
+        const QString text = QStringLiteral("%1  %2 (over %3")
+                                 .arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text), General(gap.Limit));
         if (gap.Tested)
-            return text + QStringLiteral(" (over %1)").arg(General(gap.Limit));
-        return text +
-               (gap.Passed ? QStringLiteral(" (not tested)") : QStringLiteral(" (not tested; they would touch)"));
+            return text + u')';
+        return text + QStringLiteral("; follows from %1)").arg(QString::fromStdString(gap.CoveredBy));
     };
     // The heading only with at least its first line below it.
     const QString heading = QStringLiteral("Clearances, mm:");
@@ -301,7 +292,7 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
         return;
     line(heading, kInk, true);
     for (const TTrainClearance& gap : c.Clearances)
-        line(gapText(gap), gap.Passed ? kInk : gap.Tested ? kFail : kWarn);
+        line(gapText(gap), gap.Passed ? kInk : kFail);
 }
 
 } // namespace
@@ -367,7 +358,7 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
             DrawAxis(p, v.Map(Check.DriverAxis), mark, kInk);
         DrawLabels(p, v, Check);
         for (const TTrainClearance& gap : Check.Clearances)
-            if (gap.Tested || !gap.Passed || gap.Value < 5)
+            if (gap.Tested || !gap.Passed)
                 DrawClearance(p, v, Check, gap);
         p.restore();
     }

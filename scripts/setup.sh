@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, when any is missing.
+# Installs the Debian 12 packages the build and the tests need, or those named as arguments, when any is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+if [ $# -gt 0 ]; then
+  PACKAGES=("$@")
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -152,10 +152,8 @@ void TfrmCheckTrain::CheckNow() {
     memReport->setPlainText(lines.join(u'\n'));
     labVerdict->setText(QString::fromStdString(TrainVerdict(FCheck)));
     QPalette palette = labVerdict->palette();
-    // Green fits, amber passes the tests but two gears would touch, red does not fit.
-    const QColor colour = !FCheck.Valid || !FCheck.Fits ? QColor(0xc6, 0x28, 0x28)
-                          : FCheck.Touches              ? QColor(0xb2, 0x5e, 0x00)
-                                                        : QColor(0x2e, 0x7d, 0x32);
+    // Green fits, red does not fit.
+    const QColor colour = !FCheck.Valid || !FCheck.Fits ? QColor(0xc6, 0x28, 0x28) : QColor(0x2e, 0x7d, 0x32);
     palette.setColor(QPalette::WindowText, colour);
     labVerdict->setPalette(palette);
     imgTrain->SetTrain(FCheck, WorkingParams);

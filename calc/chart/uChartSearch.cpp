@@ -275,7 +275,7 @@ private:
                     if (!Within(p, Feed, Key) || !MayBeat(p, Key))
                         return;
                     double Twist = 0;
-                    if (!W.Twist(y, F, E, Twist))
+                    if (!W.Twist(y, F, E, Twist) || !W.DriverClears(H, E, Twist))
                         return;
                     const std::array<int32_t, 7> Order = Setup == 2 ? std::array<int32_t, 7>{2, a, b, c, F, E, 0}
                                                                     : std::array<int32_t, 7>{3, a, b, H.K, c, F, E};

@@ -32,12 +32,6 @@ TPoint2 OnArm(double s, long double AngleDeg) {
     return {static_cast<double>(-s * std::cos(a)), static_cast<double>(s * std::sin(a))};
 }
 
-long double Distance(const TPoint2& a, const TPoint2& b) {
-    const long double dx = static_cast<long double>(a.X) - b.X;
-    const long double dy = static_cast<long double>(a.Y) - b.Y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 bool InRange(double v, double lo, double hi) {
     return lo <= static_cast<long double>(v) && static_cast<long double>(v) <= hi;
 }
@@ -132,7 +126,9 @@ private:
                 on);
     }
     void StudPair(const std::string& Name, int Driven, int Driver);
-    void TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached);
+    // A clearance the search tests, and its test line; Why says what is missing when it cannot be Reached.
+    void TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached,
+                   const std::string& Why = "the raised-arm stud has no place");
     // Feed is the search's own sum for the setup (uFastSetup.h).
     void FeedAndTwist(double Feed);
     void Lay(const std::vector<std::pair<int, int>>& Meshes);
@@ -181,7 +177,7 @@ void TChecker::Setup1() {
                         InRange(r, M.ARMB_MIN, M.ARMB_MAX)),
             InRange(r, M.ARMB_MIN, M.ARMB_MAX));
     // The driver and the leadscrew gear turn in the idler's plane.
-    TestedGap("clearance to leadscrew gear", d, l, Setup1DriverLeadGap(PR(d), PR(l), M), M.CLEARANCE_G, true);
+    TestedGap("clearance to leadscrew gear", d, l, DriverLeadGap(PR(d), PR(l), M), M.CLEARANCE_G, true);
 
     // The search's quick window on m, from the stud's nominal place.
     C.M = HeldSum(PR(d), PR(i));
@@ -239,7 +235,8 @@ void TChecker::PlaceStud(double s2) {
     }
 }
 
-void TChecker::TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached) {
+void TChecker::TestedGap(const std::string& Name, int A, int B, long double Value, double Limit, bool Reached,
+                         const std::string& Why) {
     TTrainClearance gap;
     gap.GearA = A;
     gap.GearB = B;
@@ -255,7 +252,7 @@ void TChecker::TestedGap(const std::string& Name, int A, int B, long double Valu
         gap.GearB = -1;
     }
     if (!Reached) {
-        Add(Name, "the raised-arm stud has no place", TTestState::NotReached);
+        Add(Name, Why, TTestState::NotReached);
         return;
     }
     C.Clearances.push_back(gap);
@@ -276,6 +273,19 @@ void TChecker::Setup2() {
     StudPair("raised-arm pair", f, c);
     TestedGap("clearance to horizontal-arm stud", f, -1, StudAxisGap(PR(b), PR(c), PR(f)), M.CLEARANCE, true);
     TestedGap("clearance to leadscrew gear", f, l, DrivenLeadGap(C.Rho, PR(f), PR(l)), M.CLEARANCE_G, C.RhoPlaced);
+    // C turns in L's plane too. The search has no test of its own for it: F, on the same stud, has more teeth, so
+    // where F clears L, C does.
+    if (C.RhoPlaced) {
+        TTrainClearance gap;
+        gap.GearA = c;
+        gap.GearB = l;
+        gap.Value = static_cast<double>(DrivenLeadGap(C.Rho, PR(c), PR(l)));
+        gap.Limit = M.CLEARANCE_G;
+        gap.Passed = DrivenLeadGap(C.Rho, PR(c), PR(l)) > M.CLEARANCE_G;
+        gap.Text = GearText(c) + " to " + GearText(l);
+        gap.CoveredBy = GearText(f);
+        C.Clearances.push_back(gap);
+    }
     C.M = HeldSum(PR(e), PR(f));
     FeedAndTwist(Setup2Feed(T(e), T(f), T(c), T(l), M));
     Lay({{e, f}, {c, b}, {b, l}});
@@ -301,6 +311,11 @@ void TChecker::Setup3() {
     TestedGap("clearance to leadscrew gear", f, l, DrivenLeadGap(C.Rho, PR(f), PR(l)), M.CLEARANCE_G, C.RhoPlaced);
     C.M = HeldSum(PR(e), PR(f));
     FeedAndTwist(Setup3Feed(T(e), T(f), T(c), T(k), T(b), T(l), M));
+    // E turns in F's plane, with B and L; where B stands depends on the twist.
+    TestedGap("driver clearance to leadscrew gear", e, l, DriverLeadGap(PR(e), PR(l), M), M.CLEARANCE_G, true);
+    TestedGap("driver clearance to horizontal-arm driver", e, b, DriverStudDriverGap(C.S1, C.Twist, PR(e), PR(b), M),
+              M.CLEARANCE_G, C.TwistMeshes,
+              C.RhoPlaced ? "no twist meshes the driver" : "the raised-arm stud has no place");
     Lay({{e, f}, {c, k}, {b, l}});
 }
 
@@ -379,55 +394,7 @@ void TChecker::Lay(const std::vector<std::pair<int, int>>& Meshes) {
         if (gap.GearB < 0)
             gap.AxisB = gap.AxisMount == TMount::LeadscrewAxis ? TPoint2{0, 0} : C.HorizontalStud;
 
-    // Gaps the search does not test: outside circles of gears in one plane that neither mesh nor share a stud.
-    const auto tested = [this](int a, int b) {
-        for (const TTrainClearance& gap : C.Clearances)
-            if ((gap.GearA == a && gap.GearB == b) || (gap.GearA == b && gap.GearB == a))
-                return true;
-        return false;
-    };
-    const auto meshes = [&Meshes](int a, int b) {
-        for (const auto& [p, q] : Meshes)
-            if ((p == a && q == b) || (p == b && q == a))
-                return true;
-        return false;
-    };
-    const int n = static_cast<int>(C.Gears.size());
-    int touching = 0;
-    TTrainClearance worst;
-    worst.Value = 0;
-    std::string worstPair;
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b) {
-            const TTrainGear& ga = C.Gears[static_cast<size_t>(a)];
-            const TTrainGear& gb = C.Gears[static_cast<size_t>(b)];
-            if (ga.Plane != gb.Plane || ga.Mount == gb.Mount || meshes(a, b) || tested(a, b))
-                continue;
-            TTrainClearance gap;
-            gap.GearA = a;
-            gap.GearB = b;
-            gap.Value = static_cast<double>(Distance(ga.Centre, gb.Centre) - ga.OutsideRadius - gb.OutsideRadius);
-            gap.Passed = gap.Value >= 0;
-            gap.Text = GearText(a) + " to " + GearText(b) + ", outside circles";
-            C.Clearances.push_back(gap);
-            // A NaN gap compares false: not called touching.
-            if (gap.Value < 0) {
-                ++touching;
-                if (!(worst.Value <= gap.Value)) {
-                    worst = gap;
-                    worstPair = GearText(a) + " and " + GearText(b);
-                }
-            }
-        }
-    if (touching > 0) {
-        C.Touches = true;
-        C.TouchText = worstPair + " would touch (outside circles overlap by " +
-                      FormatFixed(-static_cast<long double>(worst.Value), 0, 2, FSep) + " mm)";
-        if (touching == 2)
-            C.TouchText += "; 1 more pair would touch too";
-        else if (touching > 2)
-            C.TouchText += "; " + std::to_string(touching - 1) + " more pairs would touch too";
-    }
+    C.Meshes = Meshes;
 }
 
 bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/model/uCalc.h"
@@ -43,17 +44,21 @@ struct TTrainTest {
     TTestState State = TTestState::NotReached;
 };
 
-// The gap between a gear's pitch circle and another pitch circle or an axis.
+// The gap between a gear's pitch circle and another pitch circle or an axis. Every pair of gears in one plane that
+// neither mesh nor share a stud has one, held to CLEARANCE_G as the search holds it.
 struct TTrainClearance {
     int GearA = -1;                           // index into Gears
     int GearB = -1;                           // index into Gears, or -1 for the axis at AxisB
     TMount AxisMount = TMount::LeadscrewAxis; // which axis, when GearB is -1
     TPoint2 AxisB;                            // where that axis stands
     double Value = 0;                         // mm; negative when the circles overlap
-    double Limit = 0;                         // the machine's clearance the search demands, when Tested
-    bool Tested = false;
-    bool Passed = false; // Tested and Value > Limit; an untested gap passes when it is not negative
-    std::string Text;    // "driven 30 to leadscrew 20"
+    double Limit = 0;                         // the machine's clearance the search demands
+    bool Tested = false;                      // a test of the search's own, in Tests
+    bool Passed = false;                      // Value > Limit (a NaN fails)
+    std::string Text;                         // "driven 30 to leadscrew 20"
+    // Untested: the gear whose test covers this gap ("driven 30": a larger gear on the same stud, tested against
+    // the same gear), so that the search keeps no train where this gap fails.
+    std::string CoveredBy;
 };
 
 struct TTrainCheck {
@@ -70,10 +75,6 @@ struct TTrainCheck {
     std::vector<TTrainTest> Tests; // in the search's order
     bool Fits = false;
     std::string FirstFailure; // name of the first failing test; empty when it fits
-    // Two gears in one layer whose outside circles overlap, a gap the search does not test: a train can pass every
-    // test and still foul. Set whether or not the train fits; the verdict warns only when it fits.
-    bool Touches = false;
-    std::string TouchText; // the worst pair: "driver 50 and leadscrew 127 would touch (outside circles overlap by ...)"
 
     // Geometry, in mm with the leadscrew axis at the origin.
     double S1 = 0;            // horizontal-arm stud distance (Setups 2 and 3)
@@ -88,7 +89,8 @@ struct TTrainCheck {
     TPoint2 HorizontalStud;
     TPoint2 RaisedStud;
     std::vector<TTrainGear> Gears;
-    std::vector<TTrainClearance> Clearances; // tested ones first, then the untested same-plane gaps
+    std::vector<std::pair<int, int>> Meshes; // the pairs of Gears in mesh
+    std::vector<TTrainClearance> Clearances; // in the order of the tests
 };
 
 // Checks the train of a setup (1, 2 or 3) on a machine. Never throws for bad input: Valid tells. The separator is
@@ -105,8 +107,7 @@ std::string RoleName(TGearRole Role);
 // clearances and the verdict (see TrainVerdict).
 std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorkingParams& Machine,
                                           const std::string& DecimalSeparator);
-// The verdict line alone: "fits", "passes the search's tests, but <TouchText>" when it fits yet two gears would touch,
-// "does not fit: <first failing test>" or "cannot check: <why>".
+// The verdict line alone: "fits", "does not fit: <first failing test>" or "cannot check: <why>".
 std::string TrainVerdict(const TTrainCheck& Check);
 
 // Reads one tooth count as a train is typed (the command line's --train): "35", or as the grid writes it,

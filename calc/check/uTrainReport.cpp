@@ -35,8 +35,7 @@ std::string TrainVerdict(const TTrainCheck& Check) {
         return "cannot check: " + Check.Error;
     if (!Check.Fits)
         return "does not fit: " + Check.FirstFailure;
-    // The search does not look at every pair of gears; a train it would keep can still foul.
-    return Check.Touches ? "passes the search's tests, but " + Check.TouchText : "fits";
+    return "fits";
 }
 
 std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorkingParams& Machine,
@@ -82,11 +81,9 @@ std::vector<std::string> TrainReportLines(const TTrainCheck& Check, const TWorki
     if (!Check.Clearances.empty()) {
         lines.push_back("Clearances:");
         for (const TTrainClearance& c : Check.Clearances) {
-            std::string line = "  " + Padded(FormatFixed(c.Value, 0, 4, sep) + " mm", 13) + c.Text;
-            if (c.Tested)
-                line += " (more than " + FormatGeneral(c.Limit, sep) + " needed)";
-            else
-                line += c.Passed ? " (not tested)" : " (not tested; they would touch)";
+            std::string line = "  " + Padded(FormatFixed(c.Value, 0, 4, sep) + " mm", 13) + c.Text + " (more than " +
+                               FormatGeneral(c.Limit, sep) + " needed";
+            line += c.Tested ? ")" : "; follows from " + c.CoveredBy + "'s test)";
             lines.push_back(line);
         }
     }

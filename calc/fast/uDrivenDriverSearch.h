@@ -159,7 +159,7 @@ private:
         if (!FeedPasses(Feed, R.MinFeed, R.MaxFeed))
             return;
         double Twist = 0;
-        if (W.Twist(y, f, e, Twist))
+        if (W.Twist(y, f, e, Twist) && W.DriverClears(H, e, Twist))
             FOut.push_back(W.Train(H, c, f, e, Feed, Twist));
     }
 

@@ -5,6 +5,7 @@
 // (the results must match them to the bit), and the check prints the very numbers the search compares.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "calc/fast/uPairRunner.h"
@@ -82,16 +83,27 @@ inline long double LeadAxisGap(double s1, double KPR) {
     return static_cast<long double>(s1) - KPR;
 }
 
-// Setup 1's driver D and leadscrew gear L: their pitch circles, in the idler's plane (DRIVER_TO_LEADSCREW apart).
-inline long double Setup1DriverLeadGap(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
+// The initial driver's pitch circle to the leadscrew gear's, the two axes DRIVER_TO_LEADSCREW apart (Setups 1 and 3,
+// where the two turn in one plane).
+inline long double DriverLeadGap(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
     return (static_cast<long double>(Machine.DRIVER_TO_LEADSCREW) - DriverPR) - LeadPR;
+}
+
+// Setup 3: the initial driver E's pitch circle to that of B on the horizontal-arm stud, which stands s1 from the
+// origin with the quadrant turned by Twist degrees. The driver axis A = (XOFFSET, YOFFSET), the stud
+// H = (-s1 cos t, s1 sin t), all in long double over the held values.
+inline long double DriverStudDriverGap(double s1, double Twist, double EPR, double BPR, const TWorkingParams& Machine) {
+    const long double t = static_cast<long double>(Twist) * std::numbers::pi_v<long double> / 180.0L;
+    const long double dx = static_cast<long double>(Machine.XOFFSET) + s1 * std::cos(t);
+    const long double dy = static_cast<long double>(Machine.YOFFSET) - s1 * std::sin(t);
+    return (std::sqrt(dx * dx + dy * dy) - EPR) - BPR;
 }
 
 // Setup 1 --------------------------------------------------------------------------------------------------------
 
 // D and L must keep more than CLEARANCE_G apart (a NaN fails).
 inline bool Setup1DriverClearsLead(double DriverPR, double LeadPR, const TWorkingParams& Machine) {
-    return Setup1DriverLeadGap(DriverPR, LeadPR, Machine) > Machine.CLEARANCE_G;
+    return DriverLeadGap(DriverPR, LeadPR, Machine) > Machine.CLEARANCE_G;
 }
 
 // Setup 1's quick window on m for an idler stud r from the origin: dist is the distance from the stud's nominal
@@ -183,6 +195,14 @@ inline bool Setup3DrivenFits(double y, double LPR, double BPR, double KPR, doubl
                              const TWorkingParams& Machine) {
     return DrivenStudDriverGap(KPR, CPR, FPR, BPR) > Machine.CLEARANCE_G &&
            DrivenLeadGap(y, FPR, LPR) > Machine.CLEARANCE_G;
+}
+
+// Setup 3: the initial driver E turns in F's plane, with B and L, and must clear both; B's stud stands s1 from the
+// origin, the quadrant turned by Twist (a NaN fails).
+inline bool Setup3DriverFits(double s1, double Twist, double LPR, double BPR, double EPR,
+                             const TWorkingParams& Machine) {
+    return DriverLeadGap(EPR, LPR, Machine) > Machine.CLEARANCE_G &&
+           DriverStudDriverGap(s1, Twist, EPR, BPR, Machine) > Machine.CLEARANCE_G;
 }
 
 // Setup 3: K must clear the leadscrew axis.

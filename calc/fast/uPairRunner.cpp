@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -110,7 +112,7 @@ public:
                     if (TryClaim(p))
                         SearchAhead(p, Work, Buffer);
                     else
-                        Slot.State.wait(ssFree);
+                        WaitWhileFree(Slot);
                 }
             }
 
@@ -158,13 +160,25 @@ private:
             }
             if (FNext.load() >= FTotal)
                 return;
-            FWake.wait(Seen);
+            std::unique_lock<std::mutex> Lock(FWaitMutex);
+            FWakeHelpers.wait(Lock, [&] { return FWake.load() != Seen; });
         }
     }
 
+    // The waits take a mutex and a condition variable rather than std::atomic::wait: MinGW-w64's libstdc++ 12 can
+    // miss an atomic's notify_all, and a helper then sleeps for good while the run waits for it.
     void WakeHelpers() {
-        FWake.fetch_add(1);
-        FWake.notify_all();
+        {
+            const std::lock_guard<std::mutex> Lock(FWaitMutex);
+            FWake.fetch_add(1);
+        }
+        FWakeHelpers.notify_all();
+    }
+
+    // Until a helper has put the slot's pair in it.
+    void WaitWhileFree(const TSlot& Slot) {
+        std::unique_lock<std::mutex> Lock(FWaitMutex);
+        FSlotFilled.wait(Lock, [&] { return Slot.State.load() != ssFree; });
     }
 
     void EndHelpers() {
@@ -254,8 +268,11 @@ private:
             Slot.Error = std::current_exception();
             State = ssFailed;
         }
-        Slot.State.store(State);
-        Slot.State.notify_all();
+        {
+            const std::lock_guard<std::mutex> Lock(FWaitMutex);
+            Slot.State.store(State);
+        }
+        FSlotFilled.notify_all();
     }
 
     const TPairRule& FRule;
@@ -272,6 +289,9 @@ private:
     std::atomic<int64_t> FCount{0};     // the list's count after the last commit
     std::atomic<int64_t> FCommitted{0}; // pairs searched and committed
     std::atomic<uint32_t> FWake{0};     // changes at every commit and at the end; idle helpers wait on it
+    std::mutex FWaitMutex;              // held while FWake or a slot's state changes to a state waited for
+    std::condition_variable FWakeHelpers;
+    std::condition_variable FSlotFilled;
 };
 
 } // namespace

@@ -111,6 +111,15 @@ public:
         return TwistTest(y, HeldSum(R.PR(e), R.PR(f)), R.Machine, R.DriverAngle, Twist);
     }
 
+    // After the twist test: in Setup 3, E = e turns in F's plane and must clear L and B with the quadrant turned
+    // by Twist. Setup 2's E turns in a plane of its own with F.
+    bool DriverClears(const THorizontalNode& H, int32_t e, double Twist) const {
+        if constexpr (Setup == 2)
+            return true;
+        else
+            return Setup3DriverFits(H.S1, Twist, R.PR(H.L), R.PR(H.B), R.PR(e), R.Machine);
+    }
+
     // The record of a train.
     TCalcParams Train(const THorizontalNode& H, int32_t c, int32_t f, int32_t e, double Feed, double Twist) const {
         TCalcParams t;

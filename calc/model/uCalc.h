@@ -1,6 +1,7 @@
 #pragma once
 // Solution records and the interface every quadrant setup implements.
 #include <atomic>
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,13 @@
 
 #include "calc/model/uGear.h"
 #include "calc/model/uWorkingParams.h"
+
+// Every sum, gap and angle of the search is worked in the x87 extended long double, and its answers (which trains,
+// their feeds and twists to the last bit) are defined by it. A compiler whose long double is a plain double would
+// build and quietly give other answers.
+static_assert(LDBL_MANT_DIG == 64,
+              "long double must be the 80-bit x87 extended type (64-bit mantissa): build with GCC or Clang; on "
+              "Windows with MinGW-w64 (and Qt for MinGW), never MSVC, whose long double is a 64-bit double");
 
 // One gear train that fits the quadrant and gives a feed in the wanted band.
 struct TCalcParams {

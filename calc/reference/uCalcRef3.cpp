@@ -1,6 +1,29 @@
 #include "calc/reference/uCalcRef3.h"
 
+#include <cmath>
+#include <numbers>
+
 const TCalc3Ref Calc3Ref;
+
+namespace {
+
+// The initial driver E turns in F's plane, with B and L: its pitch circle must keep more than CLEARANCE_G from
+// theirs. L stands DRIVER_TO_LEADSCREW from the driver axis A = (XOFFSET, YOFFSET); B's stud, s1 out along the
+// horizontal arm turned by twist degrees, at H = (-s1 cos t, s1 sin t).
+bool DriverClears(const TWorkingParams& Machine, double s1, double twist, const TGearsetItem& driver,
+                  const TGearsetItem& hDriver, const TGearsetItem& lead) {
+    const long double clearLead =
+        (static_cast<long double>(Machine.DRIVER_TO_LEADSCREW) - driver.Gear->PitchRadiusMm()) -
+        lead.Gear->PitchRadiusMm();
+    const long double t = static_cast<long double>(twist) * std::numbers::pi_v<long double> / 180.0L;
+    const long double dx = static_cast<long double>(Machine.XOFFSET) + s1 * std::cos(t);
+    const long double dy = static_cast<long double>(Machine.YOFFSET) - s1 * std::sin(t);
+    const long double clearB =
+        (std::sqrt(dx * dx + dy * dy) - driver.Gear->PitchRadiusMm()) - hDriver.Gear->PitchRadiusMm();
+    return clearLead > Machine.CLEARANCE_G && clearB > Machine.CLEARANCE_G;
+}
+
+} // namespace
 
 void TCalc3Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGearset& Gearset, double MinFeed,
                           double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
@@ -68,7 +91,8 @@ void TCalc3Ref::Calculate(TACalcParams& Solutions, int32_t& SolutionCount, TGear
                                         hDriver.Gear->Teeth() / lead.Gear->Teeth());
                                     double twist = 0;
                                     if (FeedPasses(feed, MinFeed, MaxFeed) &&
-                                        TwistTest(y, m, Machine, driverAngle, twist)) {
+                                        TwistTest(y, m, Machine, driverAngle, twist) &&
+                                        DriverClears(Machine, s1, twist, driver, hDriver, lead)) {
                                         TCalcParams s;
                                         s.Driver = driver.Gear->Teeth();
                                         s.Driven1 = rDriven.Gear->Teeth();

@@ -117,9 +117,28 @@ private slots:
             }
     }
 
+    void aFailedClearanceIsDrawnInRed_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QList<int>>("teeth");
+        QTest::addColumn<QString>("test");
+        // The driver too close to the leadscrew gear (Setups 1 and 3) and to B on the horizontal arm (Setup 3).
+        QTest::newRow("setup 1 driver to leadscrew")
+            << 1 << QList<int>{50, 25, 20, 0, 0, 127} << QStringLiteral("clearance to leadscrew gear");
+        QTest::newRow("setup 3 driver to leadscrew")
+            << 3 << QList<int>{48, 25, 20, 60, 20, 120} << QStringLiteral("driver clearance to leadscrew gear");
+        QTest::newRow("setup 3 driver to B")
+            << 3 << QList<int>{75, 25, 20, 90, 80, 35} << QStringLiteral("driver clearance to horizontal-arm driver");
+    }
+
     void aFailedClearanceIsDrawnInRed() {
-        // Setup 1's driver 50 too close to the leadscrew 127, and the same train on a machine that asks for no
-        // clearance: the drawings differ only in how that gap is marked.
+        // A train too close at one gap, and the same train on a machine that asks for no clearance: the drawings
+        // differ only in how that gap is marked.
+        QFETCH(int, setup);
+        QFETCH(QList<int>, teeth);
+        QFETCH(QString, test);
+        TTrainTeeth train{};
+        for (size_t i = 0; i < train.size(); ++i)
+            train[i] = teeth[static_cast<qsizetype>(i)];
         const auto Reddish = [](const QImage& image) {
             int red = 0;
             // The drawing's side only: the panel of numbers lists the failed test in red as well.
@@ -131,11 +150,11 @@ private slots:
             return red;
         };
         TWorkingParams machine = DefaultWorkingParams();
-        const TTrainCheck failing = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine);
+        const TTrainCheck failing = CheckTrain(setup, train, machine);
         QVERIFY(!failing.Fits);
-        QCOMPARE(failing.FirstFailure, std::string("clearance to leadscrew gear"));
+        QCOMPARE(failing.FirstFailure, test.toStdString());
         machine.CLEARANCE_G = -10;
-        const TTrainCheck passing = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine);
+        const TTrainCheck passing = CheckTrain(setup, train, machine);
         QVERIFY(passing.Fits);
         QCOMPARE(passing.Twist, failing.Twist);
         const int redFailing = Reddish(Paint(failing, machine, QSize(1100, 500)));
@@ -261,27 +280,24 @@ private slots:
         QVERIFY(!box->isVisible());
     }
 
-    // The dialog's verdict, its colour and the report for a clean fit, a fit whose gears would touch, and failures.
+    // The dialog's verdict, its colour and the report for a clean fit and failures.
     void checkTrainVerdicts_data() {
         QTest::addColumn<int>("setup");
         QTest::addColumn<QList<int>>("teeth");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QString>("reportLine");
         QTest::addColumn<QColor>("colour");
-        const QColor green(0x2e, 0x7d, 0x32), amber(0xb2, 0x5e, 0x00), red(0xc6, 0x28, 0x28);
+        const QColor green(0x2e, 0x7d, 0x32), red(0xc6, 0x28, 0x28);
         QTest::newRow("clean fit") << 1 << QList<int>{25, 70, 30, 0, 0, 20} << QStringLiteral("fits")
                                    << QStringLiteral("  PASS  spacer: spacer 30 has fewer teeth than idler 70")
                                    << green;
         QTest::newRow("driver too close")
             << 1 << QList<int>{50, 25, 20, 0, 0, 127} << QStringLiteral("does not fit: clearance to leadscrew gear")
             << QStringLiteral("  -2.7540 mm   driver 50 to leadscrew 127 (more than 3 needed)") << red;
-        QTest::newRow("gears would touch")
+        QTest::newRow("setup 3 driver too close")
             << 3 << QList<int>{75, 48, 38, 38, 20, 94}
-            << QStringLiteral("passes the search's tests, but driver 75 and leadscrew 94 would touch (outside "
-                              "circles overlap by 0.21 mm)")
-            << QStringLiteral(
-                   "  -0.2140 mm   driver 75 to leadscrew 94, outside circles (not tested; they would touch)")
-            << amber;
+            << QStringLiteral("does not fit: driver clearance to leadscrew gear")
+            << QStringLiteral("  2.3260 mm    driver 75 to leadscrew 94 (more than 3 needed)") << red;
         QTest::newRow("pair") << 3 << QList<int>{75, 20, 75, 20, 75, 20}
                               << QStringLiteral("does not fit: horizontal-arm pair")
                               << QStringLiteral("  FAIL  horizontal-arm pair: driven 20 has fewer teeth than driver 75 "
@@ -309,8 +325,8 @@ private slots:
         const QStringList report = dialog.memReport->toPlainText().split(u'\n');
         QVERIFY2(report.contains(reportLine), qPrintable(report.join(u'\n')));
         QCOMPARE(report.last(), QStringLiteral("Verdict: ") + verdict);
-        // The drawing shows the same check, warning included.
-        QCOMPARE(dialog.imgTrain->Check().Touches, colour == QColor(0xb2, 0x5e, 0x00));
+        // The drawing shows the same check.
+        QCOMPARE(TrainVerdict(dialog.imgTrain->Check()), verdict.toStdString());
         QVERIFY(InkedPixels(Paint(dialog.LastCheck(), WorkingParams, QSize(1100, 237))) > 50);
     }
 

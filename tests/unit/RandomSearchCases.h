@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/fast/uPairRunner.h"
 #include "calc/run/uCalcRun.h"
 
@@ -55,6 +55,21 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
     m.STD_FEED = Chance(0.06) ? PickOne(Rng, {0.0, -3.175, 1e40, std::numeric_limits<double>::infinity()})
                               : PickOne(Rng, {3.175, 2.0, 1.5, 4.2333333333333333, 6.35, 5.08});
     m.MAX_CALCS = Chance(0.3) ? Int(-1, 80) : 50000;
+    // Now and then a crowded quadrant, drawn from a stream of its own so that the draws from Rng stay as they were:
+    // the driver axis low and near the leadscrew, large gears (a pair for the horizontal-arm stud among them), a
+    // small CLEARANCE that lets K stand close to the leadscrew, and mostly a wide band. There Setup 3's initial
+    // driver comes close to the leadscrew gear or to B on the horizontal arm.
+    std::mt19937 Crowd(Seed ^ 0x5eedu);
+    const auto CrowdUniform = [&](double Lo, double Hi) {
+        return std::uniform_real_distribution<double>(Lo, Hi)(Crowd);
+    };
+    const auto CrowdInt = [&](int32_t Lo, int32_t Hi) { return std::uniform_int_distribution<int32_t>(Lo, Hi)(Crowd); };
+    const bool Crowded = CrowdUniform(0, 1) < 0.4;
+    if (Crowded) {
+        m.XOFFSET = CrowdUniform(-75, -45);
+        m.YOFFSET = CrowdUniform(35, 70);
+        m.DRIVER_TO_LEADSCREW = DriverToLeadscrew(m.XOFFSET, m.YOFFSET);
+    }
 
     // Small sets (the reference is slow), with repeated tooth counts, a tooth count on several lines, and now and
     // then a toothless gear.
@@ -75,6 +90,14 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
         std::sort(AllTeeth.begin(), AllTeeth.end());
     for (const int32_t Teeth : AllTeeth)
         c.Inventory.Add(Teeth, Chance(0.05) ? 0 : Int(1, 6), m.DP);
+    if (Crowded) {
+        const int32_t B = CrowdInt(40, 120);
+        c.Inventory.Add(B, 1, m.DP);
+        c.Inventory.Add(B + CrowdInt(1, 8), 1, m.DP);
+        for (int32_t k = CrowdInt(1, 3); k > 0; --k)
+            c.Inventory.Add(CrowdInt(50, 130), 1, m.DP);
+        m.CLEARANCE = CrowdUniform(2, 6);
+    }
 
     // A feed some train of the set could give, to aim narrow bands at.
     auto TeethAt = [&](int32_t i) { return std::max(1, c.Inventory.Gears[static_cast<size_t>(i)].Teeth()); };
@@ -106,6 +129,12 @@ inline TRandomCase MakeRandomCase(uint32_t Seed) {
         c.Summary = "odd band " + std::to_string(Odd);
     }
     Config.Setups = {!Chance(0.15), !Chance(0.15), !Chance(0.15)}; // drawn in table order
+    if (Crowded && CrowdUniform(0, 1) < 0.8) {
+        Config.XOverYRun = false;
+        Config.LowFeed = 0.05;
+        Config.HighFeed = 20;
+        c.Summary = "crowded, wide";
+    }
     c.CancelAfter = Chance(0.2) ? Int(1, 120) : 0;
     c.Threads = Int(1, 3);
     // Now and then a clearance that the case's own gears produce, so that trains sit exactly on a bound, and now and

@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "RandomSearchCases.h"
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
 #include "calc/fast/uCalc3.h"
 #include "calc/fast/uPairRunner.h"
+#include "calc/fast/uStudWalker.h"
 #include "calc/reference/uCalcRef1.h"
 #include "calc/reference/uCalcRef2.h"
 #include "calc/reference/uCalcRef3.h"
@@ -118,6 +119,64 @@ bool DriverClearanceDecides(const TCase& c) {
     return false;
 }
 
+// Setup 3's trains in the case's band that pass every test before the driver's two clearances, counted by which
+// one of those two alone drops them: each must drop trains the other keeps, or the cases do not test it. (The stop
+// rule is left out: this counts the ground, not a run.)
+struct TDriverDrops {
+    int32_t LeadOnly = 0; // the driver too close to L only
+    int32_t BOnly = 0;    // too close to B only
+};
+
+TDriverDrops Setup3DriverDrops(const TCase& c) {
+    TDriverDrops Drops;
+    double MinFeed = 0;
+    double MaxFeed = 0;
+    RunBounds(c.Config, c.Machine, MinFeed, MaxFeed);
+    const TSearchGears G(c.Inventory.Set);
+    const TSetupRun Run{G, c.Machine, MinFeed, MaxFeed, DriverAxisAngle(c.Machine)};
+    const TStudWalker<3> W(Run);
+    std::vector<int32_t> Counts = G.Counts;
+    const auto Take = [&Counts](int32_t i) {
+        if (Counts[static_cast<size_t>(i)] < 1)
+            return false;
+        --Counts[static_cast<size_t>(i)];
+        return true;
+    };
+    const auto Give = [&Counts](int32_t i) { ++Counts[static_cast<size_t>(i)]; };
+    for (int32_t a = 0; a < G.N; ++a) {
+        if (!Take(a))
+            continue;
+        for (int32_t b = 0; b < G.N; ++b) {
+            if (!Take(b))
+                continue;
+            W.WalkHorizontal(a, b, Counts, [&](const THorizontalNode& H) {
+                return W.WalkStud(H, Counts, [&](int32_t C, double y) {
+                    for (int32_t f = 0; f < G.N; ++f) {
+                        if (Run.T(f) <= Run.T(C) || !W.DrivenFits(H, C, y, f) || !Take(f))
+                            continue;
+                        for (int32_t e = 0; e < G.N; ++e) {
+                            double Twist = 0;
+                            if (Counts[static_cast<size_t>(e)] < 1 ||
+                                !FeedPasses(W.Feed(H, C, f, e), MinFeed, MaxFeed) || !W.Twist(y, f, e, Twist))
+                                continue;
+                            const bool Lead = DriverLeadGap(Run.PR(e), Run.PR(H.L), c.Machine) > c.Machine.CLEARANCE_G;
+                            const bool B = DriverStudDriverGap(H.S1, Twist, Run.PR(e), Run.PR(H.B), c.Machine) >
+                                           c.Machine.CLEARANCE_G;
+                            Drops.LeadOnly += !Lead && B ? 1 : 0;
+                            Drops.BOnly += Lead && !B ? 1 : 0;
+                        }
+                        Give(f);
+                    }
+                    return true;
+                });
+            });
+            Give(b);
+        }
+        Give(a);
+    }
+    return Drops;
+}
+
 void ExpectSameRun(const TRun& Fast, const TRun& Ref, const TCase& c) {
     ASSERT_EQ(Fast.Count, Ref.Count);
     EXPECT_EQ(Fast.Solutions.size(), Ref.Solutions.size()) << "the list grows in the same steps";
@@ -149,11 +208,18 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     int32_t WithTrains = 0;
     int32_t Stopped = 0;
     int32_t ClearanceDecides = 0;
+    int32_t LeadDecides = 0;
+    int32_t BDecides = 0;
     for (uint32_t Seed = 1; Seed <= 400; ++Seed) {
         TCase c = MakeRandomCase(Seed);
         SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary);
         const std::vector<int32_t> Before = c.Inventory.Counts();
         ClearanceDecides += c.Config.Setups[0] && DriverClearanceDecides(c) ? 1 : 0;
+        if (c.Config.Setups[2]) {
+            const TDriverDrops Drops = Setup3DriverDrops(c);
+            LeadDecides += Drops.LeadOnly > 0 ? 1 : 0;
+            BDecides += Drops.BOnly > 0 ? 1 : 0;
+        }
         const TRun Ref = RunReference(c);
         const TRun Fast = RunFast(c);
         ExpectSameRun(Fast, Ref, c);
@@ -165,6 +231,8 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     EXPECT_GE(WithTrains, 80);
     EXPECT_GE(Stopped, 40);
     EXPECT_GE(ClearanceDecides, 100) << "Setup 1 must meet drivers too close to the leadscrew gear";
+    EXPECT_GE(LeadDecides, 25) << "Setup 3 must meet drivers too close to the leadscrew gear alone";
+    EXPECT_GE(BDecides, 12) << "Setup 3 must meet drivers too close to B alone";
 }
 
 TEST(CalcFastEqual, BandEdgesOnTheToleranceOfFeedsThatOccur) {

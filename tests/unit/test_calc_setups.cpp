@@ -5,12 +5,13 @@
 #include <initializer_list>
 #include <iomanip>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
@@ -412,6 +413,65 @@ TEST_P(CalcSetups, BoundsOfTheWorkedExamples) {
         TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(c.setup), s.Set, m);
         EXPECT_EQ(Find(r.Solutions, *c.train) != nullptr, c.found) << c.what;
+    }
+}
+
+TEST_P(CalcSetups, Setup3DriverMustClearTheLeadscrewGearAndB) {
+    // The initial driver turns in F's plane, with B and L. Trains that every other test keeps, on the shipped
+    // machine: one whose driver comes within CLEARANCE_G of L alone, one within it of B alone (where B stands follows
+    // from the twist), and a wider inventory's train whose driver 75 and leadscrew 94 nearly meet.
+    const TWorkingParams def = DefaultWorkingParams();
+    struct Case {
+        const char* what;
+        Train train;
+        std::vector<int32_t> gears;
+        bool toLead; // which of the two gaps is the smaller
+        double gap;  // mm, for the reader
+    };
+    const Case cases[] = {
+        {"48 driving, 120 on the leadscrew", Train(48, 25, 20, 60, 20, 120, 3), {20, 20, 25, 48, 60, 120}, true, 2.961},
+        {"60 driving, 80 on the horizontal arm",
+         Train(60, 25, 20, 90, 80, 35, 3),
+         {20, 25, 35, 60, 80, 90},
+         false,
+         2.8428},
+        {"75 driving, 94 on the leadscrew", Train(75, 48, 38, 38, 20, 94, 3), {20, 38, 38, 48, 75, 94}, true, 2.326},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [e, f, cc, k, b, l, setup] = c.train;
+        TTestGearset s(c.gears);
+        TWorkingParams open = def;
+        open.CLEARANCE_G = -100;
+        const RunResult all = RunSetup(SetupByNumber(3), s.Set, open);
+        const TCalcParams* kept = Find(all.Solutions, c.train);
+        ASSERT_NE(kept, nullptr);
+        // The two gaps as the rule gives them, with the twist the train meshes at.
+        const long double toLead = (static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(e)) - PR(l);
+        const double s1 = static_cast<double>(Sum(PR(b), PR(l)));
+        const long double t = static_cast<long double>(kept->Twist) * std::numbers::pi_v<long double> / 180.0L;
+        const long double dx = static_cast<long double>(def.XOFFSET) + s1 * std::cos(t);
+        const long double dy = static_cast<long double>(def.YOFFSET) - s1 * std::sin(t);
+        const long double toB = (std::sqrt(dx * dx + dy * dy) - PR(e)) - PR(b);
+        const long double gap = c.toLead ? toLead : toB;
+        ASSERT_LT(gap, c.toLead ? toB : toLead);
+        EXPECT_NEAR(static_cast<double>(gap), c.gap, 5e-4);
+
+        // Dropped on the shipped machine, with the same progress calls.
+        const RunResult shipped = RunSetup(SetupByNumber(3), s.Set, def);
+        EXPECT_EQ(Find(shipped.Solutions, c.train), nullptr);
+        EXPECT_EQ(shipped.Positions, all.Positions);
+        for (const TCalcParams& x : shipped.Solutions) {
+            const TTrainCheck check = CheckTrain(x, def);
+            EXPECT_TRUE(check.Fits) << TrainVerdict(check);
+        }
+        // Strictly more than CLEARANCE_G: the gap's own value fails, one double below it passes, a NaN fails.
+        for (const auto& [limit, found] :
+             {std::pair{Below(gap), true}, std::pair{AtOrAbove(gap), false}, std::pair{std::nan(""), false}}) {
+            TWorkingParams m = def;
+            m.CLEARANCE_G = limit;
+            EXPECT_EQ(Find(RunSetup(SetupByNumber(3), s.Set, m).Solutions, c.train) != nullptr, found) << limit;
+        }
     }
 }
 

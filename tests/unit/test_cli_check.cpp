@@ -51,12 +51,10 @@ TEST(CliCheck, ReportsFeedTestsAndVerdict) {
         {"1", "48,75,20,0,0,47", "Verdict: does not fit: rotation pre-test"},
         {"2", "20,20,20,20,0,65", "Verdict: does not fit: raised-arm stud placing"},
         {"3", "20,25,20,45,20,80", "Verdict: does not fit: twist"},
-        // Setup 1's driver too close to the leadscrew gear: a failing test like any other.
+        // The driver too close to the leadscrew gear (Setups 1 and 3) or to B (Setup 3): failing tests like any other.
         {"1", "50,25,20,0,0,127", "Verdict: does not fit: clearance to leadscrew gear"},
-        // Kept by the search, yet two gears overlap where it does not look: a warning, still exit code 0.
-        {"3", "75,48,38,38,20,94",
-         "Verdict: passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles overlap by "
-         "0.21 mm)"},
+        {"3", "75,48,38,38,20,94", "Verdict: does not fit: driver clearance to leadscrew gear"},
+        {"3", "60,25,20,90,80,35", "Verdict: does not fit: driver clearance to horizontal-arm driver"},
     };
     for (const Case& k : cases) {
         const TOutcome o = Check({QStringLiteral("--setup"), QString::fromLatin1(k.Setup), QStringLiteral("--train"),

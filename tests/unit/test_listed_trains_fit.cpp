@@ -1,14 +1,14 @@
 // Whatever the program offers can be built: on randomized inventories (with a 127 and other large gears) and
-// machines, every train the search lists and every train the chart prints, for a pitch or as the gear to buy,
-// passes every test of the check with the search's own feed and twist. Its verdict is "fits", unless two gears
-// overlap where no test of the search looks (Setups 2 and 3 only); on the shipped gears and a 127 it is always "fits".
+// machines (offsets, DP and CLEARANCE_G from 0.5 to 5 mm), every train the search lists, the chart prints (for a
+// pitch or as the gear to buy) and the nearest-train search names checks "fits" with the search's own feed and
+// twist, and every pair of its gears in one plane keeps more than CLEARANCE_G apart.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/chart/uChart.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uPairRunner.h"
@@ -16,6 +16,7 @@
 #include "calc/reference/uCalcRef2.h"
 #include "calc/reference/uCalcRef3.h"
 #include "calc/run/uCalcRun.h"
+#include "calc/run/uNearestTrains.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TWorkingParams RandomMachine(std::mt19937& Rng, bool Shipped) {
     m.ROTATE_MIN = Uniform(-35, -5);
     m.ROTATE_MAX = Uniform(3, 30);
     m.CLEARANCE = Uniform(2, 20);
-    m.CLEARANCE_G = Uniform(0, 5);
+    m.CLEARANCE_G = Uniform(0.5, 5);
     m.MAX_DRIVER = std::uniform_int_distribution<int32_t>(40, 127)(Rng);
     const double Dps[] = {20, 16, 24, 12, 32, 26.5};
     m.DP = Dps[std::uniform_int_distribution<size_t>(0, 5)(Rng)];
@@ -67,38 +68,25 @@ TTestGearset RandomInventory(std::mt19937& Rng, double Dp) {
     return Set;
 }
 
-// The overlaps no test of the search looks at, as the grid's slots of the two gears: in Setup 2 the raised-arm
-// driver and the leadscrew gear, in Setup 3 the initial driver and the leadscrew gear or the horizontal-arm driver.
-// Setup 1 has none left.
-bool UntestedPair(int32_t Setup, TTrainSlot A, TTrainSlot B) {
-    const auto Is = [&](TTrainSlot x, TTrainSlot y) { return (A == x && B == y) || (A == y && B == x); };
-    if (Setup == 2)
-        return Is(tsDriver1, tsLeadscrew);
-    if (Setup == 3)
-        return Is(tsDriver, tsLeadscrew) || Is(tsDriver, tsDriver2);
-    return false;
-}
+// What a train needs to count as close to its driver's clearances in Setup 3: within this of CLEARANCE_G, mm.
+constexpr double kClose = 2.0;
 
-// A train the program offered passes every test of the check, with the search's own feed and twist. Its verdict is
-// "fits", or the warning of a pair that no test covers; Warned counts those.
+// A train the program offered checks "fits" with the search's own feed and twist, and no gap of its falls short.
+// Counts the Setup 3 trains whose driver comes close to L or B, the ground where those tests decide.
 void ExpectBuildable(const TCalcParams& Train, const TWorkingParams& Machine, const std::string& Where,
-                     int32_t& Warned) {
+                     int32_t& DriverClose) {
     const TTrainCheck c = CheckTrain(Train, Machine);
     const std::string What = Where + ", " + TrainText(Train) + ": " + TrainVerdict(c);
-    ASSERT_TRUE(c.Fits) << What;
+    ASSERT_EQ(TrainVerdict(c), "fits") << What;
     ASSERT_EQ(c.Feed, Train.Feed) << What;
     ASSERT_EQ(c.Twist, Train.Twist) << What;
-    if (!c.Touches) {
-        ASSERT_EQ(TrainVerdict(c), "fits") << What;
-        return;
+    bool Close = false;
+    for (const TTrainClearance& gap : c.Clearances) {
+        ASSERT_TRUE(gap.Passed) << What << ": " << gap.Text;
+        Close = Close || (c.Gears[static_cast<size_t>(gap.GearA)].Slot == tsDriver && Train.Setup == 3 &&
+                          gap.Value - gap.Limit < kClose);
     }
-    ++Warned;
-    for (const TTrainClearance& gap : c.Clearances)
-        if (!gap.Tested && !gap.Passed) {
-            ASSERT_TRUE(UntestedPair(Train.Setup, c.Gears[static_cast<size_t>(gap.GearA)].Slot,
-                                     c.Gears[static_cast<size_t>(gap.GearB)].Slot))
-                << What;
-        }
+    DriverClose += Close ? 1 : 0;
 }
 
 } // namespace
@@ -109,7 +97,8 @@ TEST(ListedTrainsFit, EveryTrainTheSearchAndTheChartOffer) {
     int32_t Charted = 0;
     int32_t ToBuy = 0;
     int32_t Setup1WithLarge = 0;
-    int32_t Warned[3] = {0, 0, 0}; // per setup
+    int32_t Nearest = 0;
+    int32_t DriverClose = 0;
     for (int Round = 0; Round < 40; ++Round) {
         const TWorkingParams Machine = RandomMachine(Rng, Round % 4 == 0);
         TTestGearset Inventory = RandomInventory(Rng, Machine.DP);
@@ -125,7 +114,7 @@ TEST(ListedTrainsFit, EveryTrainTheSearchAndTheChartOffer) {
         ExecuteSetups(Solutions, Count, Inventory.Set, Config, Machine, [&Count](int32_t) { return Count <= 20000; });
         for (int32_t i = 0; i < Count; ++i) {
             const TCalcParams& s = Solutions[static_cast<size_t>(i)];
-            ExpectBuildable(s, Machine, "search", Warned[s.Setup - 1]);
+            ExpectBuildable(s, Machine, "search", DriverClose);
             ++Listed;
             Setup1WithLarge += s.Setup == 1 && std::max(s.Driver, s.Leadscrew) >= 80 ? 1 : 0;
         }
@@ -138,23 +127,33 @@ TEST(ListedTrainsFit, EveryTrainTheSearchAndTheChartOffer) {
         const TChartResult r = BuildChart(Inventory.Set, Machine, Chart);
         for (const TChartRow& Row : r.Rows) {
             if (Row.Best.Found) {
-                ExpectBuildable(Row.Best.Train, Machine, "chart", Warned[Row.Best.Train.Setup - 1]);
+                ExpectBuildable(Row.Best.Train, Machine, "chart", DriverClose);
                 ++Charted;
             }
             if (Row.Buy.Found) {
-                ExpectBuildable(Row.Buy.Train, Machine, "gear to buy " + std::to_string(Row.BuyTeeth),
-                                Warned[Row.Buy.Train.Setup - 1]);
+                ExpectBuildable(Row.Buy.Train, Machine, "gear to buy " + std::to_string(Row.BuyTeeth), DriverClose);
                 ++ToBuy;
             }
         }
+
+        // The trains nearest to a hair-thin band at an odd pitch, which seldom holds one itself.
+        TRunConfig Thin;
+        Thin.LowFeed = Thin.HighFeed = 25.4 / std::uniform_real_distribution<double>(7.1, 63.9)(Rng);
+        const TNearestTrains Near = FindNearestTrains(Inventory.Set, Thin, Machine);
+        for (const TNearestTrain* t : {&Near.Below, &Near.Above})
+            if (t->Found) {
+                ExpectBuildable(t->Train, Machine, "nearest", DriverClose);
+                ++Nearest;
+            }
     }
-    // The ground the property must cover: many trains, Setup 1 ones with large gears, and gears to buy.
+    // The ground the property must cover: many trains, Setup 1 ones with large gears, Setup 3 ones whose driver
+    // comes close to the gears it must clear, gears to buy and nearest trains.
     EXPECT_GT(Listed, 5000);
     EXPECT_GT(Setup1WithLarge, 50);
+    EXPECT_GT(DriverClose, 100);
     EXPECT_GT(Charted, 300);
     EXPECT_GT(ToBuy, 10);
-    // Setup 1's driver and leadscrew gear are tested now; nothing of Setup 1 is left to warn about.
-    EXPECT_EQ(Warned[0], 0);
+    EXPECT_GT(Nearest, 40);
 }
 
 TEST(ListedTrainsFit, ShippedGearsWithA127) {

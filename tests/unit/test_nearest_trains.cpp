@@ -4,7 +4,7 @@
 #include <atomic>
 #include <limits>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/run/uNearestTrains.h"
 
 namespace {

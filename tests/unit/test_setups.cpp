@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/reference/uSetupRefs.h"
 #include "calc/run/uSetups.h"
 

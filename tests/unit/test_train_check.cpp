@@ -7,12 +7,13 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "RandomSearchCases.h"
-#include "TestSupport.h"
+#include "TestGearset.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
@@ -114,7 +115,9 @@ TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
          41.275,
          4.2688,
          4.630208,
-         {{"driven 30 to the horizontal-arm stud axis", 34.925}, {"driven 30 to leadscrew 20", 59.8691}}},
+         {{"driven 30 to the horizontal-arm stud axis", 34.925},
+          {"driven 30 to leadscrew 20", 59.8691},
+          {"driver 25 on the raised arm to leadscrew 20", 63.0441}}},
         {3,
          {40, 25, 20, 50, 35, 45},
          50.8,
@@ -124,7 +127,9 @@ TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
          1.580444,
          {{"driven 50 on the horizontal arm to the leadscrew axis", 19.05},
           {"driven 25 on the raised arm to driver 35 on the horizontal arm", 6.35},
-          {"driven 25 on the raised arm to leadscrew 45", 36.0221}}},
+          {"driven 25 on the raised arm to leadscrew 45", 36.0221},
+          {"driver 40 to leadscrew 45", 55.6660},
+          {"driver 40 to driver 35 on the horizontal arm", 36.8230}}},
     };
     const TWorkingParams machine = DefaultWorkingParams();
     for (const Case& k : cases) {
@@ -224,10 +229,10 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
         {3, {20, 25, 20, 30, 20, 75}, "does not fit: clearance to leadscrew gear"},
         {3, {20, 25, 20, 30, 20, 45}, "does not fit: driver reach"},
         {3, {20, 25, 20, 45, 20, 80}, "does not fit: twist"},
-        // The search keeps it, but its driver and leadscrew gear overlap where no test of Setup 3 looks.
-        {3,
-         {75, 48, 38, 38, 20, 94},
-         "passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles overlap by 0.21 mm)"},
+        {3, {75, 48, 38, 38, 20, 94}, "does not fit: driver clearance to leadscrew gear"},
+        {3, {48, 25, 20, 60, 20, 120}, "does not fit: driver clearance to leadscrew gear"},
+        {3, {60, 25, 20, 90, 80, 35}, "does not fit: driver clearance to horizontal-arm driver"},
+        {3, {75, 25, 20, 90, 80, 35}, "does not fit: driver clearance to horizontal-arm driver"},
     };
     const TWorkingParams machine = DefaultWorkingParams();
     for (const Case& k : cases) {
@@ -459,6 +464,17 @@ TEST(TrainCheck, TestLinesSayWhatWasFound) {
          {50, 25, 20, 0, 0, 127},
          "FAIL clearance to leadscrew gear: -2.7540 mm (the circles overlap), less than the 3 needed"},
         {1, {40, 35, 20, 0, 0, 127}, "PASS clearance to leadscrew gear: 3.5960 mm, more than the 3 needed"},
+        {3, {48, 25, 20, 60, 20, 120}, "FAIL driver clearance to leadscrew gear: 2.9610 mm, less than the 3 needed"},
+        {3,
+         {48, 25, 20, 60, 20, 120},
+         "PASS driver clearance to horizontal-arm driver: 50.2950 mm, more than the 3 needed"},
+        {3,
+         {75, 25, 20, 90, 80, 35},
+         "FAIL driver clearance to horizontal-arm driver: -0.4239 mm (the circles overlap), less than the 3 needed"},
+        {3,
+         {20, 25, 20, 25, 20, 70},
+         "FAIL driver clearance to horizontal-arm driver: the raised-arm stud has no place"},
+        {3, {20, 25, 20, 30, 20, 45}, "FAIL driver clearance to horizontal-arm driver: no twist meshes the driver"},
         {2, {60, 70, 20, 40, 0, 20}, "FAIL horizontal arm: s1 = 38.1000 mm, less than 41.275 (must be 41.275 to 88.9)"},
         {2, {60, 70, 20, 40, 0, 20}, "PASS raised arm: y = 65.9911 mm, within 41.275 to 123.825"},
         {2,
@@ -498,8 +514,8 @@ TEST(TrainCheck, Setup1DriverClearanceIsATestOfItsOwn) {
     EXPECT_EQ(names, (std::vector<std::string>{"driver size", "raised arm", "clearance to leadscrew gear",
                                                "rotation pre-test", "spacer", "feed", "driver reach", "twist"}));
     EXPECT_FALSE(c.Fits);
-    // The gap is a tested clearance, so no warning of an untested overlap comes with it.
-    EXPECT_FALSE(c.Touches);
+    ASSERT_EQ(c.Clearances.size(), 1u);
+    EXPECT_TRUE(c.Clearances[0].Tested);
     const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  -2,7540 mm   driver 50 to leadscrew 127 (more than 3 needed)"),
               lines.end());
@@ -518,29 +534,109 @@ TEST(TrainCheck, Setup1DriverClearanceIsATestOfItsOwn) {
               "does not fit: clearance to leadscrew gear");
 }
 
-TEST(TrainCheck, OverlappingGearsWarnWithoutFailingTheTrain) {
-    const TWorkingParams machine = DefaultWorkingParams();
-    // Setup 3's driver and leadscrew gear share a layer, and no test of the search looks at them.
-    const TTrainCheck touching = CheckTrain(3, {75, 48, 38, 38, 20, 94}, machine, ",");
-    EXPECT_TRUE(touching.Fits);
-    EXPECT_TRUE(touching.Touches);
-    EXPECT_EQ(touching.TouchText, "driver 75 and leadscrew 94 would touch (outside circles overlap by 0,21 mm)");
-    const std::vector<std::string> lines = TrainReportLines(touching, machine, ",");
-    EXPECT_EQ(lines.back(),
-              "Verdict: passes the search's tests, but driver 75 and leadscrew 94 would touch (outside circles "
-              "overlap by 0,21 mm)");
+TEST(TrainCheck, Setup3DriverClearancesAreTestsOfTheirOwn) {
+    TWorkingParams machine = DefaultWorkingParams();
+    // In the search's order: after the twist.
+    const TTrainCheck c = CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine, ",");
+    std::vector<std::string> names;
+    for (const TTrainTest& t : c.Tests)
+        names.push_back(t.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"horizontal-arm pair", "horizontal arm", "clearance to leadscrew axis",
+                                               "raised-arm stud placing", "raised arm", "raised-arm pair",
+                                               "clearance to horizontal-arm driver", "clearance to leadscrew gear",
+                                               "feed", "driver reach", "twist", "driver clearance to leadscrew gear",
+                                               "driver clearance to horizontal-arm driver"}));
+    EXPECT_FALSE(c.Fits);
+    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "  -0,2140 mm   driver 75 to leadscrew 94, outside circles (not tested; they would touch)"),
-              lines.end());
+                        "  2,8428 mm    driver 60 to driver 80 on the horizontal arm (more than 3 needed)"),
+              lines.end())
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.back(), "Verdict: does not fit: driver clearance to horizontal-arm driver");
 
-    // Clear of each other: a plain fit.
-    const TTrainCheck clear = CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine);
-    EXPECT_FALSE(clear.Touches);
-    EXPECT_TRUE(clear.TouchText.empty());
-    EXPECT_EQ(TrainVerdict(clear), "fits");
+    // The gap to B is the search's own: at the twist the train meshes at, with B's stud s1 out on the horizontal arm.
+    const TTrainClearance& toB = c.Clearances.back();
+    const long double t = static_cast<long double>(c.Twist) * std::numbers::pi_v<long double> / 180.0L;
+    const long double dx = static_cast<long double>(machine.XOFFSET) + c.S1 * std::cos(t);
+    const long double dy = static_cast<long double>(machine.YOFFSET) - c.S1 * std::sin(t);
+    const long double gap = (std::sqrt(dx * dx + dy * dy) - c.Gears[0].PitchRadius) - c.Gears[4].PitchRadius;
+    EXPECT_EQ(toB.Value, static_cast<double>(gap));
+    EXPECT_TRUE(toB.Tested);
+    EXPECT_EQ(toB.Limit, machine.CLEARANCE_G);
 
-    // A train that fails keeps its failure as the verdict; the overlap is still known.
-    const TTrainCheck failing = CheckTrain(2, {20, 20, 20, 20, 0, 65}, machine);
-    EXPECT_TRUE(failing.Touches);
-    EXPECT_EQ(TrainVerdict(failing), "does not fit: raised-arm stud placing");
+    // Strictly more than CLEARANCE_G; a limit that is not a number fails both.
+    machine.CLEARANCE_G = static_cast<double>(gap) - 0.001;
+    EXPECT_EQ(TrainVerdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)), "fits");
+    machine.CLEARANCE_G = std::nextafter(static_cast<double>(gap), 1e300);
+    EXPECT_EQ(TrainVerdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)),
+              "does not fit: driver clearance to horizontal-arm driver");
+    machine.CLEARANCE_G = std::numeric_limits<double>::quiet_NaN();
+    const TTrainCheck nan = CheckTrain(3, {40, 25, 20, 50, 35, 45}, machine);
+    EXPECT_EQ(nan.Tests[11].State, TTestState::Fail);
+    EXPECT_EQ(nan.Tests[12].State, TTestState::Fail);
+}
+
+// Every pair of gears in one plane that neither mesh nor share a stud keeps more than CLEARANCE_G between pitch
+// circles, the rule the search holds them to: none is left to a warning. Setup 2's raised-arm driver C and the
+// leadscrew gear have no test of their own; F, larger on the same stud, is tested against L, so C's gap is the wider.
+TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
+    const TWorkingParams machine = DefaultWorkingParams();
+    const std::vector<std::pair<int, TTrainTeeth>> trains = {
+        {1, {25, 70, 30, 0, 0, 20}},   {1, {50, 25, 20, 0, 0, 127}},  {2, {35, 30, 25, 60, 0, 20}},
+        {2, {20, 25, 20, 30, 0, 70}},  {2, {60, 70, 20, 40, 0, 20}},  {3, {40, 25, 20, 50, 35, 45}},
+        {3, {60, 25, 20, 90, 80, 35}}, {3, {75, 48, 38, 38, 20, 94}},
+    };
+    int covered = 0;
+    for (const auto& [setup, teeth] : trains) {
+        const TTrainCheck c = CheckTrain(setup, teeth, machine);
+        SCOPED_TRACE("Setup " + std::to_string(setup) + ": " + TrainVerdict(c));
+        const auto has = [](const auto& list, int a, int b, const auto& ends) {
+            for (const auto& x : list) {
+                const auto [p, q] = ends(x);
+                if ((p == a && q == b) || (p == b && q == a))
+                    return &x - list.data();
+            }
+            return static_cast<ptrdiff_t>(-1);
+        };
+        for (int a = 0; a < static_cast<int>(c.Gears.size()); ++a)
+            for (int b = a + 1; b < static_cast<int>(c.Gears.size()); ++b) {
+                const TTrainGear& ga = c.Gears[static_cast<size_t>(a)];
+                const TTrainGear& gb = c.Gears[static_cast<size_t>(b)];
+                if (ga.Plane != gb.Plane || ga.Mount == gb.Mount ||
+                    has(c.Meshes, a, b, [](const std::pair<int, int>& m) { return m; }) >= 0)
+                    continue;
+                const ptrdiff_t at = has(c.Clearances, a, b, [](const TTrainClearance& g) {
+                    return std::pair<int, int>{g.GearA, g.GearB};
+                });
+                ASSERT_GE(at, 0) << RoleName(ga.Role) << " " << ga.Teeth << " and " << RoleName(gb.Role) << " "
+                                 << gb.Teeth << " have no clearance";
+                const TTrainClearance& gap = c.Clearances[static_cast<size_t>(at)];
+                EXPECT_EQ(gap.Limit, machine.CLEARANCE_G) << gap.Text;
+                EXPECT_EQ(gap.Passed, gap.Value > gap.Limit) << gap.Text;
+                ++covered;
+            }
+        for (const TTrainClearance& gap : c.Clearances)
+            if (!gap.Tested) {
+                // Only Setup 2's C to L, and it never fails where F's test passes.
+                EXPECT_EQ(setup, 2);
+                EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearA)].Slot, tsDriver1);
+                EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearB)].Slot, tsLeadscrew);
+                EXPECT_EQ(gap.CoveredBy, "driven " + std::to_string(teeth[tsDriven1]));
+                EXPECT_GE(gap.Value, ClearanceValue(c, "driven " + std::to_string(teeth[tsDriven1]) + " to leadscrew " +
+                                                           std::to_string(teeth[tsLeadscrew])));
+            }
+        if (c.Fits) {
+            for (const TTrainClearance& gap : c.Clearances)
+                EXPECT_TRUE(gap.Passed) << gap.Text;
+        }
+    }
+    EXPECT_GE(covered, 16);
+
+    const TTrainCheck two = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine, ",");
+    const std::vector<std::string> lines = TrainReportLines(two, machine, ",");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  63,0441 mm   driver 25 on the raised arm to leadscrew 20 (more than 3 needed; follows from "
+                        "driven 30's test)"),
+              lines.end())
+        << ::testing::PrintToString(lines);
 }
