@@ -29,6 +29,7 @@
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 #include "data/uUnits.h"
+#include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
 #include "ui/fAbout.h"
 #include "ui/fCalc.h"
@@ -40,9 +41,9 @@
 #include "ui/uBusyCursor.h"
 #include "ui/uExport.h"
 #include "ui/uHelp.h"
+#include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
-#include "ui/uSetupsPicture.h"
 #include "ui/uTrainStrip.h"
 
 namespace {
@@ -306,6 +307,8 @@ void TfrmKR9::CreateControls() {
 
     StringGrid1 = Named(new TResultsGrid(central), "StringGrid1");
     right->addWidget(StringGrid1, 1);
+    labPartial = new TPartialAnswerLabel(central);
+    right->addWidget(labPartial);
 
     labNearest = Named(new QLabel(central), "labNearest");
     labNearest->setWordWrap(true);
@@ -326,7 +329,7 @@ void TfrmKR9::CreateControls() {
     ScrollBox1->setPalette(white);
     ScrollBox1->setAutoFillBackground(true);
     Image1 = Named(new QLabel, "Image1");
-    Image1->setPixmap(DrawSetupsPicture());
+    Image1->setPixmap(QPixmap::fromImage(DrawSetupsPicture()));
     Image1->setFixedSize(SetupsPictureWidth, SetupsPictureHeight);
     Image1->setAutoFillBackground(true);
     Image1->setPalette(white);
@@ -358,6 +361,7 @@ void TfrmKR9::SetHelpKeywords() {
     keyword(comMachine, "MyHelp/options_machines.htm");
     keyword(StringGrid1, "MyHelp/screen_solutions.htm");
     keyword(labNearest, "MyHelp/screen_solutions.htm");
+    keyword(labPartial, "MyHelp/screen_solutions.htm");
 }
 
 // The window's life ----------------------------------------------------------------------------------------------
@@ -658,6 +662,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
     Guarded([this, kind, findNearest] {
         FLastKind = kind;
         labNearest->hide();
+        labPartial->hide();
         const bool xOverYRun = rbXoverY->isChecked();
         if (xOverYRun) {
             edtRedExit();
@@ -678,13 +683,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
         Gears.BuildGearset(static_cast<uint8_t>(kind), FGearset);
         Gears.SetAllDP(WorkingParams.DP);
 
-        TRunConfig config;
-        config.LowFeed = FRange.LowFeed;
-        config.HighFeed = FRange.HighFeed;
-        config.RedValue = FRange.RedValue;
-        config.OverValue = FRange.OverValue;
-        config.XOverYRun = xOverYRun;
-        config.Setups = CheckedSetups();
+        const TRunConfig config = RunConfig(xOverYRun);
 
         FResult = std::make_shared<const TSearchResult>();
         {
@@ -704,10 +703,39 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
             ShowError(QString::fromStdString(FResult->Error));
 
         SetStatusText(QString::fromStdString(FResult->DoneText()));
+        labPartial->ShowFor(*FResult, config, WorkingParams, cbFilter->isChecked(), CheckedUnit());
         // The grid shows the result itself; its texts are made as rows come into sight.
         StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
         actFileExport->setEnabled(FResult->Shown > 0);
     });
+}
+
+TRunConfig TfrmKR9::RunConfig(bool xOverYRun) const {
+    TRunConfig config;
+    config.LowFeed = FRange.LowFeed;
+    config.HighFeed = FRange.HighFeed;
+    config.RedValue = FRange.RedValue;
+    config.OverValue = FRange.OverValue;
+    config.XOverYRun = xOverYRun;
+    config.Setups = CheckedSetups();
+    return config;
+}
+
+void TfrmKR9::ShowNearestOfBand() {
+    // Only beside a band whose own search has just run to its end and found nothing.
+    if (FResult->StatusTexts.empty() || FResult->SolutionCount != 0 || FResult->Cancelled || !FResult->Error.empty())
+        return;
+    const TRunConfig config = RunConfig(rbXoverY->isChecked());
+    TBusyCursor busy;
+    TfrmCalc dialog(FGearset, config, WorkingParams, false, this);
+    dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
+    dialog.FindNearest = true;
+    dialog.NearestOnly = true;
+    if (OnProgressDialog)
+        OnProgressDialog(&dialog);
+    dialog.exec();
+    if (dialog.NearestSearched())
+        ShowNearest(dialog.Nearest(), config);
 }
 
 void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config) {
@@ -810,6 +838,7 @@ void TfrmKR9::actCalculateWizardExecute() {
             return ShownRows();
         };
         callbacks.ShownRows = [this] { return ShownRows(); };
+        callbacks.NotFound = [this] { ShowNearestOfBand(); };
         callbacks.Closest = [this](double answer) {
             return ClosestUnitValue(*FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
         };

@@ -23,6 +23,7 @@ class QMenu;
 class QRadioButton;
 class QScrollArea;
 class QStackedLayout;
+class TPartialAnswerLabel;
 class TResultsGrid;
 class TTrainStrip;
 class TfrmAbout;
@@ -93,6 +94,7 @@ public:
     QLabel* Label3 = nullptr;
     QComboBox* comMachine = nullptr;
     TResultsGrid* StringGrid1 = nullptr;
+    TPartialAnswerLabel* labPartial = nullptr; // after a run whose answer is partial: what it leaves out
     QLabel* labNearest = nullptr; // after a run without trains: the nearest ones, each a link that searches for it
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -158,7 +160,10 @@ private:
     void TakeRangeTexts();
     void ShowRangeTexts();
     void ApplyRangeDisplay();
+    TRunConfig RunConfig(bool xOverYRun) const;
     void ShowNearest(const TNearestTrains& trains, const TRunConfig& config);
+    // After the wizard found nothing: the nearest trains beside the band of its last search.
+    void ShowNearestOfBand();
     void labNearestLinkActivated(const QString& link);
     void ShowError(const QString& text);
     // Runs an action, reporting what escapes it in an error box instead of letting it reach the event loop.

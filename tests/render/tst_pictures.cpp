@@ -5,12 +5,14 @@
 // Fonts, FreeType and Qt shape every pixel: the kept pictures were made on Debian 12 with fonts-dejavu-core. After a
 // deliberate change of a drawing (or of that platform), run this test with KR9_WRITE_RENDER_FIXTURES=1 to write them
 // again, and look at every changed picture before committing it.
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@
 #include "data/uGears.h"
 #include "data/uGlobals.h"
 #include "render/uChartPage.h"
+#include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
 
 namespace {
@@ -30,6 +33,7 @@ const QString kMachineFile = QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane
 const QString kGearsFile = QStringLiteral(KR9_RESOURCES_DIR "/gears.txt");
 const QString kCli = QStringLiteral(KR9_BIN_DIR "/kr9gear-cli");
 constexpr int kPageDpi = 40;
+constexpr double kHelpPictureScale = 1.5; // the help's setup pictures, against the strip's panels
 
 bool WritingFixtures() {
     return qEnvironmentVariableIsSet("KR9_WRITE_RENDER_FIXTURES");
@@ -185,10 +189,12 @@ private:
 
 private slots:
     void init();
+    void setupsPictures();
     void trainDrawings();
     void trainPdf();
     void chartPages();
     void chartPdf();
+    void chartRowsReadable();
     void commandLineTrainPng();
     void commandLineChartPdf();
 };
@@ -211,6 +217,23 @@ bool TestPictures::RunCli(const QStringList& Args, QString& Err) {
     const bool Finished = Cli.waitForFinished(120000);
     Err = QString::fromUtf8(Cli.readAllStandardError());
     return Finished && Cli.exitStatus() == QProcess::NormalExit && Cli.exitCode() == 0;
+}
+
+void TestPictures::setupsPictures() {
+    // The strip under the results, and each setup's picture on the help page, which must be what the program draws.
+    const QString Why = CompareWithFixture(DrawSetupsPicture(), QStringLiteral("setups-strip.png"));
+    QVERIFY2(Why.isEmpty(), qPrintable(Why));
+    for (const TSetupInfo& Setup : SetupTable) {
+        const QImage Panel = DrawSetupPanel(Setup, kHelpPictureScale);
+        const QString Help =
+            QStringLiteral(KR9_RESOURCES_DIR "/../help/html/%1.png").arg(QLatin1String(Setup.PictureKey));
+        if (WritingFixtures()) {
+            QVERIFY2(Panel.save(Help, "PNG"), qPrintable(Help));
+            continue;
+        }
+        const QString Stale = Difference(Panel, QImage(Help));
+        QVERIFY2(Stale.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(Help, Stale)));
+    }
 }
 
 void TestPictures::trainDrawings() {
@@ -272,6 +295,31 @@ void TestPictures::chartPdf() {
         const QString Why =
             ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("chart-pdf-%1").arg(Case.Name));
         QVERIFY2(Why.isEmpty(), qPrintable(Why));
+    }
+}
+
+void TestPictures::chartRowsReadable() {
+    // The rows of every table, short chart or long, are printed in type of at least 10 pt on A4 and on Letter.
+    const TWorkingParams Machine = ShippedMachine();
+    const TChartPageInfo Info = PageInfo(Machine, QStringLiteral("1 May 2025"));
+    constexpr int Dpi = 300;
+    for (const TChartCase& Case : ChartCases()) {
+        const TChartResult Result = StandardSetChart(Machine, Case);
+        for (const QPageSize::PageSizeId Size : {QPageSize::A4, QPageSize::Letter}) {
+            QBuffer Sink;
+            Sink.open(QIODevice::WriteOnly);
+            QPdfWriter Pdf(&Sink);
+            Pdf.setPageSize(QPageSize(Size));
+            Pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            Pdf.setResolution(Dpi);
+            const QRectF Page(0, 0, Pdf.width(), Pdf.height());
+            for (const TChartPageTable& Table : ChartPageTables(Pdf, Page, Result, Info)) {
+                const double Points = Table.CellFont.pixelSize() * 72.0 / Dpi;
+                QVERIFY2(Points >= 10, qPrintable(QStringLiteral("%1, %2: %3 in %4 pt")
+                                                      .arg(Case.Name, QPageSize(Size).name(), Table.Heading)
+                                                      .arg(Points)));
+            }
+        }
     }
 }
 

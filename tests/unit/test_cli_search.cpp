@@ -74,16 +74,20 @@ TEST_F(CliTest, SearchWithoutSolutionsNamesTheNearestTrains) {
     const std::vector<TCase> cases = {
         // 18 TPI is 20 over 45 on the 8 TPI leadscrew; 19.2 TPI is 25 over 60.
         {{"--set", "onhand", "--unit", "tpi", "--low", "19", "--high", "19", "--setups", "1"},
-         "Nearest below: 18 TPI (5.26 % below the band) with Setup 1: 20, idler 60, spacer 25, 45",
-         "Nearest above: 19.2 TPI (1.05 % above the band) with Setup 1: 25, idler 50, spacer 20, 60"},
+         "Nearest below: 18 TPI (5.26 % below the band) with Setup 1: Driver = 20, Driven 1 = idler 60, Driver 1 = "
+         "spacer 25, Leadscrew = 45",
+         "Nearest above: 19.2 TPI (1.05 % above the band) with Setup 1: Driver = 25, Driven 1 = idler 50, Driver 1 = "
+         "spacer 20, Leadscrew = 60"},
         // X / Y reads as the ratio, with the train's own fraction: 30 x 20 / (40 x 25) = 3 / 5.
         {{"--set", "standard", "--unit", "xy", "--x", "20", "--y", "33"},
-         "Nearest below: ratio 0.6 (X / Y = 3 / 5) (1 % below the band) with Setup 2: 40, 30, 25, idler 60, 20",
-         "Nearest above: ratio 0.622222222222222 (X / Y = 28 / 45) (2.67 % above the band) with Setup 2: 45, 35, 25, "
-         "idler 50, 20"},
+         "Nearest below: ratio 0.6 (X / Y = 3 / 5) (1 % below the band) with Setup 2: Driver = 40, Driven 1 = 30, "
+         "Driver 1 = 25, Driven 2 = idler 60, Leadscrew = 20",
+         "Nearest above: ratio 0.622222222222222 (X / Y = 28 / 45) (2.67 % above the band) with Setup 2: Driver = 45, "
+         "Driven 1 = 35, Driver 1 = 25, Driven 2 = idler 50, Leadscrew = 20"},
         {{"--set", "standard", "--unit", "mm", "--low", "0", "--high", "0.001"},
          "Nearest below: none",
-         "Nearest above: 0.352777777777778 mm/rev (35178 % above the band) with Setup 3: 25, 50, 30, 45, 20, 60"},
+         "Nearest above: 0.352777777777778 mm/rev (35178 % above the band) with Setup 3: Driver = 25, Driven 1 = 50, "
+         "Driver 1 = 30, Driven 2 = 45, Driver 2 = 20, Leadscrew = 60"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Below);

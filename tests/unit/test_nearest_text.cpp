@@ -100,16 +100,19 @@ TEST(NearestReport, Texts) {
                           .Feed = 0.396875};
     const TNearestReport r = NearestReport(Trains(Setup3, Below), Band(1.2, 1.2), TUnit::Mm, Machine);
     EXPECT_EQ(S(NearestLine(r.Below, true, TUnit::Mm)),
-              "Nearest below: 0.396875 mm/rev (66.9 % below the band) with Setup 3: 20, 40, 30, 60, 25, 50");
+              "Nearest below: 0.396875 mm/rev (66.9 % below the band) with Setup 3: Driver = 20, Driven 1 = 40, Driver "
+              "1 = 30, Driven 2 = 60, Driver 2 = 25, Leadscrew = 50");
     EXPECT_EQ(S(NearestLine(r.Above, false, TUnit::Mm)),
-              "Nearest above: 1.5875 mm/rev (32.3 % above the band) with Setup 1: 20, idler 30, spacer 25, 40");
+              "Nearest above: 1.5875 mm/rev (32.3 % above the band) with Setup 1: Driver = 20, Driven 1 = idler 30, "
+              "Driver 1 = spacer 25, Leadscrew = 40");
     EXPECT_EQ(S(NearestValueText(r.Below, TUnit::Mm, 3)), "0.397 mm/rev");
     EXPECT_EQ(S(r.Above.LowText), "1.5875");
 
     LocaleGuard German(QLocale(QLocale::German, QLocale::Germany));
     const TNearestReport t = NearestReport(Trains(Setup3, Below), Band(1.2, 1.2), TUnit::TPI, Machine);
     EXPECT_EQ(S(NearestLine(t.Below, true, TUnit::TPI)),
-              "Nearest below: 16 TPI (24,4 % below the band) with Setup 1: 20, idler 30, spacer 25, 40");
+              "Nearest below: 16 TPI (24,4 % below the band) with Setup 1: Driver = 20, Driven 1 = idler 30, Driver 1 "
+              "= spacer 25, Leadscrew = 40");
     EXPECT_EQ(S(NearestValueText(t.Above, TUnit::TPI, 6)), "64 TPI");
     EXPECT_EQ(S(NearestDistanceText(t.Above, false)), "202 % above the band");
 }
