@@ -12,6 +12,7 @@
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "render/uChartPage.h"
 
 namespace {
 
@@ -304,9 +305,64 @@ void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkin
         line(gapText(gap), gap.Passed ? kInk : gap.Tested ? kFail : kWarn);
 }
 
+TBox DrawingBox(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    TBox box;
+    if (!Check.Valid)
+        return box;
+    box.Add({0, 0});
+    box.Add(Check.DriverAxis);
+    for (const TTrainGear& g : Check.Gears)
+        box.Add(g.Centre, g.OutsideRadius);
+    if (Check.HasHorizontalStud)
+        box.Add(Along(Machine.ARMA_MAX, Check.Twist));
+    box.Add(Along(Machine.ARMB_MAX, 30 + Check.Twist));
+    if (box.Valid()) {
+        // Room for the arms' round ends.
+        const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.02;
+        box.X0 -= margin;
+        box.X1 += margin;
+        box.Y0 -= margin;
+        box.Y1 += margin;
+    }
+    return box;
+}
+
+// A bar Mm millimetres long from Left, ticked every 10 mm, and the scale written under it.
+void PaintScaleBar(QPainter& p, const QPointF& Left, double Mm, double PerMm) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kInk, 0.25 * PerMm));
+    QFont font = p.font();
+    font.setPixelSize(static_cast<int>(2.8 * PerMm));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    p.drawLine(Left, Left + QPointF(Mm * PerMm, 0));
+    for (int tick = 0; tick <= static_cast<int>(Mm); tick += 10) {
+        const QPointF at = Left + QPointF(tick * PerMm, 0);
+        const double length = (tick % 50 == 0 ? 2.5 : 1.5) * PerMm;
+        p.drawLine(at, at - QPointF(0, length));
+        if (tick % 50 == 0) {
+            const QString number = QString::number(tick);
+            p.drawText(at + QPointF(-fm.horizontalAdvance(number) / 2, -3 * PerMm), number);
+        }
+    }
+    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm), QStringLiteral("mm"));
+    p.drawText(
+        Left + QPointF(0, 5 * PerMm),
+        QStringLiteral("Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
+            .arg(Mm));
+    p.restore();
+}
+
 } // namespace
 
-void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine) {
+QSizeF TrainDrawingSizeMm(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    const TBox box = DrawingBox(Check, Machine);
+    return box.Valid() ? QSizeF(box.X1 - box.X0, box.Y1 - box.Y0) : QSizeF();
+}
+
+void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine,
+                double MmScale) {
     QPainter& p = Painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -318,24 +374,10 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
     const double pad = std::max(4.0, Rect.height() * 0.02);
     const QRectF inner = Rect.adjusted(pad, pad, -pad, -pad);
 
-    TBox box;
-    if (Check.Valid) {
-        box.Add({0, 0});
-        box.Add(Check.DriverAxis);
-        for (const TTrainGear& g : Check.Gears)
-            box.Add(g.Centre, g.OutsideRadius);
-        if (Check.HasHorizontalStud)
-            box.Add(Along(Machine.ARMA_MAX, Check.Twist));
-        box.Add(Along(Machine.ARMB_MAX, 30 + Check.Twist));
-    }
+    const TBox box = DrawingBox(Check, Machine);
     double drawWidth = 0;
     if (box.Valid()) {
-        // Room for the arms' round ends, and beside the drawing for the labels of the outer gears.
-        const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.02;
-        box.X0 -= margin;
-        box.X1 += margin;
-        box.Y0 -= margin;
-        box.Y1 += margin;
+        // Room beside the drawing for the labels of the outer gears.
         const QFontMetricsF fm(p.font());
         const double left = LabelWidth(fm, LabelLines(Check, TMount::RaisedStud)) + 4;
         const double right = LabelWidth(fm, LabelLines(Check, TMount::DriverAxis)) + 4;
@@ -343,8 +385,12 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
         const double aspect = (box.X1 - box.X0) / (box.Y1 - box.Y0);
         // The drawing takes the height; the numbers get the width that is left, at least a third.
         drawWidth = std::min((inner.height() - bottom) * aspect + left + right, inner.width() * 0.62);
-        const double k = std::max(1e-9, std::min((drawWidth - left - right) / (box.X1 - box.X0),
-                                                 (inner.height() - bottom) / (box.Y1 - box.Y0)));
+        double k = std::max(1e-9, std::min((drawWidth - left - right) / (box.X1 - box.X0),
+                                           (inner.height() - bottom) / (box.Y1 - box.Y0)));
+        if (MmScale > 0) {
+            k = MmScale;
+            drawWidth = (box.X1 - box.X0) * k + left + right;
+        }
         TView v;
         v.K = k;
         const double usedW = (box.X1 - box.X0) * k;
@@ -395,19 +441,51 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
 }
 
 bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error) {
+    constexpr int Dpi = 150;
+    constexpr double PerMm = Dpi / 25.4; // the PDF's units per millimetre: the drawing at full size
+    constexpr double Margin = 10;        // mm round the page
+    constexpr double Labels = 40;        // mm beside the drawing for the labels of the outer gears
+    constexpr double Notes = 85;         // mm at least for the notes on the right
+    constexpr double MinHeight = 110;    // mm at least, so the notes have their lines
+    constexpr double ScaleBlock = 18;    // mm under the drawing for the scale bar and its words
+    constexpr double BarMm = 100;
+    const QSizeF drawing = TrainDrawingSizeMm(Check, Machine);
+    // The drawing's rectangle: the quadrant, the labels under it and the painter's own padding (2 % of its height).
+    const double rectHeight = std::max(MinHeight, (drawing.height() + 9) / 0.96);
+    const QSizeF need(drawing.width() + Labels + Notes + 2 * Margin, rectHeight + ScaleBlock + 2 * Margin);
+
+    const bool inches = DefaultChartPageSize() == QPageSize::Letter;
+    const QPageSize small(inches ? QPageSize::Letter : QPageSize::A4);
+    const QPageSize large(inches ? QPageSize::Tabloid : QPageSize::A3);
+    QPageSize size(need, QPageSize::Millimeter, QStringLiteral("Full size"));
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool found = false;
+    for (const QPageSize& candidate : {small, large}) {
+        for (const QPageLayout::Orientation o : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+            QSizeF mm = candidate.size(QPageSize::Millimeter);
+            if (o == QPageLayout::Landscape)
+                mm.transpose();
+            if (!found && mm.width() >= need.width() && mm.height() >= need.height()) {
+                size = candidate;
+                orientation = o;
+                found = true;
+            }
+        }
+    }
+
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setResolution(150);
+        pdf.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
+        pdf.setResolution(Dpi);
         pdf.setTitle(QStringLiteral("Setup %1 gear train").arg(Check.Setup));
         QPainter painter(&pdf);
-        const QRect page = painter.viewport();
-        // The same proportions as on screen, as wide as the page.
-        const double h = std::min<double>(page.height(), page.width() * 0.55);
-        PaintTrain(painter, QRectF(0, 0, page.width(), h), Check, Machine);
+        const QRectF page(0, 0, pdf.width(), pdf.height());
+        const QRectF rect(Margin * PerMm, Margin * PerMm, page.width() - 2 * Margin * PerMm, rectHeight * PerMm);
+        PaintTrain(painter, rect, Check, Machine, drawing.isValid() ? PerMm : 0);
+        if (drawing.isValid())
+            PaintScaleBar(painter, QPointF(rect.left() + 4 * PerMm, rect.bottom() + 6 * PerMm), BarMm, PerMm);
     }
     return WriteOutputFile(Path, buffer.data(), Error);
 }

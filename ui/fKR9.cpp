@@ -44,6 +44,7 @@
 #include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
+#include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
 
 namespace {
@@ -305,23 +306,27 @@ void TfrmKR9::CreateControls() {
     right->addLayout(machineBar);
     connect(comMachine, &QComboBox::activated, this, &TfrmKR9::comMachineChange);
 
-    StringGrid1 = Named(new TResultsGrid(central), "StringGrid1");
-    right->addWidget(StringGrid1, 1);
-    labPartial = new TPartialAnswerLabel(central);
-    right->addWidget(labPartial);
+    // The grid and the lines under it above the splitter, the strip below it.
+    auto* results = Named(new QWidget(central), "pnlResults");
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->setSpacing(4);
+    StringGrid1 = Named(new TResultsGrid(results), "StringGrid1");
+    resultsLayout->addWidget(StringGrid1, 1);
+    labPartial = new TPartialAnswerLabel(results);
+    resultsLayout->addWidget(labPartial);
 
-    labNearest = Named(new QLabel(central), "labNearest");
+    labNearest = Named(new QLabel(results), "labNearest");
     labNearest->setWordWrap(true);
     labNearest->setTextFormat(Qt::RichText);
     labNearest->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     labNearest->setContentsMargins(4, 2, 4, 2);
     labNearest->setToolTip(QStringLiteral("Click a value to search for it"));
     labNearest->hide();
-    right->addWidget(labNearest);
+    resultsLayout->addWidget(labNearest);
     connect(labNearest, &QLabel::linkActivated, this, &TfrmKR9::labNearestLinkActivated);
 
     ScrollBox1 = Named(new QScrollArea(central), "ScrollBox1");
-    ScrollBox1->setFixedHeight(239);
     ScrollBox1->setBackgroundRole(QPalette::Base);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -335,7 +340,8 @@ void TfrmKR9::CreateControls() {
     Image1->setPalette(white);
     Image1->setFocusPolicy(Qt::ClickFocus); // so the help key can find the picture's page
     ScrollBox1->setWidget(Image1);
-    right->addWidget(ScrollBox1);
+    splResults = new TStripSplitter(results, ScrollBox1, 239, central);
+    right->addWidget(splResults, 1);
     TrainStrip = new TTrainStrip(ScrollBox1, Image1, StringGrid1);
     connect(comMachine, &QComboBox::activated, TrainStrip, &TTrainStrip::Refresh);
 
@@ -777,13 +783,28 @@ void TfrmKR9::labNearestLinkActivated(const QString& link) {
         return;
     const TUnit unit = CheckedUnit();
     const TNearestSide side = NearestSide(train, 0, unit, WorkingParams);
+    // The band grows from the user's own end to the train, both in short texts, so the train shows and what was
+    // typed stays in sight.
+    const bool below = (link == QLatin1String("below")) != UnitRunsAgainstFeed(unit);
+    TNearestBandTexts texts = NearestBandTexts(side, below, NearestEdgeText(below), unit, WorkingParams.STD_FEED);
+    if (texts.Low.isEmpty())
+        texts = {side.LowText, side.HighText};
     QLineEdit* first = UnitInfo(unit).Band ? edtLow : edtRed;
     QLineEdit* second = UnitInfo(unit).Band ? edtHigh : edtOver;
-    first->setText(side.LowText);
-    second->setText(side.HighText);
+    first->setText(texts.Low);
+    second->setText(texts.High);
     first->setCursorPosition(0);
     second->setCursorPosition(0);
     RunCalculation(FLastKind);
+    StringGrid1->SelectTrain(train.Train);
+}
+
+QString TfrmKR9::NearestEdgeText(bool below) const {
+    // The box that holds the band's end on that side: Lo for the smaller number, unless the band was typed reversed.
+    double low = 0;
+    double high = 0;
+    const bool reversed = TryStrToFloat(edtLow->text(), low) && TryStrToFloat(edtHigh->text(), high) && low > high;
+    return (below != reversed ? edtLow : edtHigh)->text();
 }
 
 // Menu actions ---------------------------------------------------------------------------------------------------
@@ -874,7 +895,11 @@ void TfrmKR9::actOptionsGearsExecute() {
 }
 
 void TfrmKR9::actOptionsMachinesExecute() {
-    Guarded([this] { ExecuteMachinesEditor(this); });
+    Guarded([this] {
+        // After OK the list shows the machine just made or edited, under the name it has now.
+        if (ExecuteMachinesEditor(this) == QDialog::Accepted)
+            RegInfo().SetMachine(QString::fromStdString(WorkingParams.NAME));
+    });
     FillMachineList();
     // The leadscrew feed may have changed: a ratio shown now is worked out with the new one.
     Guarded([this] { UpdateRangeDisplay(); });

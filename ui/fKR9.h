@@ -25,6 +25,7 @@ class QScrollArea;
 class QStackedLayout;
 class TPartialAnswerLabel;
 class TResultsGrid;
+class TStripSplitter;
 class TTrainStrip;
 class TfrmAbout;
 class TfrmGears;
@@ -96,6 +97,7 @@ public:
     TResultsGrid* StringGrid1 = nullptr;
     TPartialAnswerLabel* labPartial = nullptr; // after a run whose answer is partial: what it leaves out
     QLabel* labNearest = nullptr; // after a run without trains: the nearest ones, each a link that searches for it
+    TStripSplitter* splResults = nullptr; // between the results and the strip; the user sets the strip's height
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* StatusBar1 = nullptr;      // the status bar's one text
@@ -165,6 +167,8 @@ private:
     // After the wizard found nothing: the nearest trains beside the band of its last search.
     void ShowNearestOfBand();
     void labNearestLinkActivated(const QString& link);
+    // The text of the range box that holds the band's end below (the smaller number) or above it.
+    QString NearestEdgeText(bool below) const;
     void ShowError(const QString& text);
     // Runs an action, reporting what escapes it in an error box instead of letting it reach the event loop.
     void Guarded(const std::function<void()>& action);

@@ -1,6 +1,7 @@
 #pragma once
 // The train drawing on screen: paints the checked train as the picture files show it, and saves it from its
 // context menu.
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 
@@ -19,9 +20,15 @@ public:
     void SaveAsPng();
     void SaveAsPdf();
 
+    // A double-click opens the drawing large in a window of its own (not from that window's own drawing).
+    void SetOpensLarge(bool On) { FOpensLarge = On; }
+    // Opens that window; it closes itself and is deleted when closed.
+    QDialog* OpenLarge();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void SaveAs(bool Pdf);
@@ -29,4 +36,5 @@ private:
     TTrainCheck FCheck;
     TWorkingParams FMachine;
     QString FFolder;
+    bool FOpensLarge = true;
 };

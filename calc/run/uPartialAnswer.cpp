@@ -27,7 +27,9 @@ TPartialAnswer PartialAnswerOf(const TSearchResult& Result, const TRunConfig& Co
         Answer.Stop = TPartialStop::MaxCalcs;
     Answer.MaxCalcs = Machine.MAX_CALCS;
     if (Answer.Stop != TPartialStop::None)
-        Answer.SetupReached = SetupAt(Result.LastPosition, Config.Setups);
+        // The setups after the one stopped in are still called, and each stops at its first report.
+        Answer.SetupReached =
+            SetupAt(Result.StopPosition >= 0 ? Result.StopPosition : Result.LastPosition, Config.Setups);
     Answer.Filtered = Filter && !Result.FilterCancelled;
     const size_t Rows = ResultRowCount(Result);
     Answer.Shown = static_cast<int32_t>(Rows);

@@ -9,9 +9,11 @@
 #include "MainWindowTestBase.h"
 #include "data/uNearestText.h"
 #include "data/uNumbers.h"
+#include "data/uUnits.h"
 #include "ui/fCalc.h"
 #include "ui/fWizard.h"
 #include "ui/uResultsGrid.h"
+#include "ui/uTrainStrip.h"
 
 class TestNearest : public TMainWindowTestBase {
     Q_OBJECT
@@ -87,13 +89,21 @@ private slots:
                             t.Driven1 == wanted.Driven1 && t.Driver1 == wanted.Driver1);
         }
         QVERIFY(seen);
-        // The boxes hold the value searched for, in the unit checked.
-        double low = 0;
-        QVERIFY(TryStrToFloat(w->edtLow->text(), low));
-        QCOMPARE(w->edtHigh->text(), w->edtLow->text());
-        const TNearestSide& side =
-            (link == QLatin1String("below")) == (checked == TUnit::Mm) ? report.Below : report.Above;
-        QVERIFY(std::abs(low - static_cast<double>(side.Value)) <= 1e-12 * low);
+        // The boxes hold the user's own end of the band and the train's value in short: at most the grid's
+        // decimals for the unit, and within one of its last digits of the train.
+        const bool smaller = (link == QLatin1String("below")) == (checked == TUnit::Mm);
+        const TNearestSide& side = smaller ? report.Below : report.Above;
+        QCOMPARE((smaller ? w->edtHigh : w->edtLow)->text(), value);
+        const QString own = (smaller ? w->edtLow : w->edtHigh)->text();
+        const int decimals = SolutionColumnDecimals(UnitInfo(checked).GridColumn);
+        QVERIFY2(own.section(QLatin1Char('.'), 1).size() <= decimals, qPrintable(own));
+        double ownValue = 0;
+        QVERIFY(TryStrToFloat(own, ownValue));
+        QVERIFY2(std::abs(ownValue - static_cast<double>(side.Value)) <= std::pow(10.0, -decimals), qPrintable(own));
+        // The train is the selected row, drawn in the strip.
+        const TCalcParams* selected = w->StringGrid1->RowSolution(w->StringGrid1->currentRow());
+        QVERIFY(selected && selected->Setup == wanted.Setup && TrainTeeth(*selected) == TrainTeeth(wanted));
+        QVERIFY(w->TrainStrip->ShowsTrain());
         QVERIFY(FPrompter.Messages.isEmpty());
     }
 

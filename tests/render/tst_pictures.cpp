@@ -190,8 +190,10 @@ private:
 private slots:
     void init();
     void setupsPictures();
+    void setupPictureLabelsFollowTheColumns();
     void trainDrawings();
     void trainPdf();
+    void trainPdfIsFullSize();
     void chartPages();
     void chartPdf();
     void chartRowsReadable();
@@ -236,6 +238,35 @@ void TestPictures::setupsPictures() {
     }
 }
 
+void TestPictures::setupPictureLabelsFollowTheColumns() {
+    // Every column a setup fills is labelled with the grid's title, "idler" and "spacer" where the grid's cell says
+    // so; the gears on the raised-arm stud are on it, and of a stud's two gears one is in front and one behind.
+    for (const TSetupInfo& Setup : SetupTable) {
+        const std::vector<TSetupPictureLabel> Labels = SetupPictureLabels(Setup);
+        size_t Next = 0;
+        for (size_t i = 0; i < TeethColumnCount; ++i) {
+            if (Setup.Places[i] == gpNone)
+                continue;
+            QVERIFY(Next < Labels.size());
+            const TSetupPictureLabel& Label = Labels[Next++];
+            QCOMPARE(static_cast<size_t>(Label.Slot), i);
+            QString Want = QString::fromLatin1(SolutionColumnTitles[TeethColumn(i)]);
+            if (Setup.Places[i] == gpIdler)
+                Want += QStringLiteral(" (idler)");
+            if (Setup.Places[i] == gpSpacer)
+                Want += QStringLiteral(" (spacer)");
+            QCOMPARE(Label.Text, Want);
+        }
+        QCOMPARE(Next, Labels.size());
+        QVERIFY(Labels.front().Mount == TMount::DriverAxis && Labels.back().Mount == TMount::LeadscrewAxis);
+        QCOMPARE(Labels[tsDriven1].Mount, TMount::RaisedStud);
+        for (const TSetupPictureLabel& A : Labels)
+            for (const TSetupPictureLabel& B : Labels)
+                if (A.Slot < B.Slot && A.Mount == B.Mount)
+                    QVERIFY2(A.Front != B.Front, qPrintable(A.Text + QStringLiteral(" and ") + B.Text));
+    }
+}
+
 void TestPictures::trainDrawings() {
     // Every case at a small size, and one at the size the command line draws.
     const TWorkingParams Machine = ShippedMachine();
@@ -262,6 +293,36 @@ void TestPictures::trainPdf() {
     QVERIFY2(SaveTrainPdf(Path, CheckTrain(2, {35, 30, 25, 60, 0, 20}, Machine), Machine, Error), qPrintable(Error));
     const QString Why = ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("train-pdf"));
     QVERIFY2(Why.isEmpty(), qPrintable(Why));
+}
+
+void TestPictures::trainPdfIsFullSize() {
+    // The PDF prints at 1:1: read back as a reader shows it at a known resolution, its scale bar, drawn with the
+    // drawing's own millimetres, is 100 mm long. A 127 on the leadscrew, the largest gear, still fits a page.
+    if (!HavePdfRenderer())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const TWorkingParams Machine = ShippedMachine();
+    constexpr int Dpi = 100;
+    for (const TTrainCase& Case : kTrains) {
+        if (Case.Setup > 3)
+            continue;
+        const QString Path = QDir(Scratch()).filePath(QStringLiteral("full-%1.pdf").arg(Case.Name));
+        QString Error;
+        QVERIFY2(SaveTrainPdf(Path, CheckTrain(Case.Setup, Case.Teeth, Machine), Machine, Error), qPrintable(Error));
+        const QList<QImage> Pages = PdfPages(Path, Dpi, Scratch());
+        QCOMPARE(Pages.size(), 1);
+        const QImage Page = Pages.first().convertToFormat(QImage::Format_RGB32);
+        // The longest dark horizontal line on the page is the bar.
+        int Longest = 0;
+        for (int y = 0; y < Page.height(); ++y) {
+            int Run = 0;
+            for (int x = 0; x < Page.width(); ++x) {
+                Run = qGray(Page.pixel(x, y)) < 100 ? Run + 1 : 0;
+                Longest = std::max(Longest, Run);
+            }
+        }
+        const double Mm = Longest * 25.4 / Dpi;
+        QVERIFY2(std::abs(Mm - 100) <= 1, qPrintable(QStringLiteral("%1: the bar is %2 mm").arg(Case.Name).arg(Mm)));
+    }
 }
 
 void TestPictures::chartPages() {

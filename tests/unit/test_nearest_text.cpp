@@ -162,3 +162,43 @@ TEST(NearestReport, XOverYGivesTheTrainsFraction) {
     Found.Below = {true, Far};
     EXPECT_FALSE(NearestSearchable(NearestReport(Found, XOverY, TUnit::XoverY, Machine).Above, TUnit::XoverY, 3.175));
 }
+
+// A click on a nearest train leaves Lo and Hi holding short texts, at most the grid's decimals for the unit, from
+// the train to the user's own end of the band; the band they make holds the train.
+TEST(NearestBandTexts, ShortTextsThatHoldTheTrain) {
+    TWorkingParams Machine = DefaultWorkingParams();
+    struct TCase {
+        TUnit Unit;
+        double Feed;
+        bool Below;
+        const char* Edge;
+        const char* Low;
+        const char* High;
+    };
+    const TCase Cases[] = {
+        // 1.24971885480466 mm/rev, just under a band of 1.25: rounded down to the grid's 7 decimals.
+        {TUnit::Mm, 1.24971885480466, true, "1.25", "1.2497188", "1.25"},
+        {TUnit::Mm, 1.2502, false, "1.25", "1.25", "1.2502"},
+        // 19.2 TPI is the larger number: Hi, rounded up to 6 decimals, which it already has.
+        {TUnit::TPI, 25.4 / 19.2, false, "19", "19", "19.2"},
+        {TUnit::TPI, 25.4 / 18.9836065573770, true, "19", "18.983606", "19"},
+        {TUnit::Inch, 0.0492125984 * 25.4, true, "0.05", "0.04921259", "0.05"},
+        {TUnit::Ratio, 3.175 / 1.57480314960630, true, "1.6", "1.574803", "1.6"},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(S(UnitCaption(c.Unit)) + " " + c.Low);
+        TNearestTrain Found{true, Setup1(20, 30, 25, 40, c.Feed)};
+        const TNearestSide Side = NearestSide(Found, 0, c.Unit, Machine);
+        const TNearestBandTexts Texts = NearestBandTexts(Side, c.Below, c.Edge, c.Unit, Machine.STD_FEED);
+        EXPECT_EQ(S(Texts.Low), c.Low);
+        EXPECT_EQ(S(Texts.High), c.High);
+        TRange Range;
+        Range.Unit = c.Unit;
+        Range.Text(TRangeEdit::Low) = Texts.Low;
+        Range.Text(TRangeEdit::High) = Texts.High;
+        ASSERT_TRUE(Range.Exit(TRangeEdit::Low, Machine.STD_FEED).Accepted);
+        ASSERT_TRUE(Range.Exit(TRangeEdit::High, Machine.STD_FEED).Accepted);
+        EXPECT_TRUE(
+            FeedPasses(c.Feed, std::min(Range.LowFeed, Range.HighFeed), std::max(Range.LowFeed, Range.HighFeed)));
+    }
+}
