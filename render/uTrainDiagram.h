@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include "calc/check/uTrainCheck.h"
 #include "calc/model/uWorkingParams.h"
@@ -16,6 +17,18 @@ class QRectF;
 // as Rect allows; Rect must then have room for it.
 void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine,
                 double MmScale = 0);
+
+// The notes beside the drawing as PaintTrain lays them out in Rect: every line in order, and the type size they are
+// written in. Their type shrinks to keep every line in; Fits is false when even the smallest type leaves some out.
+struct TTrainNotes {
+    QStringList Lines;
+    int PixelSize = 0;
+    bool Fits = false;
+};
+TTrainNotes TrainNotesIn(const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine);
+
+// The least height of a drawing Width wide whose notes all fit (a widget grows to it and scrolls).
+int TrainHeightForWidth(int Width, const TTrainCheck& Check, const TWorkingParams& Machine);
 
 // The quadrant's drawing in millimetres, with the room its round ends take: what MmScale multiplies.
 QSizeF TrainDrawingSizeMm(const TTrainCheck& Check, const TWorkingParams& Machine);

@@ -18,6 +18,9 @@ TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrainDiagram"));
     setMinimumSize(120, 80);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     FMachine = DefaultWorkingParams();
     FFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
@@ -25,7 +28,16 @@ TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
 void TTrainDiagram::SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine) {
     FCheck = Check;
     FMachine = Machine;
+    FHeightForWidth.clear();
+    updateGeometry();
     update();
+}
+
+int TTrainDiagram::heightForWidth(int Width) const {
+    auto known = FHeightForWidth.constFind(Width);
+    if (known == FHeightForWidth.constEnd())
+        known = FHeightForWidth.insert(Width, TrainHeightForWidth(Width, FCheck, FMachine));
+    return *known;
 }
 
 void TTrainDiagram::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 // The train drawing on screen: paints the checked train as the picture files show it, and saves it from its
 // context menu.
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ public:
     explicit TTrainDiagram(QWidget* parent = nullptr);
 
     void SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine);
+    // The height at which every line of the notes fits: a scroll area that holds the drawing scrolls rather than
+    // cut them.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int Width) const override;
     const TTrainCheck& Check() const { return FCheck; }
 
     // The context menu's two commands, through the prompter's save dialog.
@@ -37,4 +42,5 @@ private:
     TWorkingParams FMachine;
     QString FFolder;
     bool FOpensLarge = true;
+    mutable QHash<int, int> FHeightForWidth; // for the train shown
 };
