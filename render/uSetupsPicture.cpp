@@ -231,6 +231,20 @@ private:
 
 } // namespace
 
+QString SetupSlotTitle(const TSetupInfo& Setup, TTrainSlot Slot) {
+    const QString title = QString::fromLatin1(SolutionColumnTitles[TeethColumn(Slot)]);
+    switch (Setup.Places[Slot]) {
+    case gpIdler:
+        return QStringLiteral("%1 (idler)").arg(title);
+    case gpSpacer:
+        return QStringLiteral("%1 (spacer)").arg(title);
+    case gpGear:
+    case gpNone:
+        break;
+    }
+    return title;
+}
+
 std::vector<TSetupPictureLabel> SetupPictureLabels(const TSetupInfo& Setup) {
     const TTrainCheck layout = SetupLayout(Setup);
     std::vector<TSetupPictureLabel> labels;
@@ -239,19 +253,7 @@ std::vector<TSetupPictureLabel> SetupPictureLabels(const TSetupInfo& Setup) {
             continue;
         TSetupPictureLabel l;
         l.Slot = static_cast<TTrainSlot>(i);
-        const QString title = QString::fromLatin1(SolutionColumnTitles[TeethColumn(i)]);
-        switch (Setup.Places[i]) {
-        case gpIdler:
-            l.Text = QStringLiteral("%1 (idler)").arg(title);
-            break;
-        case gpSpacer:
-            l.Text = QStringLiteral("%1 (spacer)").arg(title);
-            break;
-        case gpGear:
-        case gpNone:
-            l.Text = title;
-            break;
-        }
+        l.Text = SetupSlotTitle(Setup, l.Slot);
         for (const TTrainGear& g : layout.Gears)
             if (g.Slot == l.Slot) {
                 l.Mount = g.Mount;

@@ -25,6 +25,10 @@ struct TSetupPictureLabel {
     bool Front = true; // in the front layer; the other layer is drawn dashed, behind it
 };
 
+// The grid's title of the column Slot, with "(idler)" or "(spacer)" where the setup's cell in it says so: how the
+// pictures and the check-train dialog name a position.
+QString SetupSlotTitle(const TSetupInfo& Setup, TTrainSlot Slot);
+
 // The labels of a setup's panel, in column order: one for every column the setup fills.
 std::vector<TSetupPictureLabel> SetupPictureLabels(const TSetupInfo& Setup);
 
