@@ -100,3 +100,62 @@ TEST(PartialAnswer, SetupReachedFollowsTheProgress) {
         EXPECT_EQ(PartialAnswerOf(Result, Config, DefaultWorkingParams(), false).SetupReached, Setup) << Position;
     }
 }
+
+// Every stop and cap is told in a whole sentence, with rows over a range of feeds, rows of one feed, or none.
+TEST(PartialAnswer, EachCaseIsAWholeSentence) {
+    const auto Answer = [](TPartialStop Stop, bool Capped, bool Filtered, int Feeds) {
+        TPartialAnswer A;
+        A.Stop = Stop;
+        A.MaxCalcs = 50;
+        A.SetupReached = 2;
+        A.Filtered = Filtered;
+        A.Capped = Capped;
+        A.Shown = 10;
+        A.Listed = 25;
+        A.HasFeeds = Feeds > 0;
+        A.LowFeed = 25.4 / 20; // 20 TPI
+        A.HighFeed = Feeds > 1 ? 25.4 / 10 : A.LowFeed;
+        return A;
+    };
+    struct TCase {
+        TPartialAnswer A;
+        const char* Line;
+    };
+    const TCase Cases[] = {
+        {Answer(TPartialStop::MaxCalcs, false, false, 0),
+         "Partial answer: the search stopped in Setup 2 once it had found more than MAX_CALCS (50) trains. Raise "
+         "MAX_CALCS (Options > Machines) or narrow the band to find the rest."},
+        {Answer(TPartialStop::MaxCalcs, false, false, 1),
+         "Partial answer: the search stopped in Setup 2 once it had found more than MAX_CALCS (50) trains; the trains "
+         "listed are all at 20 TPI. Raise MAX_CALCS (Options > Machines) or narrow the band to find the rest."},
+        {Answer(TPartialStop::Cancelled, false, false, 0),
+         "Partial answer: the search was cancelled in Setup 2, before it found a train."},
+        {Answer(TPartialStop::Cancelled, false, false, 1),
+         "Partial answer: the search was cancelled in Setup 2; the trains listed are all at 20 TPI."},
+        {Answer(TPartialStop::Cancelled, false, false, 2),
+         "Partial answer: the search was cancelled in Setup 2; the trains listed cover 10 TPI to 20 TPI."},
+        {Answer(TPartialStop::RunLimit, false, false, 0),
+         "Partial answer: the search stopped in Setup 2 at the most trains one search keeps. Narrow the band to find "
+         "the rest."},
+        {Answer(TPartialStop::RunLimit, false, false, 2),
+         "Partial answer: the search stopped in Setup 2 at the most trains one search keeps; the trains listed cover "
+         "10 TPI to 20 TPI. Narrow the band to find the rest."},
+        {Answer(TPartialStop::None, true, true, 1),
+         "Only 10 of the 25 feeds found are listed, at 20 TPI; 15 more feeds were left out. Narrow the band to see "
+         "them."},
+        {Answer(TPartialStop::None, true, false, 1),
+         "Only the first 10 of the 25 trains found are listed, in the order the search found them, all at 20 TPI. "
+         "Filter keeps one train per feed."},
+    };
+    for (const TCase& c : Cases) {
+        const QStringList Lines = PartialAnswerLines(c.A, TUnit::TPI, 3.175);
+        ASSERT_EQ(Lines.size(), 1) << c.Line;
+        EXPECT_EQ(Lines.first().toStdString(), c.Line);
+    }
+    // A stop and a cap: two lines, the stop first.
+    const QStringList Both = PartialAnswerLines(Answer(TPartialStop::MaxCalcs, true, true, 2), TUnit::TPI, 3.175);
+    ASSERT_EQ(Both.size(), 2);
+    EXPECT_TRUE(Both[0].startsWith("Partial answer: the search stopped in Setup 2"));
+    EXPECT_EQ(Both[1].toStdString(), "Only 10 of the 25 feeds found are listed, covering 10 TPI to 20 TPI; 15 more "
+                                     "feeds were left out. Narrow the band to see them.");
+}
