@@ -741,16 +741,16 @@ void TfrmKR9::ShowNearestOfBand() {
         OnProgressDialog(&dialog);
     dialog.exec();
     if (dialog.NearestSearched())
-        ShowNearest(dialog.Nearest(), config);
+        ShowNearest(dialog.Nearest(), config, false); // the wizard has just searched around the value
 }
 
-void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config) {
+void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config, bool offerWizard) {
     FNearest = trains;
     const TUnit unit = CheckedUnit();
     const TNearestReport report = NearestReport(trains, config, unit, WorkingParams);
     QString text = report.Reversed ? QStringLiteral("Lo is greater than Hi, so no train can be in the band.")
                                    : QStringLiteral("No train is in the band.");
-    if (actCalculateWizard->isEnabled())
+    if (offerWizard && actCalculateWizard->isEnabled())
         text += QStringLiteral(" The Wizard (F10) searches around one value.");
     if (report.Cancelled) {
         text += QStringLiteral("<br>The search for the nearest trains was cancelled.");

@@ -163,7 +163,8 @@ private:
     void ShowRangeTexts();
     void ApplyRangeDisplay();
     TRunConfig RunConfig(bool xOverYRun) const;
-    void ShowNearest(const TNearestTrains& trains, const TRunConfig& config);
+    // The line under the grid naming the nearest trains beside the band; offerWizard adds the hint to try the wizard.
+    void ShowNearest(const TNearestTrains& trains, const TRunConfig& config, bool offerWizard = true);
     // After the wizard found nothing: the nearest trains beside the band of its last search.
     void ShowNearestOfBand();
     void labNearestLinkActivated(const QString& link);
