@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -28,6 +27,8 @@
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
 
+#include "GuiTestBase.h"
+
 namespace {
 
 // The help pages as they stand in the source tree.
@@ -44,7 +45,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-class TestAboutHelp : public QObject {
+class TestAboutHelp : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -72,20 +73,16 @@ private slots:
     void pagesLinkOnlyToPagesThatExist();
 
 private:
-    QTemporaryDir FDir;
-    TQueuedPrompter FPrompter;
     QList<QUrl> FOpened;
     bool FOpenerAnswer = true;
 
-    QString HelpPage(const QString& name) const { return FDir.filePath(QStringLiteral("help/html/") + name); }
+    QString HelpPage(const QString& name) const { return TempPath(QStringLiteral("help/html/") + name); }
 };
 
 void TestAboutHelp::init() {
-    QVERIFY(FDir.isValid());
-    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
-    SetProgramFolder(FDir.path());
-    FPrompter.Messages.clear();
-    SetPrompter(&FPrompter);
+    QVERIFY(OpenSandbox());
+    QVERIFY(QDir(TempPath()).mkpath(QStringLiteral("help/html")));
+    SetProgramFolder(TempPath());
     FOpened.clear();
     FOpenerAnswer = true;
     SetHelpOpener([this](const QUrl& url) {
@@ -95,9 +92,7 @@ void TestAboutHelp::init() {
 }
 
 void TestAboutHelp::cleanup() {
-    SetHelpOpener({});
-    SetPrompter(nullptr);
-    QDir(FDir.filePath(QStringLiteral("help"))).removeRecursively();
+    CloseSandbox();
 }
 
 void TestAboutHelp::versionText_data() {
@@ -271,7 +266,7 @@ void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder_data() {
 void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder() {
     QFETCH(QString, keyword);
     // A file that a climbing keyword would reach: it must never be opened.
-    QVERIFY(WriteFile(FDir.filePath(QStringLiteral("help/secret.htm")), "x"));
+    QVERIFY(WriteFile(TempPath(QStringLiteral("help/secret.htm")), "x"));
     QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "x"));
     QVERIFY(HelpPagePath(keyword).isEmpty());
     QVERIFY(!ShowHelp(nullptr, keyword));
@@ -330,7 +325,7 @@ void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
           QStringLiteral("options_gears.htm"), QStringLiteral("options_machines.htm")})
         QVERIFY(WriteFile(HelpPage(page), "x"));
     // The chart and wizard dialogs read their choices from the settings: a store of the test's own.
-    TRegInfo store(FDir.filePath(QStringLiteral("settings.ini")));
+    TRegInfo store(TempPath(QStringLiteral("settings.ini")));
     SetRegInfo(&store);
     TfrmChart chart({true, true, true});
     TfrmCheckTrain check;
@@ -418,11 +413,6 @@ void TestAboutHelp::pagesLinkOnlyToPagesThatExist() {
     }
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestAboutHelp test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestAboutHelp)
 
 #include "tst_about_help.moc"

@@ -89,15 +89,8 @@ class TestBadInputs : public TMainWindowTestBase {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(OpenSandbox(SmallInventory));
-        QLocale::setDefault(QLocale::c());
-    }
-
-    void cleanup() {
-        CloseSandbox();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QVERIFY(OpenSandbox(SmallInventory)); }
+    void cleanup() { CloseSandbox(); }
 
     // Every value damaged: the window starts as on a first run and says nothing.
     void damagedSettingsStartAsAFirstRun() {
@@ -362,11 +355,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestBadInputs test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestBadInputs)
 
 #include "tst_bad_inputs.moc"
