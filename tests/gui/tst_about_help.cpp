@@ -36,13 +36,6 @@ QString SourceHelpFolder() {
     return QDir(QStringLiteral(KR9_RESOURCES_DIR "/../help/html")).absolutePath();
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestAboutHelp : public TGuiTestBase {
@@ -227,8 +220,8 @@ void TestAboutHelp::helpKeywordWalksUpParents() {
 }
 
 void TestAboutHelp::showHelpOpensExistingPage() {
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "<html></html>"));
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("faq.htm")), "<html></html>"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "<html></html>"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("faq.htm")), "<html></html>"));
 
     QVERIFY(ShowHelp(nullptr, QStringLiteral("MyHelp/index.htm")));
     QVERIFY(ShowHelp(QStringLiteral("MyHelp/faq.htm")));
@@ -266,8 +259,8 @@ void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder_data() {
 void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder() {
     QFETCH(QString, keyword);
     // A file that a climbing keyword would reach: it must never be opened.
-    QVERIFY(WriteFile(TempPath(QStringLiteral("help/secret.htm")), "x"));
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "x"));
+    QVERIFY(WriteAll(TempPath(QStringLiteral("help/secret.htm")), "x"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "x"));
     QVERIFY(HelpPagePath(keyword).isEmpty());
     QVERIFY(!ShowHelp(nullptr, keyword));
     QVERIFY(FOpened.isEmpty());
@@ -275,7 +268,7 @@ void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder() {
 }
 
 void TestAboutHelp::showHelpReportsBrowserFailure() {
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "x"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "x"));
     FOpenerAnswer = false;
     QVERIFY(!ShowHelp(nullptr, QStringLiteral("MyHelp/index.htm")));
     QCOMPARE(FOpened.size(), 1);
@@ -285,7 +278,7 @@ void TestAboutHelp::showHelpReportsBrowserFailure() {
 
 void TestAboutHelp::helpKeyShowsPageOfFocusedControl() {
     for (const QString& page : {QStringLiteral("index.htm"), QStringLiteral("screen_solutions.htm")})
-        QVERIFY(WriteFile(HelpPage(page), "x"));
+        QVERIFY(WriteAll(HelpPage(page), "x"));
 
     QMainWindow window;
     window.setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/index.htm"));
@@ -323,7 +316,7 @@ void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
     for (const QString& page :
          {QStringLiteral("chart.htm"), QStringLiteral("check_train.htm"), QStringLiteral("wizard.htm"),
           QStringLiteral("options_gears.htm"), QStringLiteral("options_machines.htm")})
-        QVERIFY(WriteFile(HelpPage(page), "x"));
+        QVERIFY(WriteAll(HelpPage(page), "x"));
     // The chart and wizard dialogs read their choices from the settings: a store of the test's own.
     TRegInfo store(TempPath(QStringLiteral("settings.ini")));
     SetRegInfo(&store);

@@ -35,16 +35,6 @@
 
 namespace {
 
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 // The row run as another user than root, who cannot write a read-only file: the test binary again, under setpriv.
 // Returns an empty text when the row passed there, "skip: why" when it could not run, otherwise its output.
 QString RunRowAsAnotherUser(const QString& function, const QString& row) {

@@ -22,11 +22,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 QStringList RowTexts(const QTreeWidgetItem* item) {
     QStringList texts;
     for (int c = 0; c < item->columnCount(); ++c)

@@ -24,17 +24,6 @@ namespace {
 
 const QByteArray Marker("marker: not written by the editor\r\n");
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 bool SameMachine(const TWorkingParams& a, const TWorkingParams& b) {
     return a.ARMA_MIN == b.ARMA_MIN && a.ARMA_MAX == b.ARMA_MAX && a.ARMB_MIN == b.ARMB_MIN &&
            a.ARMB_MAX == b.ARMB_MAX && a.CLEARANCE == b.CLEARANCE && a.CLEARANCE_G == b.CLEARANCE_G &&
@@ -111,7 +100,7 @@ void TestMachines::init() {
     ForgetMachineFiles();
     WorkingParams.NAME = "Bench lathe";
     WorkingParams.FileName = FPath.toStdString();
-    WriteAll(FPath, Marker);
+    QVERIFY(WriteAll(FPath, Marker));
 }
 
 void TestMachines::cleanup() {
@@ -486,7 +475,7 @@ void TestMachines::newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable() {
 void TestMachines::newInAnInstalledCopySavesInTheUserFolder() {
     const QString program = TempPath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program));
-    WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {}));
+    QVERIFY(WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {})));
     SetProgramFolder(program);
     const QString user = TempPath(QStringLiteral("user/machines"));
     QVERIFY(!QFileInfo::exists(TempPath(QStringLiteral("user"))));
@@ -593,14 +582,14 @@ void TestMachines::okAfterTheFileChangedElsewhereAsks_data() {
 // machine shown; Reload shows the file as it is now and stays open; Cancel stays open and writes nothing.
 void TestMachines::okAfterTheFileChangedElsewhereAsks() {
     QFETCH(int, choice);
-    WriteAll(FPath, MachineFileText(WorkingParams, {}));
+    QVERIFY(WriteAll(FPath, MachineFileText(WorkingParams, {})));
     LoadMachineFile(FPath, {});
     TfrmMachines editor;
     Open(editor);
     Type(editor.edtDP, QStringLiteral("16"));
     QTest::keyClick(editor.edtDP, Qt::Key_Tab);
     const QByteArray elsewhere = "NAME=Bench lathe, edited by hand\r\nDP=12\r\nMAX_DRIVER=48\r\n";
-    WriteAll(FPath, elsewhere);
+    QVERIFY(WriteAll(FPath, elsewhere));
 
     FPrompter.AskAnswers = {choice};
     QTest::mouseClick(editor.btnOK, Qt::LeftButton);

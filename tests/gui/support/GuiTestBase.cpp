@@ -9,6 +9,16 @@
 #include "data/uGlobals.h"
 #include "ui/uHelp.h"
 
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 TGuiTestProcess::TGuiTestProcess() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (FHome.isValid()) {

@@ -13,6 +13,11 @@
 #include "data/uRegInfo.h"
 #include "ui/uPrompter.h"
 
+// The file's bytes, or "<unreadable>", which no test expects, when it cannot be read.
+QByteArray ReadAll(const QString& path);
+// Writes the bytes over the file; false when it cannot be opened or not every byte is written.
+bool WriteAll(const QString& path, const QByteArray& bytes);
+
 // Made before the application, since Qt reads the platform and the home folder once; the home goes with it.
 class TGuiTestProcess {
 public:
