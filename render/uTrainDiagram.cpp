@@ -13,6 +13,7 @@
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "data/uTrainReportText.h"
 #include "render/uChartPage.h"
 
 namespace {
@@ -178,7 +179,7 @@ QStringList LabelLines(const TTrainCheck& c, TMount mount) {
     QStringList lines;
     for (const TTrainGear& g : c.Gears)
         if (g.Mount == mount)
-            lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
+            lines << QStringLiteral("%1 %2").arg(QString::number(g.Teeth), TrainRoleText(g.Role));
     return lines;
 }
 
@@ -219,7 +220,7 @@ void DrawLabels(QPainter& p, const TView& v, const TTrainCheck& c) {
 QString TrainLine(const TTrainCheck& c) {
     QStringList parts;
     for (const TTrainGear& g : c.Gears)
-        parts << QStringLiteral("%1 %2").arg(QString::fromStdString(RoleName(g.Role))).arg(g.Teeth);
+        parts << TrainGearName(g);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -233,7 +234,7 @@ struct TNote {
 
 std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     std::vector<TNote> notes;
-    const QString verdict = QString::fromStdString(TrainVerdict(c));
+    const QString verdict = TrainVerdictText(c);
     notes.push_back(
         {QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), !c.Valid || !c.Fits ? kFail : kPass, true});
     if (!c.Valid)
@@ -250,9 +251,9 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     const size_t beforeTests = notes.size();
     for (const TTrainTest& t : c.Tests)
         if (t.State == TTestState::Fail || t.State == TTestState::NotReached)
-            notes.push_back(
-                {QStringLiteral("FAIL %1: %2").arg(QString::fromStdString(t.Name), QString::fromStdString(t.Detail)),
-                 kFail});
+            notes.push_back({QStringLiteral("FAIL %1: %2")
+                                 .arg(TrainTestName(t.Id), TrainTestDetail(c, t, LocaleDecimalSeparator())),
+                             kFail});
     const bool failing = notes.size() > beforeTests;
     if (!failing)
         notes.push_back({QStringLiteral("Every test of the search passes."), kPass});
@@ -262,12 +263,12 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
         return notes;
     notes.push_back({QStringLiteral("Clearances, mm:"), kInk, true, 0.3});
     for (const TTrainClearance& gap : c.Clearances) {
-        QString text = QStringLiteral("%1  %2 (over %3")
-                           .arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text), General(gap.Limit));
+        QString text =
+            QStringLiteral("%1  %2 (over %3").arg(Fixed(gap.Value, 2), TrainClearanceText(c, gap), General(gap.Limit));
         if (gap.Tested)
             text += u')';
         else
-            text += QStringLiteral("; follows from %1)").arg(QString::fromStdString(gap.CoveredBy));
+            text += QStringLiteral("; follows from %1)").arg(TrainGearText(c, gap.CoveredBy));
         notes.push_back({text, gap.Passed ? kInk : kFail});
     }
     return notes;
