@@ -7,6 +7,7 @@
 #include "cli/uCliShared.h"
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
+#include "data/uTrainReportText.h"
 #include "render/uTrainDiagram.h"
 
 bool CliWantsTrainImage(const QStringList& args) {
@@ -40,12 +41,11 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
         RequireGraphicalApplication(QStringLiteral("--png"));
     LoadMachine(options, err);
 
-    const std::string sep = LocaleDecimalSeparator().toStdString();
-    const TTrainCheck check = CheckTrain(setup, teeth, WorkingParams, sep);
+    const TTrainCheck check = CheckTrain(setup, teeth, WorkingParams);
     if (!check.Valid)
-        throw ECliUsage(QString::fromStdString(check.Error));
-    for (const std::string& line : TrainReportLines(check, WorkingParams, sep))
-        WriteLine(out, QString::fromStdString(line));
+        throw ECliUsage(TrainCheckErrorText(check));
+    for (const QString& line : TrainReportLines(check, WorkingParams, LocaleDecimalSeparator()))
+        WriteLine(out, line);
     if (drawing) {
         const QString path = options.Value(QStringLiteral("png"));
         QString error;

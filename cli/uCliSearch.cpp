@@ -14,6 +14,7 @@
 #include "data/uPartialText.h"
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
+#include "data/uRunStatusText.h"
 #include "data/uWizard.h"
 
 namespace {
@@ -77,7 +78,7 @@ public:
         FResult = RunSearch(
             FGearset, FConfig, WorkingParams, FFilter, nullptr,
             [this](int32_t position, int32_t count) { FProgress.Update(position, count); },
-            [this](const std::string& text) { RunStatus(QString::fromStdString(text)); });
+            [this](const TRunStatus& status) { RunStatus(status); });
         FProgress.Clear();
         if (!FDone.isEmpty()) {
             if (FNearest && FResult->SolutionCount == 0 && FResult->Error.empty())
@@ -86,7 +87,7 @@ public:
             for (const QString& line : PartialAnswerLines(PartialAnswerOf(*FResult, FConfig, WorkingParams, FFilter),
                                                           range.Unit, WorkingParams.STD_FEED))
                 ClosingStatus(line);
-            Status(FDone);
+            Hold(FDone);
             FDone.clear();
         }
         if (!FResult->Error.empty())
@@ -94,21 +95,21 @@ public:
         return FResult->Shown;
     }
 
-    // A "Done: " text, and the wizard's closing text after it, wait for ReleaseStatus: a line that reads as success
-    // must not follow a failed write of the output.
+    // A status text, written after the closing texts held so far.
     void Status(const QString& text) {
         FProgress.Clear();
-        const bool closing = text.startsWith(QLatin1String("Done: ")) ||
-                             (!FHeld.isEmpty() && text.startsWith(QLatin1String("Finished")));
-        if (closing) {
-            FHeld << text;
-            return;
-        }
         ReleaseStatus();
         WriteLine(FErr, text);
     }
 
-    // A line that belongs with the closing texts: held with them when they are held.
+    // A run's "Done: " text, and the lines that belong with it, wait for ReleaseStatus: a line that reads as success
+    // must not follow a failed write of the output.
+    void Hold(const QString& text) {
+        FProgress.Clear();
+        FHeld << text;
+    }
+
+    // A line that belongs with the closing texts (the wizard's last text too): held with them when they are held.
     void ClosingStatus(const QString& text) {
         if (FHeld.isEmpty())
             Status(text);
@@ -152,11 +153,11 @@ public:
     const TSearchResult* LastResult() const { return FResult ? &*FResult : nullptr; }
 
 private:
-    void RunStatus(const QString& text) {
-        if (text.startsWith(QLatin1String("Done: ")))
-            FDone = text; // told once the nearest trains and what the answer leaves out are known
+    void RunStatus(const TRunStatus& status) {
+        if (status.Phase == TRunPhase::Done)
+            FDone = RunStatusText(status); // told once the nearest trains and what the answer leaves out are known
         else
-            Status(text);
+            Status(RunStatusText(status));
     }
 
     void ReportNearest(TUnit unit) {
@@ -278,6 +279,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
         return last ? ClosestUnitValue(*last, value, unit, WorkingParams.STD_FEED) : std::nullopt;
     };
     callbacks.Distance = [&session](const QString& text) { session.ClosingStatus(text); };
+    callbacks.Finished = [&session](const QString& text) { session.ClosingStatus(text); };
     callbacks.NotFound = [&session, unit] { session.ReportNearestOfLastBand(unit); };
     RunWizard(answer, unit, kind, callbacks);
     session.WriteCsv(options, out);

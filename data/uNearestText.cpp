@@ -1,5 +1,6 @@
 #include "data/uNearestText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -7,9 +8,14 @@
 
 #include "calc/run/uSetups.h"
 #include "data/uNumbers.h"
+#include "data/uSolutionText.h"
 #include "data/uUnits.h"
 
 namespace {
+
+class Nearest {
+    Q_DECLARE_TR_FUNCTIONS(Nearest)
+};
 
 // The train's spindle turns per leadscrew turn as a fraction of its teeth, in lowest terms; false when a gear has
 // no teeth. The driven gears' teeth (Driven1, Driven2, Leadscrew) over the drivers' (Driver, Driver1, Driver2);
@@ -92,37 +98,43 @@ TNearestReport NearestReport(const TNearestTrains& Trains, const TRunConfig& Con
 }
 
 QString NearestTrainText(const TCalcParams& Train) {
-    const TSolutionRow Row = FormatSolutionRow(Train, 1, 0, ".");
     QStringList Gears;
-    for (size_t i = 0; i < TeethColumnCount; ++i) {
-        const TSolutionColumn Column = TeethColumn(i);
-        const QString Cell = QString::fromStdString(Row[Column]).trimmed();
-        if (Cell != QLatin1String("N/A"))
-            Gears << QStringLiteral("%1 = %2").arg(QString::fromLatin1(SolutionColumnTitles[Column]), Cell);
-    }
-    return QStringLiteral("Setup %1: %2").arg(Train.Setup).arg(Gears.join(QStringLiteral(", ")));
+    const TTrainTeeth Teeth = TrainTeeth(Train);
+    for (size_t i = 0; i < TeethColumnCount; ++i)
+        if (GearPlaceOf(Train.Setup, i) != gpNone)
+            Gears << Nearest::tr("%1 = %2", "a column and its gear")
+                         .arg(SolutionColumnCaption(TeethColumn(i)), ToothCellText(Train.Setup, i, Teeth[i]));
+    return Nearest::tr("Setup %1: %2").arg(QString::number(Train.Setup), Gears.join(QStringLiteral(", ")));
 }
 
 QString NearestValueText(const TNearestSide& Side, TUnit Unit, int Digits) {
-    QString Text = UnitValueText(Side.Value, Unit, Digits);
+    const QString Text = UnitValueText(Side.Value, Unit, Digits);
     if (Unit == TUnit::XoverY)
-        Text += QStringLiteral(" (X / Y = %1 / %2)").arg(Side.LowText, Side.HighText);
+        return Nearest::tr("%1 (X / Y = %2 / %3)").arg(Text, Side.LowText, Side.HighText);
     return Text;
 }
 
 QString NearestDistanceText(const TNearestSide& Side, bool Below) {
-    const QString Where = Below ? QStringLiteral("below the band") : QStringLiteral("above the band");
     if (!Side.HasPercent)
-        return Where;
-    return PercentText(Side.Percent) + QStringLiteral(" % ") + Where;
+        return Below ? Nearest::tr("below the band") : Nearest::tr("above the band");
+    const QString Percent = PercentText(Side.Percent);
+    return Below ? Nearest::tr("%1 % below the band").arg(Percent) : Nearest::tr("%1 % above the band").arg(Percent);
+}
+
+QString NearestSentence(bool Below, const QString& Value, const QString& Distance, const QString& Train) {
+    return Below ? Nearest::tr("Nearest below: %1 (%2) with %3").arg(Value, Distance, Train)
+                 : Nearest::tr("Nearest above: %1 (%2) with %3").arg(Value, Distance, Train);
+}
+
+QString NearestNoneSentence(bool Below) {
+    return Below ? Nearest::tr("Nearest below: none") : Nearest::tr("Nearest above: none");
 }
 
 QString NearestLine(const TNearestSide& Side, bool Below, TUnit Unit) {
-    const QString Head = Below ? QStringLiteral("Nearest below: ") : QStringLiteral("Nearest above: ");
     if (!Side.Found)
-        return Head + QStringLiteral("none");
-    return Head + NearestValueText(Side, Unit, 15) + QStringLiteral(" (") + NearestDistanceText(Side, Below) +
-           QStringLiteral(") with ") + NearestTrainText(Side.Train);
+        return NearestNoneSentence(Below);
+    return NearestSentence(Below, NearestValueText(Side, Unit, 15), NearestDistanceText(Side, Below),
+                           NearestTrainText(Side.Train));
 }
 
 namespace {

@@ -33,7 +33,8 @@ TNearestReport NearestReport(const TNearestTrains& Trains, const TRunConfig& Con
 // One train as a side of the report: Edge is the band's end on its side, in the unit (0: no distance in per cent).
 TNearestSide NearestSide(const TNearestTrain& Found, long double Edge, TUnit Unit, const TWorkingParams& Machine);
 
-// "Setup 1: 20, idler 30, spacer 25, 40": the grid's gear cells from the driver to the leadscrew gear.
+// "Setup 1: Driver = 20, Driven 1 = idler 30, Driver 1 = spacer 25, Leadscrew = 40": the grid's gear cells from the
+// driver to the leadscrew gear, with their columns.
 QString NearestTrainText(const TCalcParams& Train);
 
 // "1.24972 mm/rev", or in X / Y "ratio 1.575 (X / Y = 63 / 40)", with the value to the given significant digits.
@@ -42,8 +43,13 @@ QString NearestValueText(const TNearestSide& Side, TUnit Unit, int Digits);
 // "0.0225 % below the band", "3.1 % above the band", or "below the band" when the band's end is 0.
 QString NearestDistanceText(const TNearestSide& Side, bool Below);
 
-// The command line's: "Nearest below: 1.24971885480466 mm/rev (0.0225 % below the band) with Setup 1: 20, idler 30,
-// spacer 25, 40", or "Nearest below: none".
+// "Nearest below: <value> (<distance>) with <train>", the three given as the caller shows them (the window's value
+// is a link); "Nearest below: none" for a side without a train. Above when Below is false.
+QString NearestSentence(bool Below, const QString& Value, const QString& Distance, const QString& Train);
+QString NearestNoneSentence(bool Below);
+
+// The command line's: "Nearest below: 1.24971885480466 mm/rev (0.0225 % below the band) with Setup 1: Driver = 20,
+// Driven 1 = idler 30, Driver 1 = spacer 25, Leadscrew = 40", or "Nearest below: none".
 QString NearestLine(const TNearestSide& Side, bool Below, TUnit Unit);
 
 // Lo and Hi for a search that shows the side's train beside the band the user gave: from the train's value, with

@@ -1,6 +1,16 @@
 #include "data/uPartialText.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+class PartialAnswer {
+    Q_DECLARE_TR_FUNCTIONS(PartialAnswer)
+};
+
+QString Translated(const char* Sentence) {
+    return QCoreApplication::translate("PartialAnswer", Sentence);
+}
 
 constexpr int Digits = 6;
 
@@ -28,37 +38,51 @@ struct TStopSentences {
 };
 
 constexpr TStopSentences MaxCalcsSentences = {
-    "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains. Raise "
-    "MAX_CALCS (Options > Machines) or narrow the band to find the rest.",
-    "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains "
-    "listed are all at %3. Raise MAX_CALCS (Options > Machines) or narrow the band to find the rest.",
-    "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains "
-    "listed cover %3 to %4. Raise MAX_CALCS (Options > Machines) or narrow the band to find the rest.",
+    QT_TRANSLATE_NOOP(
+        "PartialAnswer",
+        "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains. Raise "
+        "MAX_CALCS (Options > Machines) or narrow the band to find the rest."),
+    QT_TRANSLATE_NOOP(
+        "PartialAnswer",
+        "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains "
+        "listed are all at %3. Raise MAX_CALCS (Options > Machines) or narrow the band to find the rest."),
+    QT_TRANSLATE_NOOP(
+        "PartialAnswer",
+        "Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains "
+        "listed cover %3 to %4. Raise MAX_CALCS (Options > Machines) or narrow the band to find the rest."),
 };
 
 constexpr TStopSentences CancelledSentences = {
-    "Partial answer: the search was cancelled in Setup %1, before it found a train.",
-    "Partial answer: the search was cancelled in Setup %1; the trains listed are all at %2.",
-    "Partial answer: the search was cancelled in Setup %1; the trains listed cover %2 to %3.",
+    QT_TRANSLATE_NOOP("PartialAnswer",
+                      "Partial answer: the search was cancelled in Setup %1, before it found a train."),
+    QT_TRANSLATE_NOOP("PartialAnswer",
+                      "Partial answer: the search was cancelled in Setup %1; the trains listed are all at %2."),
+    QT_TRANSLATE_NOOP("PartialAnswer",
+                      "Partial answer: the search was cancelled in Setup %1; the trains listed cover %2 to %3."),
 };
 
 constexpr TStopSentences RunLimitSentences = {
-    "Partial answer: the search stopped in Setup %1 at the most trains one search keeps. Narrow the band to find "
-    "the rest.",
-    "Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed are all "
-    "at %2. Narrow the band to find the rest.",
-    "Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed cover %2 "
-    "to %3. Narrow the band to find the rest.",
+    QT_TRANSLATE_NOOP(
+        "PartialAnswer",
+        "Partial answer: the search stopped in Setup %1 at the most trains one search keeps. Narrow the band to find "
+        "the rest."),
+    QT_TRANSLATE_NOOP(
+        "PartialAnswer",
+        "Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed are all "
+        "at %2. Narrow the band to find the rest."),
+    QT_TRANSLATE_NOOP("PartialAnswer", "Partial answer: the search stopped in Setup %1 at the most trains one search "
+                                       "keeps; the trains listed cover %2 "
+                                       "to %3. Narrow the band to find the rest."),
 };
 
 QString StopLine(const TPartialAnswer& A, const TCovered& C) {
     const QString setup = QString::number(A.SetupReached);
     const auto say = [&](const TStopSentences& Sentences, const auto&... Before) {
         if (!A.HasFeeds)
-            return QString::fromLatin1(Sentences.NoRows).arg(setup, Before...);
+            return Translated(Sentences.NoRows).arg(setup, Before...);
         if (C.One())
-            return QString::fromLatin1(Sentences.OneFeed).arg(setup, Before..., C.Low);
-        return QString::fromLatin1(Sentences.Feeds).arg(setup, Before..., C.Low, C.High);
+            return Translated(Sentences.OneFeed).arg(setup, Before..., C.Low);
+        return Translated(Sentences.Feeds).arg(setup, Before..., C.Low, C.High);
     };
     switch (A.Stop) {
     case TPartialStop::MaxCalcs:
@@ -78,18 +102,19 @@ QString CapLine(const TPartialAnswer& A, const TCovered& C) {
     const QString listed = QString::number(A.Listed);
     if (A.Filtered) {
         const QString left = QString::number(A.Listed - A.Shown);
-        return C.One() ? QStringLiteral("Only %1 of the %2 feeds found are listed, at %3; %4 more feeds were left out. "
-                                        "Narrow the band to see them.")
-                             .arg(shown, listed, C.Low, left)
-                       : QStringLiteral("Only %1 of the %2 feeds found are listed, covering %3 to %4; %5 more feeds "
-                                        "were left out. Narrow the band to see them.")
-                             .arg(shown, listed, C.Low, C.High, left);
+        return C.One()
+                   ? PartialAnswer::tr("Only %1 of the %2 feeds found are listed, at %3; %4 more feeds were left out. "
+                                       "Narrow the band to see them.")
+                         .arg(shown, listed, C.Low, left)
+                   : PartialAnswer::tr("Only %1 of the %2 feeds found are listed, covering %3 to %4; %5 more feeds "
+                                       "were left out. Narrow the band to see them.")
+                         .arg(shown, listed, C.Low, C.High, left);
     }
-    return C.One() ? QStringLiteral("Only the first %1 of the %2 trains found are listed, in the order the search "
-                                    "found them, all at %3. Filter keeps one train per feed.")
+    return C.One() ? PartialAnswer::tr("Only the first %1 of the %2 trains found are listed, in the order the search "
+                                       "found them, all at %3. Filter keeps one train per feed.")
                          .arg(shown, listed, C.Low)
-                   : QStringLiteral("Only the first %1 of the %2 trains found are listed, in the order the search "
-                                    "found them, covering %3 to %4. Filter keeps one train per feed.")
+                   : PartialAnswer::tr("Only the first %1 of the %2 trains found are listed, in the order the search "
+                                       "found them, covering %3 to %4. Filter keeps one train per feed.")
                          .arg(shown, listed, C.Low, C.High);
 }
 

@@ -1,5 +1,6 @@
 #include "data/uWizard.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,6 +10,10 @@
 #include "data/uUnits.h"
 
 namespace {
+class Wizard {
+    Q_DECLARE_TR_FUNCTIONS(Wizard)
+};
+
 // The first half-width is a millionth of the answer.
 constexpr double FirstHalfWidthDivisor = 1000000.0;
 
@@ -35,26 +40,32 @@ void WizardBand(double answer, int iteration, TUnit unit, double& low, double& h
 }
 
 QString WizardIterationText(int iteration, double low, double high) {
-    return QStringLiteral("Calculating iteration #") + QString::number(iteration) + QStringLiteral(": from ") +
-           FloatToStrGeneral(low) + QStringLiteral(" to ") + FloatToStrGeneral(high);
+    return Wizard::tr("Calculating iteration #%1: from %2 to %3")
+        .arg(QString::number(iteration), FloatToStrGeneral(low), FloatToStrGeneral(high));
 }
 
 QString WizardFoundText(int iteration) {
-    return QStringLiteral("Finished on iteration #") + QString::number(iteration);
+    return Wizard::tr("Finished on iteration #%1").arg(iteration);
+}
+
+QString WizardFoundText(int iteration, const QString& distance) {
+    return Wizard::tr("Finished on iteration #%1. %2").arg(QString::number(iteration), distance);
 }
 
 QString WizardDistanceText(double answer, long double closest, TUnit unit) {
     constexpr int Digits = 6;
-    const QString head = QStringLiteral("Closest train: ") + UnitValueText(closest, unit, Digits);
-    const long double gap = std::fabs(closest - static_cast<long double>(answer));
+    const QString value = UnitValueText(closest, unit, Digits);
     // Equal to the answer as far as the digits shown can tell.
     if (SignificantText(closest, Digits) == SignificantText(answer, Digits))
-        return head + QStringLiteral(", the answer itself");
-    QString distance = UnitDistanceText(gap, unit, Digits);
-    if (answer != 0)
-        distance += QStringLiteral(" (") + PercentText(PercentFrom(closest, answer)) + QStringLiteral(" %)");
-    const QString side = closest < answer ? QStringLiteral(" below the answer") : QStringLiteral(" above the answer");
-    return head + QStringLiteral(", ") + distance + side;
+        return Wizard::tr("Closest train: %1, the answer itself").arg(value);
+    const QString distance = UnitDistanceText(std::fabs(closest - static_cast<long double>(answer)), unit, Digits);
+    const bool below = closest < answer;
+    if (answer == 0)
+        return below ? Wizard::tr("Closest train: %1, %2 below the answer").arg(value, distance)
+                     : Wizard::tr("Closest train: %1, %2 above the answer").arg(value, distance);
+    const QString percent = PercentText(PercentFrom(closest, answer));
+    return below ? Wizard::tr("Closest train: %1, %2 (%3 %) below the answer").arg(value, distance, percent)
+                 : Wizard::tr("Closest train: %1, %2 (%3 %) above the answer").arg(value, distance, percent);
 }
 
 std::optional<long double> ClosestUnitValue(const TSearchResult& result, double answer, TUnit unit, double stdFeed) {
@@ -71,8 +82,7 @@ std::optional<long double> ClosestUnitValue(const TSearchResult& result, double 
 }
 
 QString WizardNotFoundText() {
-    return QStringLiteral("Finished ") + QString::number(WizardMaxIterations) +
-           QStringLiteral(" iterations without finding a solution");
+    return Wizard::tr("Finished %n iterations without finding a solution", nullptr, WizardMaxIterations);
 }
 
 QString WizardBandsRefused(double answer, TUnit unit, double stdFeed) {
@@ -90,12 +100,18 @@ QString WizardBandsRefused(double answer, TUnit unit, double stdFeed) {
         // Text that is not a number would quietly put the last value back: that is no band either.
         const TRangeExit exit = TryStrToFloat(text, typed) ? range.Exit(edit, stdFeed) : TRangeExit();
         if (!exit.Accepted)
-            return exit.Message.isEmpty() ? QStringLiteral("\"%1\" is not a valid number").arg(text) : exit.Message;
+            return exit.Message.isEmpty() ? Wizard::tr("\"%1\" is not a valid number").arg(text) : exit.Message;
     }
     return {};
 }
 
 int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callbacks) {
+    const auto finished = [&callbacks](const QString& text) {
+        if (callbacks.Finished)
+            callbacks.Finished(text);
+        else if (callbacks.Status)
+            callbacks.Status(text);
+    };
     for (int k = 1; k <= WizardMaxIterations; ++k) {
         double low = 0;
         double high = 0;
@@ -117,16 +133,14 @@ int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callb
                 if (callbacks.Distance)
                     callbacks.Distance(distance);
                 else
-                    text += QStringLiteral(". ") + distance;
+                    text = WizardFoundText(k, distance);
             }
-            if (callbacks.Status)
-                callbacks.Status(text);
+            finished(text);
             return k;
         }
     }
     if (callbacks.NotFound)
         callbacks.NotFound();
-    if (callbacks.Status)
-        callbacks.Status(WizardNotFoundText());
+    finished(WizardNotFoundText());
     return 0;
 }

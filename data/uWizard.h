@@ -14,6 +14,8 @@ inline constexpr int WizardMaxIterations = 20;
 struct TWizardCallbacks {
     // The status bar text.
     std::function<void(const QString& text)> Status;
+    // The wizard's last status text, found or not. Not set: it goes to Status like the others.
+    std::function<void(const QString& text)> Finished;
     // Puts the two texts into the Lo and Hi boxes and runs their exit handlers (low first), as a user would.
     std::function<void(const QString& lowText, const QString& highText)> ApplyBand;
     // Runs the calculation with gear-set kind 0, 1 or 2 and returns how many rows it shows.
@@ -38,7 +40,9 @@ void WizardBand(double answer, int iteration, TUnit unit, double& low, double& h
 
 // "Calculating iteration #k: from <low> to <high>", numbers in the general form with the locale's separator.
 QString WizardIterationText(int iteration, double low, double high);
+// "Finished on iteration #k", and with the closest train's distance from the answer after it.
 QString WizardFoundText(int iteration);
+QString WizardFoundText(int iteration, const QString& distance);
 // "Closest train: 11.3131 TPI, 0.186869 TPI (1.62 %) below the answer", or "Closest train: 8 TPI, the answer itself".
 QString WizardDistanceText(double answer, long double closest, TUnit unit);
 // Of the run's trains (every one found, shown or not), the value in the unit nearest to the answer.

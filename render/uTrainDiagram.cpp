@@ -1,6 +1,7 @@
 #include "render/uTrainDiagram.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "data/uTrainReportText.h"
 #include "render/uChartPage.h"
 
 namespace {
@@ -178,7 +180,7 @@ QStringList LabelLines(const TTrainCheck& c, TMount mount) {
     QStringList lines;
     for (const TTrainGear& g : c.Gears)
         if (g.Mount == mount)
-            lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
+            lines << QStringLiteral("%1 %2").arg(QString::number(g.Teeth), TrainRoleText(g.Role));
     return lines;
 }
 
@@ -219,7 +221,7 @@ void DrawLabels(QPainter& p, const TView& v, const TTrainCheck& c) {
 QString TrainLine(const TTrainCheck& c) {
     QStringList parts;
     for (const TTrainGear& g : c.Gears)
-        parts << QStringLiteral("%1 %2").arg(QString::fromStdString(RoleName(g.Role))).arg(g.Teeth);
+        parts << TrainGearName(g);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -231,44 +233,54 @@ struct TNote {
     double SpaceBefore = 0; // in lines
 };
 
+// The translator's context of the notes.
+class TrainDiagram {
+    Q_DECLARE_TR_FUNCTIONS(TrainDiagram)
+};
+
 std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     std::vector<TNote> notes;
-    const QString verdict = QString::fromStdString(TrainVerdict(c));
-    notes.push_back(
-        {QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), !c.Valid || !c.Fits ? kFail : kPass, true});
+    const QString verdict = TrainVerdictText(c);
+    notes.push_back({TrainDiagram::tr("Setup %1: %2").arg(QString::number(c.Setup), verdict),
+                     !c.Valid || !c.Fits ? kFail : kPass, true});
     if (!c.Valid)
         return notes;
     notes.push_back({TrainLine(c), kInk});
-    notes.push_back({QStringLiteral("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
+    notes.push_back({TrainDiagram::tr("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
                          .arg(Fixed(c.Feed, 5), Fixed(c.FeedInch, 6), Fixed(c.Tpi, 4), Fixed(c.Reduction, 4)),
                      kInk});
-    QString twist = QStringLiteral("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0)")
-                        .arg(Fixed(c.Twist, 2), General(m.ROTATE_MIN), General(m.ROTATE_MAX));
-    if (!c.TwistFound)
-        twist += c.TwistMeshes ? QStringLiteral(", outside the swing") : QStringLiteral(", the driver cannot reach");
-    notes.push_back({twist, c.TwistFound ? kInk : kFail});
+    const QString twist = Fixed(c.Twist, 2);
+    const QString low = General(m.ROTATE_MIN);
+    const QString high = General(m.ROTATE_MAX);
+    notes.push_back(
+        {c.TwistFound ? TrainDiagram::tr("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0)").arg(twist, low, high)
+         : c.TwistMeshes
+             ? TrainDiagram::tr("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0), outside the swing").arg(twist, low, high)
+             : TrainDiagram::tr("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0), the driver cannot reach")
+                   .arg(twist, low, high),
+         c.TwistFound ? kInk : kFail});
     const size_t beforeTests = notes.size();
     for (const TTrainTest& t : c.Tests)
         if (t.State == TTestState::Fail || t.State == TTestState::NotReached)
-            notes.push_back(
-                {QStringLiteral("FAIL %1: %2").arg(QString::fromStdString(t.Name), QString::fromStdString(t.Detail)),
-                 kFail});
+            notes.push_back({TrainDiagram::tr("FAIL %1: %2", "a failed test's name and what it found")
+                                 .arg(TrainTestName(t.Id), TrainTestDetail(c, t, LocaleDecimalSeparator())),
+                             kFail});
     const bool failing = notes.size() > beforeTests;
     if (!failing)
-        notes.push_back({QStringLiteral("Every test of the search passes."), kPass});
+        notes.push_back({TrainDiagram::tr("Every test of the search passes."), kPass});
     notes[beforeTests].SpaceBefore = 0.3;
-    notes.push_back({QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot});
+    notes.push_back({TrainDiagram::tr("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot});
     if (c.Clearances.empty())
         return notes;
-    notes.push_back({QStringLiteral("Clearances, mm:"), kInk, true, 0.3});
+    notes.push_back({TrainDiagram::tr("Clearances, mm:"), kInk, true, 0.3});
     for (const TTrainClearance& gap : c.Clearances) {
-        QString text = QStringLiteral("%1  %2 (over %3")
-                           .arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text), General(gap.Limit));
-        if (gap.Tested)
-            text += u')';
-        else
-            text += QStringLiteral("; follows from %1)").arg(QString::fromStdString(gap.CoveredBy));
-        notes.push_back({text, gap.Passed ? kInk : kFail});
+        const QString value = Fixed(gap.Value, 2);
+        const QString ends = TrainClearanceText(c, gap);
+        const QString limit = General(gap.Limit);
+        notes.push_back({gap.Tested ? TrainDiagram::tr("%1  %2 (over %3)").arg(value, ends, limit)
+                                    : TrainDiagram::tr("%1  %2 (over %3; follows from %4)")
+                                          .arg(value, ends, limit, TrainGearText(c, gap.CoveredBy)),
+                         gap.Passed ? kInk : kFail});
     }
     return notes;
 }

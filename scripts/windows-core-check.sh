@@ -19,9 +19,10 @@ command -v ccache >/dev/null && CXX=(ccache "${CXX[@]}")
 WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 # The exactness tests of the core: the fast search against the straight one bit for bit, the worked examples and
-# their bounds, the shared steps, the chart's walk, the train check's numbers, and the CSV bytes. None needs Qt.
-TESTS=(test_calc_shared test_calc_setups test_calc_fast_equal test_search_walk test_setups test_train_check
-       test_listed_trains_fit test_nearest_trains test_csv)
+# their bounds, the shared steps, the chart's walk, the trains the check passes, and the CSV bytes. None needs Qt
+# (test_train_check reads the check's report, which is made on QtCore).
+TESTS=(test_calc_shared test_calc_setups test_calc_fast_equal test_search_walk test_setups test_listed_trains_fit
+       test_nearest_trains test_csv)
 
 FLAGS=(-std=c++20 -O2 -Wall -Wextra -Werror -Wno-restrict -D_USE_MATH_DEFINES -I"$ROOT" -I"$ROOT/tests/support"
        -I"$ROOT/tests/unit" -isystem "$GTEST_SRC/include")

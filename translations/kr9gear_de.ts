@@ -2,557 +2,208 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>GearsetKinds</name>
+    <name>Nearest</name>
     <message>
-        <source>standard set</source>
+        <source>%1 = %2</source>
+        <comment>a column and its gear</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard set</source>
+        <source>Setup %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard Set</source>
+        <source>%1 (X / Y = %2 / %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>gears on hand</source>
+        <source>below the band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On hand</source>
+        <source>above the band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On Hand</source>
+        <source>%1 % below the band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>every gear 6 times</source>
-        <extracomment>Every gear of the list, six times over</extracomment>
+        <source>%1 % above the band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputFile</name>
-    <message>
-        <source>the file does not exist</source>
+        <source>Nearest below: %1 (%2) with %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is a folder</source>
+        <source>Nearest above: %1 (%2) with %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is not a regular file</source>
+        <source>Nearest below: none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is larger than %1 MB</source>
+        <source>Nearest above: none</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MachineFile</name>
+    <name>PartialAnswer</name>
     <message>
-        <source>Error converting number: %1</source>
+        <source>Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains. Raise MAX_CALCS (Options &gt; Machines) or narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read machine file &quot;%1&quot;: %2</source>
+        <source>Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains listed are all at %3. Raise MAX_CALCS (Options &gt; Machines) or narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot save machine &quot;%1&quot;: it has no file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MachineKeys</name>
-    <message>
-        <source>Horizontal arm length</source>
+        <source>Partial answer: the search stopped in Setup %1 once it had found more than MAX_CALCS (%2) trains; the trains listed cover %3 to %4. Raise MAX_CALCS (Options &gt; Machines) or narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mm</source>
+        <source>Partial answer: the search was cancelled in Setup %1, before it found a train.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Slanted arm length</source>
+        <source>Partial answer: the search was cancelled in Setup %1; the trains listed are all at %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clearance between idler PCD and shaft centers</source>
+        <source>Partial answer: the search was cancelled in Setup %1; the trains listed cover %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clearance between PCB of adjacent gears</source>
+        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps. Narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of calculations allowed</source>
+        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed are all at %2. Narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum teeth on initial driver wheel</source>
+        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed cover %2 to %3. Narrow the band to find the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of solutions allowed</source>
+        <source>Only %1 of the %2 feeds found are listed, at %3; %4 more feeds were left out. Narrow the band to see them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name of the machine</source>
+        <source>Only %1 of the %2 feeds found are listed, covering %3 to %4; %5 more feeds were left out. Narrow the band to see them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Minimum rotation of quadrant</source>
+        <source>Only the first %1 of the %2 trains found are listed, in the order the search found them, all at %3. Filter keeps one train per feed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum rotation of quadrant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leadscrew feed rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X offset of initial driver from leadscrew</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y offset of initial driver from leadscrew</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DP of gears</source>
+        <source>Only the first %1 of the %2 trains found are listed, in the order the search found them, covering %3 to %4. Filter keeps one train per feed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>OutputFile</name>
+    <name>RunStatus</name>
     <message>
-        <source>no program reads from the pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was written in place, as no temporary file can be made beside it: the save was not atomic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a symbolic link that leads round in a loop</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCli</name>
-    <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no command given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCliArgs</name>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>option --%1 is given more than once</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>option --%1 needs a value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>option --%1 takes no value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown option --%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>option --%1 is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCliHelp</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Joins two items of a list in the command-line help, &quot;a, b&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the gear set: %1</source>
-        <extracomment>%1 lists the gear sets</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, or %2</source>
-        <extracomment>The last two gear sets of the --set option&apos;s list</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the setups to use, e.g. 13 (default %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>The last two units of the wizard&apos;s --unit option, one of them taken</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the gear list (default: the user&apos;s gears.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>write the CSV to FILE instead of standard output (- is standard output)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>keep one train per distinct feed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the machine file to use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a machine of the catalogue, by name
-(default: the remembered machine)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli gears [--gears FILE] [--dp DP]
-One line per gear in list order: teeth, standard quantity, quantity on hand,
-pitch diameter in inch and mm, outside diameter in inch and mm.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the gear list (default: the user&apos;s gears.txt, created from the shipped
-one when missing)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>diametral pitch of the gears (default 20)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli search --set SET --unit %1 --low A --high B [OPTIONS]
-       kr9gear-cli search --set SET --unit %2 --x X --y Y [OPTIONS]
-Finds every gear train in the range and writes the results as CSV.
-</source>
-        <extracomment>%1 lists the --unit names of a band, %2 is the name of the unit X / Y</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the Lo and Hi of the range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X and Over of the unit X / Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The final status text is the last line on standard error. When nothing is found,
-the two lines before it name the nearest train below and above the range.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli wizard --answer V --unit %1 --set SET [OPTIONS]
-Searches a band around V, doubling its width up to 20 times until a train is
-found; writes the results of the last search as CSV.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the wanted value in the unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each status text goes to standard error; the last line is the wizard&apos;s result, the
-one before it how far the closest train found lies from V.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli check --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW [OPTIONS]
-Tests one gear train as the search would: the feed in mm/rev, inch/rev, TPI and reduction, then
-every test in the search&apos;s order with its numbers and PASS or FAIL, where the studs and gears
-stand, the clearances, and the verdict (&quot;fits&quot; or &quot;does not fit: TEST&quot;). In Setup 1 the
-driver&apos;s pitch circle must keep more than CLEARANCE_G from the leadscrew gear&apos;s; in Setup 3
-from the leadscrew gear&apos;s and Driver 2&apos;s, with the quadrant at the train&apos;s twist.
-</source>
-        <extracomment>%1 lists the setups&apos; numbers; &quot;fits&quot; and &quot;does not fit: TEST&quot; are the verdicts the check writes</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the setup of the train</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the teeth in the grid&apos;s columns, 0 (or N/A) where the setup
-has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>also draw the train on the quadrant into a PNG file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The exit code is 0 whether or not the train fits; the last line is the verdict.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli chart --set %1 [OPTIONS]
-For every pitch of the inch and metric lists, the best train of the gear set: exact when one
-exists, else the closest within the tolerance; for the pitches without one, the single gear
-(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>how far off a train may be, in per cent (default 0.5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the pitches, e.g. &quot;8;10;11.5&quot; (default: the lists kept in the
-settings by the window&apos;s chart)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>do not look for the gear to buy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>write the chart as PDF pages (A4, or Letter in the US)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MAX_CALCS does not apply: the chart keeps one train per pitch.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli COMMAND [OPTIONS]
-Finds change-gear trains for a small centre lathe.
-
-Commands:
-  gears      list the gears with their quantities and sizes
-  machine    show every value read from one machine file
-  machines   list the machine catalogue, marking the remembered machine
-  settings   show every setting, marking those at their default
-  search     find gear trains for a range of pitch or feed; writes CSV
-  wizard     widen a band around one wanted value until a train is found
-  check      test one gear train on the machine&apos;s quadrant, optionally drawing it
-  chart      a threading chart of the common pitches as CSV, or a PDF page to print
-
-Options:
-  --help     show this text; COMMAND --help shows the command&apos;s options
-  --version  show the version
-
-Numbers are typed as in the program&apos;s boxes, with the locale&apos;s decimal separator.
-Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 bad usage or a range error.
-The settings are only read, never written.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli machine --machine FILE.ldf
-Every value read from the machine file, one KEY=value a line, as the file is
-written; DRIVER_TO_LEADSCREW is the distance worked out from the offsets.
-Values that cannot be read are reported on standard error.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli machines
-The machines of the program&apos;s folder, one a line: name, a tab, the file.
-The machine named by the setting Machine is marked with &apos;*&apos;.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: kr9gear-cli settings
-Every setting as NAME=value; &apos;(default)&apos; marks a setting that is not stored.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCliInfo</name>
-    <message>
-        <source>--dp must be greater than 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(built-in defaults)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The remembered machine &apos;%1&apos; is not in the catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings store: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (default)</source>
-        <extracomment>Marks a setting that is not stored, after its value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCliShared</name>
-    <message>
-        <source>--%1: &apos;%2&apos; is not a number (decimal separator &apos;%3&apos;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--setups lists the setups %1 as digits, each once (e.g. 13), not &apos;%2&apos;</source>
-        <extracomment>%1 lists the setups&apos; numbers: &quot;1, 2 and 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--setups needs at least one of the digits %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gears file not found: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>machine file not found: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gears file is a folder, not a file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>machine file is a folder, not a file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gears file is not a regular file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>machine file is not a regular file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot read gears file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot read machine file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created %1 from %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, so there is nothing to search</source>
-        <extracomment>%1 says which gear list holds no gears</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>give either --machine or --machine-name, not both</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no machine named &apos;%1&apos; (see: kr9gear-cli machines)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The remembered machine &apos;%1&apos; is not in the catalogue; using &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: there is no graphical application to draw with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TCliStream</name>
-    <message>
-        <source>the write failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TGears</name>
-    <message>
-        <source>Cannot read the gear list &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 line of the gear list &quot;%1&quot; was ignored, as it is not three whole numbers separated by | or ,: %2</source>
+        <source>Done: Only the first %1 will be displayed.  Use range settings and filtering to reduce range of TPI/feed</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n lines of the gear list &quot;%1&quot; were ignored, as they are not three whole numbers separated by | or ,; the first: %2</source>
+        <source>Done: %n solutions found</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>The gear list &quot;%1&quot; holds no gears</source>
+        <source>%1 (%2)</source>
+        <comment>a status and a note on it</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot save the gear list to &quot;%1&quot;: the file does not exist</source>
+        <source>the search stopped at %1 distinct feeds, the most one filtered search keeps; narrow the range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>filtering cancelled: the trains are shown unfiltered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering: please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionGrid</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed / rev &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed / rev mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driven 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driven 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leadscrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>The grid&apos;s cell where the setup has no gear</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idler %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -576,114 +227,524 @@ Every setting as NAME=value; &apos;(default)&apos; marks a setting that is not s
     </message>
 </context>
 <context>
-    <name>TRange</name>
+    <name>TfrmCalc</name>
     <message>
-        <source>Range error: %1 must be in the range %2 to %3</source>
-        <extracomment>%1 names the box (&quot;TPI&quot;, &quot;Feed mm/rev&quot;), %2 and %3 are its bounds</extracomment>
+        <source>Calculating...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the nearest trains...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solutions found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrainDiagram</name>
+    <message>
+        <source>Setup %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist %1° (swing %2° to %3°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist %1° (swing %2° to %3°), outside the swing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist %1° (swing %2° to %3°), the driver cannot reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIL %1: %2</source>
+        <comment>a failed test&apos;s name and what it found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every test of the search passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue and orange: the two layers of gears. Dashed: pitch circles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearances, mm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2 (over %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2 (over %3; follows from %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrainReport</name>
+    <message>
+        <source>%1, within %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, less than %2 (must be %2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, more than %3 (must be %2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not within the range (must be %2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm, more than the %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm (the circles overlap), less than the %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm, less than the %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm, no more than the %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm, cannot be compared with the %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has fewer teeth than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has more teeth than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has as many teeth as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (must have fewer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (must have more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver %1 teeth, at most MAX_DRIVER %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver %1 teeth, more than MAX_DRIVER %2 (must be 1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver %1 teeth (must be 1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s2 = %1 mm, at least h = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s2 = %1 mm, less than h = %2 mm (must be at least h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s2 = %1 mm, cannot be compared with h = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 mm, c = %2, strictly between -1 and 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 mm, c = %2, 1 or more (must be strictly between -1 and 1): m is too short, the driver shaft never comes that near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 mm, c = %2, -1 or less (must be strictly between -1 and 1): m is too long, the driver shaft never stands that far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 mm, c = %2, not a number (must be strictly between -1 and 1): the driver&apos;s place cannot be worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no point of the raised arm lies s2 from the horizontal-arm stud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no twist meshes the driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the driver cannot reach the gear it drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the raised-arm stud has no place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A test that neither passes nor fails</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver</source>
+        <comment>gear role</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idler</source>
+        <comment>gear role</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacer</source>
+        <comment>gear role</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driven</source>
+        <comment>gear role</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leadscrew</source>
+        <comment>gear role</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idler %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driven %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leadscrew %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the raised arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the horizontal arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a gap between two gears</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to the horizontal-arm stud axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to the leadscrew axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal-arm pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clearance to leadscrew axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raised-arm stud placing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raised arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raised-arm pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clearance to leadscrew gear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation pre-test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacer</source>
+        <comment>test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clearance to horizontal-arm stud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clearance to horizontal-arm driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feed</source>
+        <comment>test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twist</source>
+        <comment>test</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver clearance to leadscrew gear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver clearance to horizontal-arm driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s1 = %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r = %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y = %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 mm (dist = %2 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm/rev; a check has no wanted band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setup must be %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the machine&apos;s DP must be a number greater than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a gear of at least 1 tooth in Setup %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no gear in Setup %2; give 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot check: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not fit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup %1 (DP %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup %1 on %2 (DP %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup %1 (DP %2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup %1 on %2 (DP %3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed: %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests, in the order the search makes them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a test&apos;s name and what it found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant: twist %1 deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant: twist %1 deg (needed to mesh the driver; outside the swing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant: twist %1 deg (drawn; nothing meshes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal-arm stud at %1, s1 = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raised-arm stud at %1, r = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raised-arm stud at %1, y = %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver axis at %1, m = %2 mm from the raised-arm stud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gears:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1, pitch radius %2 mm, outside radius %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 needed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 needed; follows from %3&apos;s test)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wizard</name>
+    <message>
+        <source>Calculating iteration #%1: from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished on iteration #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished on iteration #%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest train: %1, the answer itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest train: %1, %2 below the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest train: %1, %2 above the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest train: %1, %2 (%3 %) below the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest train: %1, %2 (%3 %) above the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished %n iterations without finding a solution</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TRegInfo</name>
-    <message>
-        <source>it is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a file, not a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the disk is full or the file cannot be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings cannot be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Units</name>
-    <message>
-        <source>threads per inch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TPI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 TPI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>inch/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inch/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 inch/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feed inch/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 mm/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feed mm/rev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X over Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X / Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ratio %1</source>
-        <extracomment>%1 is a number of spindle turns per leadscrew turn</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Over</source>
-        <extracomment>The Y of X / Y, named as the label beside its box names it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ratio</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

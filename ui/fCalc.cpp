@@ -9,16 +9,13 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-constexpr const char* DoneStatusPrefix = "Done: ";
-constexpr const char* NearestStatus = "Looking for the nearest trains...";
-} // namespace
+#include "data/uRunStatusText.h"
 
 TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingParams& machine, bool filter,
                    QWidget* parent)
     : QDialog(parent), FGearset(gearset), FConfig(config), FMachine(machine), FFilter(filter) {
     setObjectName(QStringLiteral("frmCalc"));
-    setWindowTitle(QStringLiteral("Calculating..."));
+    setWindowTitle(tr("Calculating..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -36,7 +33,7 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     labSolutions->setAlignment(Qt::AlignCenter);
     labSolutions->setFixedHeight(16);
 
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setFixedSize(75, 25);
     btnCancel->setAutoDefault(false);
@@ -51,8 +48,8 @@ TfrmCalc::TfrmCalc(TGearset& gearset, const TRunConfig& config, const TWorkingPa
     layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
     layout->activate();
 
-    // Room for every status text a run can reach, so the worker never reallocates while the GUI reads.
-    FStatusTexts.resize(5);
+    // Room for every status a run can reach, so the worker never reallocates while the GUI reads.
+    FStatuses.resize(5);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -103,21 +100,24 @@ void TfrmCalc::FormActivate() {
             if (OnSearchProgress)
                 OnSearchProgress();
         };
-        const TStatusObserver status = [this](const std::string& text) {
-            if (text == StatusFiltering)
-                FFiltering.store(true);
+        const auto reached = [this](const TReached& status) {
             const int i = FStatusCount.load();
-            if (i < static_cast<int>(FStatusTexts.size())) {
-                FStatusTexts[static_cast<size_t>(i)] = text;
+            if (i < static_cast<int>(FStatuses.size())) {
+                FStatuses[static_cast<size_t>(i)] = status;
                 FStatusCount.store(i + 1);
             }
+        };
+        const TStatusObserver status = [this, reached](const TRunStatus& run) {
+            if (run.Phase == TRunPhase::Filtering)
+                FFiltering.store(true);
+            reached({.Run = run});
             if (OnRunStatus)
-                OnRunStatus(text);
+                OnRunStatus(run);
         };
         if (!NearestOnly)
             FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
         if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {
-            status(NearestStatus);
+            reached({.Nearest = true, .Run = {}});
             FPosition.store(0);
             FNearestPhase.store(true);
             TNearestOptions options;
@@ -138,21 +138,25 @@ void TfrmCalc::SearchReturned() {
     emit Returned();
 }
 
+QString TfrmCalc::NearestStatusText() {
+    return tr("Looking for the nearest trains...");
+}
+
 void TfrmCalc::ShowProgress() {
     if (FNearestPhase.load()) {
         ProgressBar1->setValue(FPosition.load());
-        labSolutions->setText(QString::fromLatin1(NearestStatus));
+        labSolutions->setText(NearestStatusText());
     } else if (FAnyProgress.load()) {
         ProgressBar1->setValue(FPosition.load());
-        labSolutions->setText(QString::number(FCount.load()) + QStringLiteral(" solutions found"));
+        labSolutions->setText(tr("%n solutions found", nullptr, FCount.load()));
     }
     const int reached = FStatusCount.load();
     for (; FStatusShown < reached; ++FStatusShown) {
-        const std::string& text = FStatusTexts[static_cast<size_t>(FStatusShown)];
-        // The run's last text says it is done: the window shows it once this dialog has closed.
-        const bool done = text.rfind(DoneStatusPrefix, 0) == 0;
-        if (OnStatus && !done)
-            OnStatus(QString::fromStdString(text));
+        const TReached& status = FStatuses[static_cast<size_t>(FStatusShown)];
+        // The run's last status says it is done: the window shows it once this dialog has closed.
+        if (!OnStatus || (!status.Nearest && status.Run.Phase == TRunPhase::Done))
+            continue;
+        OnStatus(status.Nearest ? NearestStatusText() : RunStatusText(status.Run));
     }
 }
 

@@ -50,14 +50,14 @@ public:
     // Called on the worker thread before the search starts (tests hold a run there).
     std::function<void()> BeforeSearch;
 
-    // Shown on the GUI thread whenever the run reaches a new status text, except the last ("Done: ..."), which is
-    // the result's DoneText() for the window to show after the dialog has closed.
+    // Shown on the GUI thread whenever the run reaches a new status, except the last (Done), which the window shows
+    // from the result after the dialog has closed.
     std::function<void(const QString&)> OnStatus;
 
     // Called on the searching thread, set before the dialog is shown: at every progress call of the search, and with
-    // every status text of the run as it is reached. A test holds the run in a phase by blocking in one of them.
+    // every status of the run as it is reached. A test holds the run in a phase by blocking in one of them.
     std::function<void()> OnSearchProgress;
-    std::function<void(const std::string&)> OnRunStatus;
+    std::function<void(const TRunStatus&)> OnRunStatus;
 
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* labSolutions = nullptr;
@@ -83,6 +83,8 @@ private:
     void Timer1Timer();
     void ShowProgress();
     void SearchReturned();
+    // The status while the nearest trains are looked for, after a run that found none.
+    static QString NearestStatusText();
 
     TGearset& FGearset;
     TRunConfig FConfig;
@@ -101,8 +103,13 @@ private:
     std::atomic<bool> FNearestPhase{false};
     bool FNearestSearched = false; // written by the worker, read after it has ended
     TNearestTrains FNearest;
-    std::atomic<int> FStatusCount{0}; // status texts reached so far; the texts themselves are in FStatusTexts
-    std::vector<std::string> FStatusTexts;
+    // A status the worker has reached: one of the run's, or the look for the nearest trains after it.
+    struct TReached {
+        bool Nearest = false;
+        TRunStatus Run;
+    };
+    std::atomic<int> FStatusCount{0}; // statuses reached so far; the statuses themselves are in FStatuses
+    std::vector<TReached> FStatuses;
     int FStatusShown = 0;
     QFuture<void> FFuture;
     TSearchResult FResult;

@@ -16,6 +16,7 @@
 #include "calc/run/uSetups.h"
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
+#include "data/uTrainReportText.h"
 #include "render/uSetupsPicture.h"
 #include "ui/uTrainDiagramWidget.h"
 
@@ -135,13 +136,9 @@ void TfrmCheckTrain::CheckNow() {
     TTrainTeeth teeth{};
     for (size_t i = 0; i < TeethColumnCount; ++i)
         teeth[i] = edtTeeth[i]->isEnabled() ? edtTeeth[i]->value() : 0;
-    const std::string sep = LocaleDecimalSeparator().toStdString();
-    FCheck = CheckTrain(SetupTable[static_cast<size_t>(comSetup->currentIndex())].Number, teeth, WorkingParams, sep);
-    QStringList lines;
-    for (const std::string& line : TrainReportLines(FCheck, WorkingParams, sep))
-        lines << QString::fromStdString(line);
-    memReport->setPlainText(lines.join(u'\n'));
-    labVerdict->setText(QString::fromStdString(TrainVerdict(FCheck)));
+    FCheck = CheckTrain(SetupTable[static_cast<size_t>(comSetup->currentIndex())].Number, teeth, WorkingParams);
+    memReport->setPlainText(TrainReportLines(FCheck, WorkingParams, LocaleDecimalSeparator()).join(u'\n'));
+    labVerdict->setText(TrainVerdictText(FCheck));
     QPalette palette = labVerdict->palette();
     // Green fits, red does not fit.
     const QColor colour = !FCheck.Valid || !FCheck.Fits ? QColor(0xc6, 0x28, 0x28) : QColor(0x2e, 0x7d, 0x32);

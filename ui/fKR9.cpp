@@ -28,6 +28,7 @@
 #include "data/uNearestText.h"
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
+#include "data/uRunStatusText.h"
 #include "data/uUnits.h"
 #include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
@@ -696,7 +697,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
             return;
         FResult = std::make_shared<const TSearchResult>();
         auto busy = std::make_unique<TBusyCursor>();
-        SetStatusText(QString::fromLatin1(StatusCalculating));
+        SetStatusText(RunStatusText({.Phase = TRunPhase::Calculating}));
         TfrmCalc dialog(FGearset, config, WorkingParams, cbFilter->isChecked(), this);
         dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
         dialog.FindNearest = findNearest;
@@ -745,7 +746,7 @@ void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
     if (!FResult->Error.empty())
         ShowError(QString::fromStdString(FResult->Error));
 
-    SetStatusText(QString::fromStdString(FResult->DoneText()));
+    SetStatusText(RunDoneText(*FResult));
     labPartial->ShowFor(*FResult, config, WorkingParams, cbFilter->isChecked(), CheckedUnit());
     // The grid shows the result itself; its texts are made as rows come into sight.
     StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
@@ -765,7 +766,7 @@ TRunConfig TfrmKR9::RunConfig(bool xOverYRun) const {
 
 void TfrmKR9::ShowNearestOfBand() {
     // Only beside a band whose own search has just run to its end and found nothing.
-    if (FResult->StatusTexts.empty() || FResult->SolutionCount != 0 || FResult->Cancelled || !FResult->Error.empty())
+    if (!FResult->DoneStatus() || FResult->SolutionCount != 0 || FResult->Cancelled || !FResult->Error.empty())
         return;
     const TRunConfig config = RunConfig(rbXoverY->isChecked());
     TBusyCursor busy;
@@ -794,17 +795,15 @@ void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config
         // Each value is a link naming its train by the side of the band its feed lies on.
         const bool against = UnitRunsAgainstFeed(unit);
         const auto side = [&](const TNearestSide& nearest, bool below) {
-            QString part = below ? QStringLiteral("<br>Nearest below: ") : QStringLiteral("<br>Nearest above: ");
+            const QString br = QStringLiteral("<br>");
             if (!nearest.Found)
-                return part + QStringLiteral("none");
-            const QString value = NearestValueText(nearest, unit, 6).toHtmlEscaped();
+                return br + NearestNoneSentence(below).toHtmlEscaped();
+            QString value = NearestValueText(nearest, unit, 6).toHtmlEscaped();
             const QString link = below != against ? QStringLiteral("below") : QStringLiteral("above");
             if (NearestSearchable(nearest, unit, WorkingParams.STD_FEED))
-                part += QStringLiteral("<a href=\"%1\">%2</a>").arg(link, value);
-            else
-                part += value;
-            return part + QStringLiteral(" (") + NearestDistanceText(nearest, below).toHtmlEscaped() +
-                   QStringLiteral(") with ") + NearestTrainText(nearest.Train).toHtmlEscaped();
+                value = QStringLiteral("<a href=\"%1\">%2</a>").arg(link, value);
+            return br + NearestSentence(below, value, NearestDistanceText(nearest, below).toHtmlEscaped(),
+                                        NearestTrainText(nearest.Train).toHtmlEscaped());
         };
         text += side(report.Below, true) + side(report.Above, false);
     }

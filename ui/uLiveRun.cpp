@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "data/uGlobals.h"
+#include "data/uRunStatusText.h"
 #include "ui/fCalc.h"
 
 // One run: its own copies of the gears, since the gear list may be reloaded or given another pitch while the worker
@@ -112,7 +113,7 @@ void TLiveRun::ShowDialog() {
         return;
     FJob->Shown = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FHost.Status(FJob->Status.isEmpty() ? QString::fromLatin1(StatusCalculating) : FJob->Status);
+    FHost.Status(FJob->Status.isEmpty() ? RunStatusText({.Phase = TRunPhase::Calculating}) : FJob->Status);
     // Modal, as from the menu: the window takes no input until the run has ended or been cancelled.
     FJob->Run->show();
 }

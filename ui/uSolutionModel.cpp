@@ -4,6 +4,8 @@
 #include <climits>
 #include <unordered_map>
 
+#include "data/uSolutionText.h"
+
 TSolutionModel::TSolutionModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TSolutionModel::SetResult(std::shared_ptr<const TSearchResult> Result, double StdFeed,
@@ -30,7 +32,9 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const {
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     ++FCellsFormatted;
-    return QString::fromStdString(CellText(index.row(), static_cast<TSolutionColumn>(index.column())));
+    // The user's words for the tooth columns; the export keeps the core's English cells (RowTexts).
+    return SolutionDisplayCell(Solution(index.row()), index.row() + 1, static_cast<TSolutionColumn>(index.column()),
+                               FStdFeed, QString::fromStdString(FDecimalSeparator));
 }
 
 QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {

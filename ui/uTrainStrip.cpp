@@ -4,7 +4,6 @@
 #include <QScrollArea>
 
 #include "data/uGlobals.h"
-#include "data/uNumbers.h"
 #include "render/uTrainDiagram.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uTrainDiagramWidget.h"
@@ -44,7 +43,7 @@ void TTrainStrip::Refresh() {
         ShowPicture();
         return;
     }
-    FDiagram->SetTrain(CheckTrain(*train, WorkingParams, LocaleDecimalSeparator().toStdString()), WorkingParams);
+    FDiagram->SetTrain(CheckTrain(*train, WorkingParams), WorkingParams);
     ShowTrain();
 }
 

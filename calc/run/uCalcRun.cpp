@@ -249,13 +249,6 @@ int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions) {
     return Shown < 0 ? 0 : Shown;
 }
 
-std::string DoneStatusText(int32_t SolutionCount, int32_t MaxSolutions) {
-    if (MaxSolutions < SolutionCount)
-        return "Done: Only the first " + std::to_string(MaxSolutions) +
-               " will be displayed.  Use range settings and filtering to reduce range of TPI/feed";
-    return "Done: " + std::to_string(SolutionCount) + " solutions found";
-}
-
 const TSolutionRow& SolutionTitles() {
     static const TSolutionRow Titles = [] {
         TSolutionRow Row;
@@ -269,10 +262,9 @@ const TSolutionRow& SolutionTitles() {
 namespace {
 
 // A tooth column's text: the teeth, with the part the gear plays in the train's setup ("idler 30", "spacer 25"), or
-// "N/A" where the setup has no gear.
+// "N/A" where the setup has no gear. The CSV's cell, the same in every language.
 std::string ToothText(int32_t Setup, size_t Slot, int32_t Teeth) {
-    const int Row = SetupIndex(Setup);
-    switch (Row < 0 ? gpGear : SetupTable[static_cast<size_t>(Row)].Places[Slot]) {
+    switch (GearPlaceOf(Setup, Slot)) {
     case gpNone:
         return "N/A";
     case gpIdler:

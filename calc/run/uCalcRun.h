@@ -1,6 +1,6 @@
 #pragma once
 // The steps of a calculation run, each on its own: the bounds, the setups in turn, the filter, the sort, the display
-// cap, the status and the row texts. RunSearch (calc/run/uSearchRun.h) puts them together into one run.
+// cap and the row texts. RunSearch (calc/run/uSearchRun.h) puts them together into one run.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -46,14 +46,15 @@ double FilterScore(const TCalcParams& Solution);
 // given, is looked at often; once it is set the filter returns false at once and the list is left as it was.
 bool FilterSolutions(TACalcParams& Solutions, int32_t& SolutionCount, const std::atomic<bool>* Cancel = nullptr);
 
-// How many rows are shown and the final "Done: " status text.
+// How many rows are shown.
 int32_t ShownCount(int32_t SolutionCount, int32_t MaxSolutions);
-std::string DoneStatusText(int32_t SolutionCount, int32_t MaxSolutions);
 
 // The grid's title row; the third title ends in the inch sign.
 const TSolutionRow& SolutionTitles();
 
-// The 13 texts of one results row. DecimalSeparator is the user's locale decimal separator (UTF-8).
+// The 13 texts of one results row, as the CSV export writes them in every language (the grid shows the words of
+// the tooth columns in the user's: data/uSolutionText.h). DecimalSeparator is the user's locale decimal separator
+// (UTF-8).
 TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
                                const std::string& DecimalSeparator);
 // One text of that row.

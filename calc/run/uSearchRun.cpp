@@ -16,12 +16,12 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
                         const TStatusObserver& OnStatus, const TRunLimits& Limits,
                         const std::atomic<bool>* CancelFilter) {
     TSearchResult Result;
-    const auto SetStatus = [&](const std::string& Text) {
-        Result.StatusTexts.push_back(Text);
+    const auto SetStatus = [&](const TRunStatus& Status) {
+        Result.Statuses.push_back(Status);
         if (OnStatus)
-            OnStatus(Text);
+            OnStatus(Status);
     };
-    SetStatus(StatusCalculating);
+    SetStatus({.Phase = TRunPhase::Calculating});
 
     const int32_t MaxShown = std::min(Machine.MAX_SOLUTIONS, Limits.Rows);
     TSolutionStore Store(Limits.Solutions, MaxShown, Filter);
@@ -76,29 +76,23 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
         Result.Solutions = std::move(Store.Held());
         Result.SolutionCount = static_cast<int32_t>(std::min<int64_t>(Result.TrainsFound, INT32_MAX));
         if (Filter && Result.SolutionCount > 0) {
-            SetStatus(StatusFiltering);
+            SetStatus({.Phase = TRunPhase::Filtering});
             Result.FilterCancelled = !FilterSolutions(Result.Solutions, Result.SolutionCount, CancelFilter);
         }
     } else {
         // Too many to hold: the filter's train of each feed was kept as they came.
-        SetStatus(StatusFiltering);
+        SetStatus({.Phase = TRunPhase::Filtering});
         Result.Solutions = Store.FilteredFeeds();
         Result.SolutionCount = static_cast<int32_t>(Result.Solutions.size());
     }
     Result.Shown = ShownCount(Result.SolutionCount, MaxShown);
-    std::string Done = LimitedDoneText(Result.SolutionCount, Machine.MAX_SOLUTIONS, Result.LimitReached, Limits);
-    if (Result.FilterCancelled)
-        Done += FilterCancelledNote;
-    SetStatus(Done);
+    SetStatus({.Phase = TRunPhase::Done,
+               .SolutionCount = Result.SolutionCount,
+               .MaxShown = MaxShown,
+               .LimitReached = Result.LimitReached,
+               .FeedLimit = Limits.Feeds,
+               .FilterCancelled = Result.FilterCancelled});
     return Result;
-}
-
-std::string LimitedDoneText(int32_t SolutionCount, int32_t MaxSolutions, bool LimitReached, const TRunLimits& Limits) {
-    std::string Text = DoneStatusText(SolutionCount, std::min(MaxSolutions, Limits.Rows));
-    if (LimitReached)
-        Text += " (the search stopped at " + std::to_string(Limits.Feeds) +
-                " distinct feeds, the most one filtered search keeps; narrow the range)";
-    return Text;
 }
 
 std::vector<TSolutionRow> ResultRows(const TSearchResult& Result, double StdFeed, const std::string& DecimalSeparator) {

@@ -35,3 +35,8 @@ std::string SetupNumberList(const std::string& LastSeparator) {
     }
     return Text;
 }
+
+TGearPlace GearPlaceOf(int32_t Setup, size_t Slot) {
+    const int Row = SetupIndex(Setup);
+    return Row < 0 ? gpGear : SetupTable[static_cast<size_t>(Row)].Places[Slot];
+}

@@ -66,6 +66,9 @@ bool AnySetup(const TSetupSelection& Chosen);
 // The row of the setup with this number, or -1 when there is none.
 int SetupIndex(int32_t Number);
 
+// What a train's tooth field Slot holds in the train's setup; gpGear for a setup out of the table.
+TGearPlace GearPlaceOf(int32_t Setup, size_t Slot);
+
 // The numbers of the chosen setups, e.g. "1, 3"; empty when none is chosen.
 std::string ChosenSetupsText(const TSetupSelection& Chosen);
 

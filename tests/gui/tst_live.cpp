@@ -12,6 +12,7 @@
 #include <QSemaphore>
 
 #include "MainWindowTestBase.h"
+#include "data/uRunStatusText.h"
 #include "ui/fCalc.h"
 #include "ui/uInputMarks.h"
 #include "ui/uLiveRun.h"
@@ -311,7 +312,7 @@ private slots:
         QVERIFY(!run || !run->isVisible());
         QCOMPARE(w->Live()->Answers(), before + 1);
         QVERIFY(w->LastResult().Cancelled);
-        QCOMPARE(w->StatusText(), QString::fromStdString(w->LastResult().DoneText()));
+        QCOMPARE(w->StatusText(), RunDoneText(w->LastResult()));
         QVERIFY(!QApplication::overrideCursor());
         w->Live()->OnRun = nullptr;
     }

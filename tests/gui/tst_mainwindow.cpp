@@ -27,6 +27,7 @@
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
+#include "data/uRunStatusText.h"
 #include "render/uTrainDiagram.h"
 #include "ui/fCalc.h"
 #include "ui/fCheckTrain.h"
@@ -416,9 +417,10 @@ private slots:
         QVERIFY(result.SolutionCount > 0);
         QVERIFY(result.SolutionCount <= WorkingParams.MAX_SOLUTIONS);
         QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(result.SolutionCount));
-        QCOMPARE(result.StatusTexts,
-                 (std::vector<std::string>{"Calculating...",
-                                           "Done: " + std::to_string(result.SolutionCount) + " solutions found"}));
+        QCOMPARE(result.Statuses.size(), size_t{2});
+        QCOMPARE(RunStatusText(result.Statuses.at(0)), QStringLiteral("Calculating..."));
+        QCOMPARE(RunStatusText(result.Statuses.at(1)),
+                 QStringLiteral("Done: %1 solutions found").arg(result.SolutionCount));
         QCOMPARE(w->StringGrid1->rowCount(), result.SolutionCount);
         QVERIFY(w->actFileExport->isEnabled());
 
@@ -455,7 +457,7 @@ private slots:
         QCOMPARE(w->StringGrid1->rowCount(), 0);
         QVERIFY(!w->actFileExport->isEnabled());
         // The filter has nothing to do on an empty list, so it says nothing.
-        QCOMPARE(w->LastResult().StatusTexts.size(), size_t{2});
+        QCOMPARE(w->LastResult().Statuses.size(), size_t{2});
 
         TypeAndLeave(w->edtLow, QStringLiteral("8"));
         TypeAndLeave(w->edtHigh, QStringLiteral("120"));
@@ -474,7 +476,7 @@ private slots:
         w->actCalculateOnhand->trigger();
         const TSearchResult& result = w->LastResult();
         QVERIFY(result.SolutionCount > 1);
-        QCOMPARE(result.StatusTexts.at(1), std::string("Filtering: please wait..."));
+        QCOMPARE(RunStatusText(result.Statuses.at(1)), QStringLiteral("Filtering: please wait..."));
         QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(result.SolutionCount));
         // Ascending feed, no feed twice; the grid shows them in that order.
         for (int i = 1; i < result.SolutionCount; ++i)
@@ -548,7 +550,7 @@ private slots:
         const TSearchResult& result = w->LastResult();
         QVERIFY(result.Cancelled);
         QVERIFY(result.Stopped);
-        QCOMPARE(w->StatusText(), QString::fromStdString(result.DoneText()));
+        QCOMPARE(w->StatusText(), RunDoneText(result));
         QCOMPARE(w->StringGrid1->rowCount(), result.Shown);
         QVERIFY2(w->labPartial->isVisible() && w->labPartial->text().startsWith(QStringLiteral(
                                                    "Partial answer: the search was cancelled in Setup 1")),
@@ -571,8 +573,8 @@ private slots:
         };
         w->actCalculateOnhand->trigger();
         QCOMPARE(shownWhileOpen,
-                 (QStringList{QString::fromLatin1(StatusCalculating), QString::fromLatin1(StatusFiltering)}));
-        QCOMPARE(w->StatusText(), QString::fromStdString(w->LastResult().DoneText()));
+                 (QStringList{QStringLiteral("Calculating..."), QStringLiteral("Filtering: please wait...")}));
+        QCOMPARE(w->StatusText(), RunDoneText(w->LastResult()));
         QVERIFY(w->StatusText().startsWith(QStringLiteral("Done: ")));
     }
 

@@ -11,6 +11,7 @@
 
 #include "calc/run/uSearchRun.h"
 #include "data/uGlobals.h"
+#include "data/uRunStatusText.h"
 #include "ui/fCalc.h"
 #include "ui/fKR9.h"
 
@@ -61,8 +62,8 @@ private:
             if (Phase == TPhase::Search)
                 Calc->OnSearchProgress = HoldAndCancel;
             else
-                Calc->OnRunStatus = [HoldAndCancel](const std::string& Text) {
-                    if (Text == StatusFiltering)
+                Calc->OnRunStatus = [HoldAndCancel](const TRunStatus& Status) {
+                    if (Status.Phase == TRunPhase::Filtering)
                         HoldAndCancel();
                 };
         };
@@ -93,8 +94,9 @@ private slots:
         QVERIFY(Result.Stopped);
         QVERIFY(!Result.FilterCancelled);
         QVERIFY(Result.SolutionCount < 500'000);
-        QCOMPARE(w->StatusText(), QString::fromStdString(Result.DoneText()));
-        QVERIFY(Result.DoneText().find(FilterCancelledNote) == std::string::npos);
+        QCOMPARE(w->StatusText(), RunDoneText(Result));
+        QVERIFY(!Result.DoneStatus()->FilterCancelled);
+        QVERIFY(!RunDoneText(Result).contains(QStringLiteral("filtering cancelled")));
     }
 
     void cancelAsTheFilterStarts() {
@@ -107,8 +109,10 @@ private slots:
         QVERIFY(!Result.Cancelled);
         QVERIFY(Result.FilterCancelled);
         QVERIFY(Result.SolutionCount > 0);
-        QVERIFY(Result.DoneText().find(FilterCancelledNote) != std::string::npos);
-        QCOMPARE(w->StatusText(), QString::fromStdString(Result.DoneText()));
+        QVERIFY(Result.DoneStatus()->FilterCancelled);
+        QVERIFY(
+            RunDoneText(Result).endsWith(QStringLiteral(" (filtering cancelled: the trains are shown unfiltered)")));
+        QCOMPARE(w->StatusText(), RunDoneText(Result));
     }
 };
 

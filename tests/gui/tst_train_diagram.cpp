@@ -16,6 +16,7 @@
 
 #include "calc/run/uCalcRun.h"
 #include "data/uGlobals.h"
+#include "data/uTrainReportText.h"
 #include "render/uTrainDiagram.h"
 #include "ui/fCheckTrain.h"
 #include "ui/uPrompter.h"
@@ -140,7 +141,8 @@ private slots:
         TWorkingParams machine = DefaultWorkingParams();
         const TTrainCheck failing = CheckTrain(setup, train, machine);
         QVERIFY(!failing.Fits);
-        QCOMPARE(failing.FirstFailure, test.toStdString());
+        QVERIFY(failing.FirstFailure);
+        QCOMPARE(TrainTestName(*failing.FirstFailure), test);
         machine.CLEARANCE_G = -10;
         const TTrainCheck passing = CheckTrain(setup, train, machine);
         QVERIFY(passing.Fits);
@@ -212,7 +214,7 @@ private slots:
                 QVERIFY2(notes.Fits, qPrintable(what));
                 QVERIFY2(notes.PixelSize >= 9, qPrintable(what));
                 for (const TTrainClearance& gap : check.Clearances)
-                    QVERIFY2(!notes.Lines.filter(QString::fromStdString(gap.Text)).isEmpty(), qPrintable(what));
+                    QVERIFY2(!notes.Lines.filter(TrainClearanceText(check, gap)).isEmpty(), qPrintable(what));
             }
             QVERIFY(!TrainNotesIn(QRectF(0, 0, 600, 60), check, machine).Fits);
 
@@ -288,7 +290,7 @@ private slots:
         grid->selectRow(1);
         WorkingParams.ARMA_MAX = 40;
         strip->Refresh();
-        QCOMPARE(QString::fromStdString(strip->Diagram()->Check().FirstFailure), QStringLiteral("horizontal arm"));
+        QCOMPARE(strip->Diagram()->Check().FirstFailure, std::optional(TTrainTestId::HorizontalArm));
 
         // A new run empties the grid, and the picture comes back.
         grid->ShowSolutions(nullptr, 3.175, ".");
@@ -346,7 +348,7 @@ private slots:
         QVERIFY2(report.contains(reportLine), qPrintable(report.join(u'\n')));
         QCOMPARE(report.last(), QStringLiteral("Verdict: ") + verdict);
         // The drawing shows the same check.
-        QCOMPARE(TrainVerdict(dialog.imgTrain->Check()), verdict.toStdString());
+        QCOMPARE(TrainVerdictText(dialog.imgTrain->Check()), verdict);
         QVERIFY(InkedPixels(Paint(dialog.LastCheck(), WorkingParams, QSize(1100, 237))) > 50);
     }
 
@@ -384,7 +386,7 @@ private slots:
         const QString report = dialog.memReport->toPlainText();
         QVERIFY(check.Clearances.size() >= 4);
         for (const TTrainClearance& gap : check.Clearances) {
-            const QString text = QString::fromStdString(gap.Text);
+            const QString text = TrainClearanceText(check, gap);
             QVERIFY2(!notes.Lines.filter(text).isEmpty() && report.contains(text), qPrintable(text));
         }
     }

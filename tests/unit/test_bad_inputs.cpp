@@ -28,6 +28,7 @@
 #include "data/uInputFile.h"
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
+#include "data/uRunStatusText.h"
 #include "test_cli_env.h"
 
 namespace {
@@ -477,7 +478,7 @@ TEST(BadMachineSearch, AbsurdValuesFinishWithoutFaults) {
         TGearset set = inventory.Set(gskAll, machine.DP);
         const TSearchResult result = RunSearch(set, WideBand(), machine, true);
         EXPECT_EQ(result.Error, "");
-        EXPECT_EQ(result.DoneText().rfind("Done: ", 0), 0u) << result.DoneText();
+        EXPECT_EQ(RunDoneText(result).toStdString().rfind("Done: ", 0), 0u) << RunDoneText(result).toStdString();
         for (int32_t i = 0; i < result.SolutionCount; ++i) {
             const TCalcParams& s = result.Solutions[static_cast<size_t>(i)];
             ASSERT_TRUE(std::isfinite(s.Feed) && std::isfinite(s.Twist)) << i;
@@ -549,7 +550,7 @@ TEST(SearchMemoryBound, ARunPastWhatItHoldsWholeGivesTheSameRowsAndCount) {
         EXPECT_EQ(bounded.Shown, whole.Shown);
         EXPECT_LE(bounded.Solutions.size(), filter ? size_t(whole.SolutionCount) : size_t(60));
         EXPECT_EQ(RowTexts(bounded, machine), RowTexts(whole, machine));
-        EXPECT_EQ(bounded.StatusTexts, whole.StatusTexts);
+        EXPECT_EQ(bounded.Statuses, whole.Statuses);
     }
 }
 
@@ -572,9 +573,10 @@ TEST(SearchMemoryBound, AFilteredRunWithTooManyFeedsStopsWithAClearText) {
     EXPECT_FALSE(result.Cancelled);
     EXPECT_GT(result.SolutionCount, 150);
     EXPECT_EQ(result.Shown, 50);
-    EXPECT_EQ(result.DoneText(), "Done: Only the first 50 will be displayed.  Use range settings and filtering to "
-                                 "reduce range of TPI/feed (the search stopped at 150 distinct feeds, the most one "
-                                 "filtered search keeps; narrow the range)");
+    EXPECT_EQ(RunDoneText(result).toStdString(),
+              "Done: Only the first 50 will be displayed.  Use range settings and filtering to "
+              "reduce range of TPI/feed (the search stopped at 150 distinct feeds, the most one "
+              "filtered search keeps; narrow the range)");
 }
 
 TEST(SearchMemoryBound, MaxCalcsBelowTheLimitStopsAsBeforeWithoutTheNote) {
@@ -589,7 +591,7 @@ TEST(SearchMemoryBound, MaxCalcsBelowTheLimitStopsAsBeforeWithoutTheNote) {
     EXPECT_TRUE(result.Stopped);
     EXPECT_TRUE(result.StoppedAtMaxCalcs);
     EXPECT_FALSE(result.LimitReached);
-    EXPECT_EQ(result.DoneText(), "Done: " + std::to_string(result.SolutionCount) + " solutions found");
+    EXPECT_EQ(RunDoneText(result).toStdString(), "Done: " + std::to_string(result.SolutionCount) + " solutions found");
 }
 
 // --- The settings file -------------------------------------------------------------------------------------------

@@ -20,8 +20,27 @@
 #include "calc/run/uCalcRun.h"
 #include "calc/run/uSearchRun.h"
 #include "calc/text/uFormat.h"
+#include "data/uRunStatusText.h"
 
 namespace {
+
+const std::string StatusCalculating = "Calculating...";
+const std::string StatusFiltering = "Filtering: please wait...";
+const std::string FilterCancelledNote = " (filtering cancelled: the trains are shown unfiltered)";
+
+// The run's statuses as the status bar shows them in English.
+std::vector<std::string> StatusTexts(const TSearchResult& Result) {
+    std::vector<std::string> Texts;
+    for (const TRunStatus& Status : Result.Statuses)
+        Texts.push_back(RunStatusText(Status).toStdString());
+    return Texts;
+}
+std::string DoneText(const TSearchResult& Result) {
+    return RunDoneText(Result).toStdString();
+}
+std::string DoneStatusText(int32_t Count, int32_t Max) {
+    return RunStatusText({.Phase = TRunPhase::Done, .SolutionCount = Count, .MaxShown = Max}).toStdString();
+}
 
 TCalcParams Train(int32_t Tag, int32_t Setup, double Feed, double Twist = 0) {
     TCalcParams s;
@@ -98,7 +117,7 @@ TEST(DisplayCap, ShownCountAndDoneText) {
 
 TEST(DisplayCap, EmptyResultHasOnlyTheTitleRow) {
     const TSearchResult Never;
-    EXPECT_EQ(Never.DoneText(), "");
+    EXPECT_EQ(DoneText(Never), "");
     EXPECT_EQ(ResultRows(Never, 3.175, ".").size(), 1u);
 }
 
@@ -498,9 +517,10 @@ TEST(RunSearch, StatusTextsInOrder) {
     for (const auto& c : Cases) {
         TTestGearset Gears(kStdTeeth);
         std::vector<std::string> Heard;
-        const TSearchResult Result = RunSearch(Gears.Set, c.Config, Machine, c.Filter, nullptr, {},
-                                               [&](const std::string& Text) { Heard.push_back(Text); });
-        EXPECT_EQ(Result.StatusTexts, c.Texts) << c.Name;
+        const TSearchResult Result =
+            RunSearch(Gears.Set, c.Config, Machine, c.Filter, nullptr, {},
+                      [&](const TRunStatus& Status) { Heard.push_back(RunStatusText(Status).toStdString()); });
+        EXPECT_EQ(StatusTexts(Result), c.Texts) << c.Name;
         EXPECT_EQ(Heard, c.Texts) << c.Name;
         EXPECT_EQ(Result.Shown, Result.SolutionCount) << c.Name;
         EXPECT_FALSE(Result.Stopped) << c.Name;
@@ -520,7 +540,7 @@ TEST(RunSearch, ACancelBeforeTheSearchSearchesNothing) {
     // Every setup is called and returns before its first pair: no pair is started once the cancel is seen.
     EXPECT_TRUE(Positions.empty());
     EXPECT_EQ(Result.SolutionCount, 0);
-    EXPECT_EQ(Result.DoneText(), "Done: 0 solutions found");
+    EXPECT_EQ(DoneText(Result), "Done: 0 solutions found");
     EXPECT_EQ(Gears.Counts(), std::vector<int32_t>(kStdTeeth.size(), 1));
 }
 
@@ -567,11 +587,11 @@ TEST(RunSearch, ACancelledFilterLeavesTheTrainsUnfilteredAndSaysSo) {
     ASSERT_EQ(Result.SolutionCount, Unfiltered.SolutionCount);
     for (int32_t i = 0; i < Result.SolutionCount; ++i)
         EXPECT_EQ(Result.Solutions[static_cast<size_t>(i)].Feed, Unfiltered.Solutions[static_cast<size_t>(i)].Feed);
-    EXPECT_EQ(Result.StatusTexts,
+    EXPECT_EQ(StatusTexts(Result),
               (std::vector<std::string>{StatusCalculating, StatusFiltering,
                                         "Done: Only the first 1000 will be displayed.  Use range settings and "
                                         "filtering to reduce range of TPI/feed" +
-                                            std::string(FilterCancelledNote)}));
+                                            FilterCancelledNote}));
 }
 
 TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {
@@ -592,8 +612,8 @@ TEST(RunSearch, MaxCalcsStopsAtTheFirstCallPastTheLimit) {
     EXPECT_GT(Counts[FirstStop], 40);
     EXPECT_GE(Result.SolutionCount, Counts.back());
     EXPECT_EQ(Result.Shown, 30);
-    EXPECT_EQ(Result.DoneText(), "Done: Only the first 30 will be displayed.  Use range settings and filtering to "
-                                 "reduce range of TPI/feed");
+    EXPECT_EQ(DoneText(Result), "Done: Only the first 30 will be displayed.  Use range settings and filtering to "
+                                "reduce range of TPI/feed");
     EXPECT_EQ(ResultRows(Result, Machine.STD_FEED, ".").size(), 31u);
 }
 

@@ -6,12 +6,14 @@
 #include <iomanip>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "TestGearset.h"
+#include "TrainOutcome.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
@@ -463,7 +465,7 @@ TEST_P(CalcSetups, Setup3DriverMustClearTheLeadscrewGearAndB) {
         EXPECT_EQ(shipped.Positions, all.Positions);
         for (const TCalcParams& x : shipped.Solutions) {
             const TTrainCheck check = CheckTrain(x, def);
-            EXPECT_TRUE(check.Fits) << TrainVerdict(check);
+            EXPECT_TRUE(check.Fits) << TrainOutcome(check);
         }
         // Strictly more than CLEARANCE_G: the gap's own value fails, one double below it passes, a NaN fails.
         for (const auto& [limit, found] :
@@ -488,29 +490,29 @@ TEST_P(CalcSetups, ClearancesExactlyOnTheirLimitsFail) {
         return (static_cast<long double>(y) - PR(f)) - PR(l);
     };
     struct Case {
-        const char* test; // the check's name for it
+        TTrainTestId test; // the check's test
         Train train;
         double TWorkingParams::*field;
         long double gap;
     };
     const Case cases[] = {
-        {"clearance to leadscrew gear", Train(30, 70, 25, 0, 0, 20, 1), &TWorkingParams::CLEARANCE_G,
+        {TTrainTestId::LeadscrewGearClearance, Train(30, 70, 25, 0, 0, 20, 1), &TWorkingParams::CLEARANCE_G,
          (static_cast<long double>(def.DRIVER_TO_LEADSCREW) - PR(30)) - PR(20)},
-        {"clearance to horizontal-arm stud", Train(70, 20, 19, 25, 0, 40, 2), &TWorkingParams::CLEARANCE,
+        {TTrainTestId::HorizontalStudClearance, Train(70, 20, 19, 25, 0, 40, 2), &TWorkingParams::CLEARANCE,
          Sum(PR(25), PR(19)) - PR(20)},
-        {"clearance to leadscrew gear", Train(35, 30, 25, 45, 0, 20, 2), &TWorkingParams::CLEARANCE_G,
+        {TTrainTestId::LeadscrewGearClearance, Train(35, 30, 25, 45, 0, 20, 2), &TWorkingParams::CLEARANCE_G,
          leadGap(45, 45, 25, 30, 20)},
-        {"clearance to leadscrew axis", Train(40, 25, 20, 50, 35, 45, 3), &TWorkingParams::CLEARANCE,
+        {TTrainTestId::LeadscrewAxisClearance, Train(40, 25, 20, 50, 35, 45, 3), &TWorkingParams::CLEARANCE,
          static_cast<double>(Sum(PR(35), PR(45))) - static_cast<long double>(PR(50))},
-        {"clearance to horizontal-arm driver", Train(20, 42, 40, 38, 35, 30, 3), &TWorkingParams::CLEARANCE_G,
+        {TTrainTestId::HorizontalDriverClearance, Train(20, 42, 40, 38, 35, 30, 3), &TWorkingParams::CLEARANCE_G,
          (Sum(PR(38), PR(40)) - PR(42)) - PR(35)},
-        {"clearance to leadscrew gear", Train(40, 32, 30, 25, 20, 75, 3), &TWorkingParams::CLEARANCE_G,
+        {TTrainTestId::LeadscrewGearClearance, Train(40, 32, 30, 25, 20, 75, 3), &TWorkingParams::CLEARANCE_G,
          leadGap(20, 25, 30, 32, 75)},
     };
     EXPECT_EQ(cases[1].gap, def.CLEARANCE);
     for (const Case& c : cases) {
         const auto [driver, driven1, driver1, driven2, driver2, lead, setup] = c.train;
-        SCOPED_TRACE(::testing::Message() << "Setup " << setup << ", " << c.test);
+        SCOPED_TRACE(::testing::Message() << "Setup " << setup << ", test " << static_cast<int>(c.test));
         const double gap = static_cast<double>(c.gap);
         ASSERT_EQ(static_cast<long double>(gap), c.gap) << "a clearance can equal only a gap that is a double";
         const TTrainTeeth teeth = {driver, driven1, driver1, driven2, driver2, lead};
@@ -526,7 +528,7 @@ TEST_P(CalcSetups, ClearancesExactlyOnTheirLimitsFail) {
             EXPECT_EQ(Find(RunSetup(SetupByNumber(setup), s.Set, m).Solutions, c.train) != nullptr, fits);
             const TTrainCheck check = CheckTrain(setup, teeth, m);
             EXPECT_EQ(check.Fits, fits);
-            EXPECT_EQ(check.FirstFailure, fits ? "" : c.test);
+            EXPECT_EQ(check.FirstFailure, fits ? std::nullopt : std::optional(c.test));
         }
     }
 }

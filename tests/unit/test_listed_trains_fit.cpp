@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestGearset.h"
+#include "TrainOutcome.h"
 #include "calc/chart/uChart.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uPairRunner.h"
@@ -76,13 +77,13 @@ constexpr double kClose = 2.0;
 void ExpectBuildable(const TCalcParams& Train, const TWorkingParams& Machine, const std::string& Where,
                      int32_t& DriverClose) {
     const TTrainCheck c = CheckTrain(Train, Machine);
-    const std::string What = Where + ", " + TrainText(Train) + ": " + TrainVerdict(c);
-    ASSERT_EQ(TrainVerdict(c), "fits") << What;
+    const std::string What = Where + ", " + TrainText(Train) + ": " + TrainOutcome(c);
+    ASSERT_EQ(TrainOutcome(c), "fits") << What;
     ASSERT_EQ(c.Feed, Train.Feed) << What;
     ASSERT_EQ(c.Twist, Train.Twist) << What;
     bool Close = false;
     for (const TTrainClearance& gap : c.Clearances) {
-        ASSERT_TRUE(gap.Passed) << What << ": " << gap.Text;
+        ASSERT_TRUE(gap.Passed) << What << ": " << GapName(gap);
         Close = Close || (c.Gears[static_cast<size_t>(gap.GearA)].Slot == tsDriver && Train.Setup == 3 &&
                           gap.Value - gap.Limit < kClose);
     }
@@ -178,7 +179,7 @@ TEST(ListedTrainsFit, ShippedGearsWithA127) {
     for (int32_t i = 0; i < RefCount; ++i) {
         const TCalcParams& s = Ref[static_cast<size_t>(i)];
         ASSERT_EQ(TrainText(Fast[static_cast<size_t>(i)]), TrainText(s));
-        ASSERT_EQ(TrainVerdict(CheckTrain(s, Machine)), "fits") << TrainText(s);
+        ASSERT_EQ(TrainOutcome(CheckTrain(s, Machine)), "fits") << TrainText(s);
         With127 += s.Setup == 1 && s.Leadscrew == 127 ? 1 : 0;
     }
     EXPECT_GT(With127, 0) << "a small enough driver still drives the 127 in Setup 1";
@@ -197,7 +198,7 @@ TEST(ListedTrainsFit, ShippedGearsWithA127) {
     for (const TChartRow& Row : r.Rows) {
         for (const TChartTrain* t : {&Row.Best, &Row.Buy})
             if (t->Found) {
-                EXPECT_EQ(TrainVerdict(CheckTrain(t->Train, Machine)), "fits") << TrainText(t->Train);
+                EXPECT_EQ(TrainOutcome(CheckTrain(t->Train, Machine)), "fits") << TrainText(t->Train);
             }
         if (Row.Best.Found && Row.Best.Train.Feed >= Config.LowFeed) {
             EXPECT_TRUE(Listed(Row.Best.Train)) << "the search lists the chart's " << TrainText(Row.Best.Train);

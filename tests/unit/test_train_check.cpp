@@ -21,8 +21,35 @@
 #include "calc/reference/uCalcRef1.h"
 #include "calc/reference/uCalcRef2.h"
 #include "calc/reference/uCalcRef3.h"
+#include "data/uTrainReportText.h"
 
 namespace {
+
+// The check's words, as the report gives them in English.
+std::string Verdict(const TTrainCheck& c) {
+    return TrainVerdictText(c).toStdString();
+}
+std::string ErrorText(const TTrainCheck& c) {
+    return TrainCheckErrorText(c).toStdString();
+}
+std::string Name(const TTrainTest& t) {
+    return TrainTestName(t.Id).toStdString();
+}
+std::string Detail(const TTrainCheck& c, const TTrainTest& t) {
+    return TrainTestDetail(c, t, QStringLiteral(".")).toStdString();
+}
+std::string GapText(const TTrainCheck& c, const TTrainClearance& gap) {
+    return TrainClearanceText(c, gap).toStdString();
+}
+std::string Role(TGearRole role) {
+    return TrainRoleText(role).toStdString();
+}
+std::vector<std::string> ReportLines(const TTrainCheck& c, const TWorkingParams& machine, const char* sep) {
+    std::vector<std::string> lines;
+    for (const QString& line : TrainReportLines(c, machine, QString::fromLatin1(sep)))
+        lines.push_back(line.toStdString());
+    return lines;
+}
 
 // A gear set with one entry per distinct tooth count, as many copies as the count is given.
 TTestGearset GroupedSet(const std::vector<int32_t>& teeth, double dp = 20.0) {
@@ -91,7 +118,7 @@ void ExpectMeshes(const TTrainCheck& c) {
 
 double ClearanceValue(const TTrainCheck& c, const std::string& text) {
     for (const TTrainClearance& gap : c.Clearances)
-        if (gap.Text == text)
+        if (GapText(c, gap) == text)
             return gap.Value;
     ADD_FAILURE() << "no clearance " << text;
     return std::numeric_limits<double>::quiet_NaN();
@@ -135,8 +162,8 @@ TEST(TrainCheck, WorkedExamplesLieWhereTheSearchPutThem) {
     for (const Case& k : cases) {
         SCOPED_TRACE("Setup " + std::to_string(k.setup));
         const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
-        ASSERT_TRUE(c.Valid) << c.Error;
-        EXPECT_TRUE(c.Fits) << TrainVerdict(c);
+        ASSERT_TRUE(c.Valid) << ErrorText(c);
+        EXPECT_TRUE(c.Fits) << Verdict(c);
         EXPECT_TRUE(c.TwistFound);
         EXPECT_NEAR(c.S1, k.s1, 5e-5);
         EXPECT_NEAR(c.Rho, k.rho, 5e-5);
@@ -177,7 +204,7 @@ TEST(TrainCheck, EveryTrainTheSearchFindsFitsWithTheSameNumbers) {
             int checked = 0;
             for (const TCalcParams& s : found) {
                 const TTrainCheck c = CheckTrain(s, m);
-                ASSERT_TRUE(c.Fits) << "Setup " << setup << ": " << TrainVerdict(c);
+                ASSERT_TRUE(c.Fits) << "Setup " << setup << ": " << Verdict(c);
                 ASSERT_EQ(c.Twist, s.Twist);
                 ASSERT_EQ(c.Feed, s.Feed);
                 // Drawing every train is slow to assert on; a sample shows the layout follows the numbers.
@@ -238,13 +265,14 @@ TEST(TrainCheck, VerdictsAgreeWithTheSearch) {
     for (const Case& k : cases) {
         SCOPED_TRACE("Setup " + std::to_string(k.setup) + " expecting " + k.verdict);
         const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
-        ASSERT_TRUE(c.Valid) << c.Error;
-        EXPECT_EQ(TrainVerdict(c), k.verdict);
+        ASSERT_TRUE(c.Valid) << ErrorText(c);
+        EXPECT_EQ(Verdict(c), k.verdict);
         // A failing line says what was found against what is needed, never the rule alone as if it held.
         for (const TTrainTest& t : c.Tests)
             if (t.State == TTestState::Fail) {
-                EXPECT_TRUE(t.Detail.find("must") != std::string::npos || t.Detail.find("needed") != std::string::npos)
-                    << t.Name << ": " << t.Detail;
+                EXPECT_TRUE(Detail(c, t).find("must") != std::string::npos ||
+                            Detail(c, t).find("needed") != std::string::npos)
+                    << Name(t) << ": " << Detail(c, t);
             }
 
         std::vector<int32_t> gears;
@@ -286,7 +314,7 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
                      (setup >= 2 && s.Driven2 == 0) || (setup == 3 && s.Driver2 == 0)))
                     continue;
                 const TTrainCheck Check = CheckTrain(s, c.Machine);
-                ASSERT_TRUE(Check.Fits) << "Setup " << setup << ": " << TrainVerdict(Check);
+                ASSERT_TRUE(Check.Fits) << "Setup " << setup << ": " << Verdict(Check);
                 ASSERT_EQ(std::memcmp(&Check.Feed, &s.Feed, sizeof s.Feed), 0);
                 ASSERT_EQ(std::memcmp(&Check.Twist, &s.Twist, sizeof s.Twist), 0);
                 ++Listed;
@@ -305,7 +333,7 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
             const int setup = 1 + k % 3;
             TTrainTeeth Train = {Any(), Any(), Any(), setup >= 2 ? Any() : 0, setup == 3 ? Any() : 0, Any()};
             const TTrainCheck Check = CheckTrain(setup, Train, c.Machine);
-            ASSERT_TRUE(Check.Valid) << Check.Error;
+            ASSERT_TRUE(Check.Valid) << ErrorText(Check);
             if (std::isnan(Check.Feed))
                 continue;
             std::vector<int32_t> Gears;
@@ -319,7 +347,7 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
             bool Found = false;
             for (int32_t i = 0; i < Count; ++i)
                 Found = Found || TeethOf(List[static_cast<size_t>(i)]) == Train;
-            EXPECT_EQ(Found, Check.Fits) << "Setup " << setup << ": " << TrainVerdict(Check);
+            EXPECT_EQ(Found, Check.Fits) << "Setup " << setup << ": " << Verdict(Check);
             (Check.Fits ? Fitting : NotFitting) += 1;
         }
     }
@@ -368,8 +396,8 @@ TEST(TrainCheck, BadInputIsRefusedWithAReason) {
         machine.DP = k.dp;
         const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
         EXPECT_FALSE(c.Valid);
-        EXPECT_EQ(TrainVerdict(c), k.verdict);
-        EXPECT_EQ(TrainReportLines(c, machine, ".").back(), "Verdict: " + k.verdict);
+        EXPECT_EQ(Verdict(c), k.verdict);
+        EXPECT_EQ(ReportLines(c, machine, ".").back(), "Verdict: " + k.verdict);
     }
 }
 
@@ -385,15 +413,15 @@ TEST(TrainCheck, AMachineWithoutNumbersFailsEveryTestInsteadOfFitting) {
         const TTrainCheck c = CheckTrain(setup, teeth, machine);
         EXPECT_TRUE(c.Valid);
         EXPECT_FALSE(c.Fits);
-        EXPECT_FALSE(TrainReportLines(c, machine, ".").empty());
+        EXPECT_FALSE(ReportLines(c, machine, ".").empty());
     }
 }
 
 TEST(TrainCheck, ReportListsFeedTestsClearancesAndVerdict) {
     TWorkingParams machine = DefaultWorkingParams();
     machine.NAME = "Corvane KR9";
-    const TTrainCheck c = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine, ",");
-    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
+    const TTrainCheck c = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
+    const std::vector<std::string> lines = ReportLines(c, machine, ",");
     const auto has = [&lines](const std::string& line) {
         for (const std::string& l : lines)
             if (l == line)
@@ -411,7 +439,7 @@ TEST(TrainCheck, ReportListsFeedTestsClearancesAndVerdict) {
 
     // A failing train keeps going through every test, and the verdict names the first failure.
     const TTrainCheck bad = CheckTrain(3, {20, 20, 20, 25, 20, 70}, DefaultWorkingParams());
-    const std::vector<std::string> badLines = TrainReportLines(bad, DefaultWorkingParams(), ".");
+    const std::vector<std::string> badLines = ReportLines(bad, DefaultWorkingParams(), ".");
     EXPECT_EQ(badLines.back(), "Verdict: does not fit: raised-arm stud placing");
     int fails = 0;
     for (const TTrainTest& t : bad.Tests)
@@ -498,7 +526,7 @@ TEST(TrainCheck, TestLinesSayWhatWasFound) {
         const TTrainCheck c = CheckTrain(k.setup, k.teeth, machine);
         std::vector<std::string> lines;
         for (const TTrainTest& t : c.Tests)
-            lines.push_back((t.State == TTestState::Pass ? "PASS " : "FAIL ") + t.Name + ": " + t.Detail);
+            lines.push_back((t.State == TTestState::Pass ? "PASS " : "FAIL ") + Name(t) + ": " + Detail(c, t));
         EXPECT_NE(std::find(lines.begin(), lines.end(), k.line), lines.end()) << k.line << "\nnot among:\n"
                                                                               << ::testing::PrintToString(lines);
     }
@@ -507,16 +535,16 @@ TEST(TrainCheck, TestLinesSayWhatWasFound) {
 TEST(TrainCheck, Setup1DriverClearanceIsATestOfItsOwn) {
     TWorkingParams machine = DefaultWorkingParams();
     // In the search's order: after the raised arm, before the rotation pre-test and the spacer.
-    const TTrainCheck c = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine, ",");
+    const TTrainCheck c = CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine);
     std::vector<std::string> names;
     for (const TTrainTest& t : c.Tests)
-        names.push_back(t.Name);
+        names.push_back(Name(t));
     EXPECT_EQ(names, (std::vector<std::string>{"driver size", "raised arm", "clearance to leadscrew gear",
                                                "rotation pre-test", "spacer", "feed", "driver reach", "twist"}));
     EXPECT_FALSE(c.Fits);
     ASSERT_EQ(c.Clearances.size(), 1u);
     EXPECT_TRUE(c.Clearances[0].Tested);
-    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
+    const std::vector<std::string> lines = ReportLines(c, machine, ",");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  -2,7540 mm   driver 50 to leadscrew 127 (more than 3 needed)"),
               lines.end());
     EXPECT_EQ(lines.back(), "Verdict: does not fit: clearance to leadscrew gear");
@@ -525,29 +553,27 @@ TEST(TrainCheck, Setup1DriverClearanceIsATestOfItsOwn) {
     const long double gap =
         (static_cast<long double>(machine.DRIVER_TO_LEADSCREW) - c.Gears[0].PitchRadius) - c.Gears[3].PitchRadius;
     machine.CLEARANCE_G = static_cast<double>(gap) - 1.0;
-    EXPECT_EQ(TrainVerdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)), "fits");
+    EXPECT_EQ(Verdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)), "fits");
     machine.CLEARANCE_G = std::nextafter(static_cast<double>(gap), 1e300);
-    EXPECT_EQ(TrainVerdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)),
-              "does not fit: clearance to leadscrew gear");
+    EXPECT_EQ(Verdict(CheckTrain(1, {50, 25, 20, 0, 0, 127}, machine)), "does not fit: clearance to leadscrew gear");
     machine.CLEARANCE_G = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(TrainVerdict(CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine)),
-              "does not fit: clearance to leadscrew gear");
+    EXPECT_EQ(Verdict(CheckTrain(1, {25, 70, 30, 0, 0, 20}, machine)), "does not fit: clearance to leadscrew gear");
 }
 
 TEST(TrainCheck, Setup3DriverClearancesAreTestsOfTheirOwn) {
     TWorkingParams machine = DefaultWorkingParams();
     // In the search's order: after the twist.
-    const TTrainCheck c = CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine, ",");
+    const TTrainCheck c = CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine);
     std::vector<std::string> names;
     for (const TTrainTest& t : c.Tests)
-        names.push_back(t.Name);
+        names.push_back(Name(t));
     EXPECT_EQ(names, (std::vector<std::string>{"horizontal-arm pair", "horizontal arm", "clearance to leadscrew axis",
                                                "raised-arm stud placing", "raised arm", "raised-arm pair",
                                                "clearance to horizontal-arm driver", "clearance to leadscrew gear",
                                                "feed", "driver reach", "twist", "driver clearance to leadscrew gear",
                                                "driver clearance to horizontal-arm driver"}));
     EXPECT_FALSE(c.Fits);
-    const std::vector<std::string> lines = TrainReportLines(c, machine, ",");
+    const std::vector<std::string> lines = ReportLines(c, machine, ",");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "  2,8428 mm    driver 60 to driver 80 on the horizontal arm (more than 3 needed)"),
               lines.end())
@@ -566,9 +592,9 @@ TEST(TrainCheck, Setup3DriverClearancesAreTestsOfTheirOwn) {
 
     // Strictly more than CLEARANCE_G; a limit that is not a number fails both.
     machine.CLEARANCE_G = static_cast<double>(gap) - 0.001;
-    EXPECT_EQ(TrainVerdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)), "fits");
+    EXPECT_EQ(Verdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)), "fits");
     machine.CLEARANCE_G = std::nextafter(static_cast<double>(gap), 1e300);
-    EXPECT_EQ(TrainVerdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)),
+    EXPECT_EQ(Verdict(CheckTrain(3, {60, 25, 20, 90, 80, 35}, machine)),
               "does not fit: driver clearance to horizontal-arm driver");
     machine.CLEARANCE_G = std::numeric_limits<double>::quiet_NaN();
     const TTrainCheck nan = CheckTrain(3, {40, 25, 20, 50, 35, 45}, machine);
@@ -589,7 +615,7 @@ TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
     int covered = 0;
     for (const auto& [setup, teeth] : trains) {
         const TTrainCheck c = CheckTrain(setup, teeth, machine);
-        SCOPED_TRACE("Setup " + std::to_string(setup) + ": " + TrainVerdict(c));
+        SCOPED_TRACE("Setup " + std::to_string(setup) + ": " + Verdict(c));
         const auto has = [](const auto& list, int a, int b, const auto& ends) {
             for (const auto& x : list) {
                 const auto [p, q] = ends(x);
@@ -608,11 +634,11 @@ TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
                 const ptrdiff_t at = has(c.Clearances, a, b, [](const TTrainClearance& g) {
                     return std::pair<int, int>{g.GearA, g.GearB};
                 });
-                ASSERT_GE(at, 0) << RoleName(ga.Role) << " " << ga.Teeth << " and " << RoleName(gb.Role) << " "
-                                 << gb.Teeth << " have no clearance";
+                ASSERT_GE(at, 0) << Role(ga.Role) << " " << ga.Teeth << " and " << Role(gb.Role) << " " << gb.Teeth
+                                 << " have no clearance";
                 const TTrainClearance& gap = c.Clearances[static_cast<size_t>(at)];
-                EXPECT_EQ(gap.Limit, machine.CLEARANCE_G) << gap.Text;
-                EXPECT_EQ(gap.Passed, gap.Value > gap.Limit) << gap.Text;
+                EXPECT_EQ(gap.Limit, machine.CLEARANCE_G) << GapText(c, gap);
+                EXPECT_EQ(gap.Passed, gap.Value > gap.Limit) << GapText(c, gap);
                 ++covered;
             }
         for (const TTrainClearance& gap : c.Clearances)
@@ -621,19 +647,19 @@ TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
                 EXPECT_EQ(setup, 2);
                 EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearA)].Slot, tsDriver1);
                 EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearB)].Slot, tsLeadscrew);
-                EXPECT_EQ(gap.CoveredBy, "driven " + std::to_string(teeth[tsDriven1]));
+                EXPECT_EQ(TrainGearText(c, gap.CoveredBy).toStdString(), "driven " + std::to_string(teeth[tsDriven1]));
                 EXPECT_GE(gap.Value, ClearanceValue(c, "driven " + std::to_string(teeth[tsDriven1]) + " to leadscrew " +
                                                            std::to_string(teeth[tsLeadscrew])));
             }
         if (c.Fits) {
             for (const TTrainClearance& gap : c.Clearances)
-                EXPECT_TRUE(gap.Passed) << gap.Text;
+                EXPECT_TRUE(gap.Passed) << GapText(c, gap);
         }
     }
     EXPECT_GE(covered, 16);
 
-    const TTrainCheck two = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine, ",");
-    const std::vector<std::string> lines = TrainReportLines(two, machine, ",");
+    const TTrainCheck two = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
+    const std::vector<std::string> lines = ReportLines(two, machine, ",");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "  63,0441 mm   driver 25 on the raised arm to leadscrew 20 (more than 3 needed; follows from "
                         "driven 30's test)"),
