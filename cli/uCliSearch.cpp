@@ -11,6 +11,7 @@
 #include "data/uGlobals.h"
 #include "data/uNearestText.h"
 #include "data/uNumbers.h"
+#include "data/uPartialText.h"
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
 #include "data/uWizard.h"
@@ -79,8 +80,12 @@ public:
             [this](const std::string& text) { RunStatus(QString::fromStdString(text)); });
         FProgress.Clear();
         if (!FDone.isEmpty()) {
-            if (FResult->SolutionCount == 0 && FResult->Error.empty())
+            if (FNearest && FResult->SolutionCount == 0 && FResult->Error.empty())
                 ReportNearest(range.Unit);
+            // What the answer leaves out, each on a line of its own before the "Done: " text.
+            for (const QString& line : PartialAnswerLines(PartialAnswerOf(*FResult, FConfig, WorkingParams, FFilter),
+                                                          range.Unit, WorkingParams.STD_FEED))
+                ClosingStatus(line);
             Status(FDone);
             FDone.clear();
         }
@@ -137,13 +142,19 @@ public:
             WriteLine(FErr, note);
     }
 
+    // After a wizard that showed nothing: the nearest trains beside the band of its last search, as after a search.
+    void ReportNearestOfLastBand(TUnit unit) {
+        if (FResult && FResult->SolutionCount == 0 && !FResult->Cancelled && FResult->Error.empty())
+            ReportNearest(unit);
+    }
+
     bool Failed() const { return FResult && !FResult->Error.empty(); }
     const TSearchResult* LastResult() const { return FResult ? &*FResult : nullptr; }
 
 private:
     void RunStatus(const QString& text) {
-        if (FNearest && text.startsWith(QLatin1String("Done: ")))
-            FDone = text; // told once the nearest trains are known
+        if (text.startsWith(QLatin1String("Done: ")))
+            FDone = text; // told once the nearest trains and what the answer leaves out are known
         else
             Status(text);
     }
@@ -267,6 +278,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
         return last ? ClosestUnitValue(*last, value, unit, WorkingParams.STD_FEED) : std::nullopt;
     };
     callbacks.Distance = [&session](const QString& text) { session.ClosingStatus(text); };
+    callbacks.NotFound = [&session, unit] { session.ReportNearestOfLastBand(unit); };
     RunWizard(answer, unit, kind, callbacks);
     session.WriteCsv(options, out);
     session.ReleaseStatus();

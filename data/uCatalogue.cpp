@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "data/uCatalogue.h"
@@ -98,6 +99,40 @@ void ActivateMachine(const QString& name) {
     for (int32_t i = 0; i < MachineCount; ++i)
         if (MachineList[static_cast<size_t>(i)].NAME == wanted)
             WorkingParams = MachineList[static_cast<size_t>(i)]; // the last match wins
+}
+
+QString UniqueMachineName(const QString& Name, const QStringList& Taken) {
+    static const QRegularExpression Numbered(QStringLiteral("^(.*) \\((\\d{1,9})\\)$"));
+    QString Stem = Name;
+    int Number = 1;
+    const QRegularExpressionMatch Match = Numbered.match(Name);
+    if (Match.hasMatch()) {
+        Stem = Match.captured(1);
+        Number = Match.captured(2).toInt();
+    }
+    for (;;) {
+        const QString Candidate = QStringLiteral("%1 (%2)").arg(Stem).arg(++Number);
+        if (!Taken.contains(Candidate))
+            return Candidate;
+    }
+}
+
+QStringList CatalogueNames() {
+    QStringList Names;
+    for (int32_t i = 0; i < MachineCount; ++i)
+        Names << QString::fromStdString(MachineList[static_cast<size_t>(i)].NAME);
+    return Names;
+}
+
+bool MachineNameTaken(const QString& Name, const QString& File) {
+    const std::string Wanted = Name.toStdString();
+    const std::string Own = File.toStdString();
+    for (int32_t i = 0; i < MachineCount; ++i) {
+        const TWorkingParams& Machine = MachineList[static_cast<size_t>(i)];
+        if (Machine.NAME == Wanted && Machine.FileName != Own)
+            return true;
+    }
+    return false;
 }
 
 void SelectMachine(const QString& name, TRegInfo& regInfo) {

@@ -29,6 +29,16 @@ void ActivateMachine(const QString& name);
 // Writes the name to the setting Machine and activates that machine.
 void SelectMachine(const QString& name, TRegInfo& regInfo);
 
+// A name for a new machine made from one named Name that no name in Taken has: "Corvane KR9 (2)", "(3)" and so on;
+// a Name that already ends in such a number counts on from it.
+QString UniqueMachineName(const QString& Name, const QStringList& Taken);
+
+// The names of the machines in the catalogue.
+QStringList CatalogueNames();
+
+// Whether a machine of the catalogue other than the one kept in File (empty: no file) carries exactly Name.
+bool MachineNameTaken(const QString& Name, const QString& File);
+
 struct TMachineListFill {
     QStringList Names; // catalogue order
     int Selected = -1; // last item equal to the Machine setting, or -1

@@ -1,6 +1,7 @@
 #include "data/uNearestText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -93,10 +94,11 @@ TNearestReport NearestReport(const TNearestTrains& Trains, const TRunConfig& Con
 QString NearestTrainText(const TCalcParams& Train) {
     const TSolutionRow Row = FormatSolutionRow(Train, 1, 0, ".");
     QStringList Gears;
-    for (size_t c = 5; c <= 10; ++c) {
-        const QString Cell = QString::fromStdString(Row[c]).trimmed();
+    for (size_t i = 0; i < TeethColumnCount; ++i) {
+        const TSolutionColumn Column = TeethColumn(i);
+        const QString Cell = QString::fromStdString(Row[Column]).trimmed();
         if (Cell != QLatin1String("N/A"))
-            Gears << Cell;
+            Gears << QStringLiteral("%1 = %2").arg(QString::fromLatin1(SolutionColumnTitles[Column]), Cell);
     }
     return QStringLiteral("Setup %1: %2").arg(Train.Setup).arg(Gears.join(QStringLiteral(", ")));
 }
@@ -121,6 +123,54 @@ QString NearestLine(const TNearestSide& Side, bool Below, TUnit Unit) {
         return Head + QStringLiteral("none");
     return Head + NearestValueText(Side, Unit, 15) + QStringLiteral(" (") + NearestDistanceText(Side, Below) +
            QStringLiteral(") with ") + NearestTrainText(Side.Train);
+}
+
+namespace {
+
+// Value written with Decimals decimals at most, rounded down (or up) to that many, trailing zeros dropped.
+QString RoundedText(long double Value, int Decimals, bool Up) {
+    const long double Scale = std::pow(10.0L, Decimals);
+    const long double Rounded = (Up ? std::ceil(Value * Scale) : std::floor(Value * Scale)) / Scale;
+    QString Text = QString::number(static_cast<double>(Rounded), 'f', Decimals);
+    if (Text.contains(QLatin1Char('.'))) {
+        while (Text.endsWith(QLatin1Char('0')))
+            Text.chop(1);
+        if (Text.endsWith(QLatin1Char('.')))
+            Text.chop(1);
+    }
+    return Text.replace(QLatin1Char('.'), LocaleDecimalSeparator());
+}
+
+// The band the boxes make of the two texts, when they take both and it holds the feed.
+bool BandHolds(const QString& Low, const QString& High, TUnit Unit, double StdFeed, double Feed) {
+    TRange Range;
+    Range.Unit = Unit;
+    Range.Text(TRangeEdit::Low) = Low;
+    Range.Text(TRangeEdit::High) = High;
+    if (!Range.Exit(TRangeEdit::Low, StdFeed).Accepted || !Range.Exit(TRangeEdit::High, StdFeed).Accepted)
+        return false;
+    return FeedPasses(Feed, std::min(Range.LowFeed, Range.HighFeed), std::max(Range.LowFeed, Range.HighFeed));
+}
+
+} // namespace
+
+TNearestBandTexts NearestBandTexts(const TNearestSide& Side, bool Below, const QString& EdgeText, TUnit Unit,
+                                   double StdFeed) {
+    if (!Side.Found)
+        return {};
+    if (!UnitInfo(Unit).Band)
+        return {Side.LowText, Side.HighText};
+    const int Decimals = SolutionColumnDecimals(UnitInfo(Unit).GridColumn);
+    // Rounding away from the band keeps the train inside; a value the conversion moves by its last bit gets one
+    // more step outwards.
+    for (int Step = 0; Step < 2; ++Step) {
+        const long double Nudge = Step * std::pow(10.0L, -Decimals) * (Below ? -1 : 1);
+        const QString Own = RoundedText(Side.Value + Nudge, Decimals, !Below);
+        const TNearestBandTexts Texts = Below ? TNearestBandTexts{Own, EdgeText} : TNearestBandTexts{EdgeText, Own};
+        if (BandHolds(Texts.Low, Texts.High, Unit, StdFeed, Side.Train.Feed))
+            return Texts;
+    }
+    return {};
 }
 
 bool NearestSearchable(const TNearestSide& Side, TUnit Unit, double StdFeed) {

@@ -46,5 +46,16 @@ QString NearestDistanceText(const TNearestSide& Side, bool Below);
 // spacer 25, 40", or "Nearest below: none".
 QString NearestLine(const TNearestSide& Side, bool Below, TUnit Unit);
 
+// Lo and Hi for a search that shows the side's train beside the band the user gave: from the train's value, with
+// at most the grid's decimals for the unit and rounded away from the band, to the band's own end on that side as the
+// user typed it (EdgeText). Below is the side of the smaller number in the unit. Empty texts when the boxes would not
+// take them or the band they make would not hold the train; X / Y, which has no band, gives the side's own texts.
+struct TNearestBandTexts {
+    QString Low;
+    QString High;
+};
+TNearestBandTexts NearestBandTexts(const TNearestSide& Side, bool Below, const QString& EdgeText, TUnit Unit,
+                                   double StdFeed);
+
 // Whether the range boxes take the side's texts, so that a search can be run on it.
 bool NearestSearchable(const TNearestSide& Side, TUnit Unit, double StdFeed);

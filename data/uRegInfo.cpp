@@ -190,6 +190,12 @@ int32_t TRegInfo::FormHeight() const {
 void TRegInfo::SetFormHeight(int32_t v) {
     WriteRegInteger(QStringLiteral("FormHeight"), v);
 }
+int32_t TRegInfo::PicturesHeight() const {
+    return ReadRegInteger(QStringLiteral("PicturesHeight"), -1);
+}
+void TRegInfo::SetPicturesHeight(int32_t v) {
+    WriteRegInteger(QStringLiteral("PicturesHeight"), v);
+}
 int32_t TRegInfo::FormLeft() const {
     return ReadRegInteger(QStringLiteral("FormLeft"), -1);
 }

@@ -37,6 +37,9 @@ public:
     // Answers as the user types: every edit runs the last search again; on when not stored.
     bool Live() const;
     void SetLive(bool v);
+    // The height of the strip under the results, where the splitter above it was left; -1 when not stored.
+    int32_t PicturesHeight() const;
+    void SetPicturesHeight(int32_t v);
     // The main window's switch of a setup, kept under the setup's SettingKey ("Setup1"); on when not stored.
     bool SetupOn(const TSetupInfo& Setup) const;
     void SetSetupOn(const TSetupInfo& Setup, bool v);

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "calc/model/uSolutionColumns.h"
+
 enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
 
 // What a range box accepts in a unit, both bounds included, and what its message names:
@@ -34,11 +36,12 @@ struct TUnitInfo {
     // Lo and Hi hold a band of feeds. Not so for X / Y, whose X and Over make one ratio; the wizard, which searches
     // bands, works only in band units.
     bool Band;
-    bool AgainstFeed;    // a larger feed reads as a smaller number (Lo then gives the larger feed)
-    bool NeedsLeadscrew; // the unit is a ratio of spindle to leadscrew turns: it needs the machine's STD_FEED
-    bool WizardClamped;  // the wizard keeps its bands within First.Min and Second.Max
-    TUnitBox First;      // Lo, or X
-    TUnitBox Second;     // Hi, or Over
+    bool AgainstFeed;           // a larger feed reads as a smaller number (Lo then gives the larger feed)
+    bool NeedsLeadscrew;        // the unit is a ratio of spindle to leadscrew turns: it needs the machine's STD_FEED
+    bool WizardClamped;         // the wizard keeps its bands within First.Min and Second.Max
+    TUnitBox First;             // Lo, or X
+    TUnitBox Second;            // Hi, or Over
+    TSolutionColumn GridColumn; // the grid's column that shows a train in the unit
     // A feed (mm per spindle revolution) as a number of the unit, and back; stdFeed is the leadscrew's feed per turn.
     long double (*FromFeed)(long double feed, long double stdFeed);
     long double (*ToFeed)(long double value, long double stdFeed);
@@ -60,6 +63,7 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .WizardClamped = true,
      .First = {"TPI", 0.1, 10000, true},
      .Second = {"TPI", 0.1, 10000, false},
+     .GridColumn = scTpi,
      .FromFeed = [](long double feed, long double) { return 25.4L / feed; },
      .ToFeed = [](long double value, long double) { return 25.4L / value; }},
     {.Unit = TUnit::Inch,
@@ -76,6 +80,7 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .WizardClamped = true,
      .First = {"Feed inch/rev", 0, 10, true},
      .Second = {"Feed inch/rev", 0, 10, false},
+     .GridColumn = scFeedInch,
      .FromFeed = [](long double feed, long double) { return feed / 25.4L; },
      .ToFeed = [](long double value, long double) { return value * 25.4L; }},
     {.Unit = TUnit::Mm,
@@ -92,6 +97,7 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .WizardClamped = true,
      .First = {"Feed mm/rev", 0, 250, true},
      .Second = {"Feed mm/rev", 0, 250, false},
+     .GridColumn = scFeedMm,
      .FromFeed = [](long double feed, long double) { return feed; },
      .ToFeed = [](long double value, long double) { return value; }},
     {.Unit = TUnit::XoverY,
@@ -108,6 +114,7 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .WizardClamped = false,
      .First = {"Reduction", 0.1, 10000, false},
      .Second = {"Over", 1, 1000, false},
+     .GridColumn = scReduction,
      .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
      .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
     {.Unit = TUnit::Ratio,
@@ -124,6 +131,7 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .WizardClamped = false,
      .First = {"Ratio", 0.1, 1000, true},
      .Second = {"Ratio", 0.1, 10000, false},
+     .GridColumn = scReduction,
      .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
      .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
 }};

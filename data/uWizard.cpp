@@ -124,6 +124,8 @@ int RunWizard(double answer, TUnit unit, int kind, const TWizardCallbacks& callb
             return k;
         }
     }
+    if (callbacks.NotFound)
+        callbacks.NotFound();
     if (callbacks.Status)
         callbacks.Status(WizardNotFoundText());
     return 0;

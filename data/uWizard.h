@@ -27,6 +27,9 @@ struct TWizardCallbacks {
     // which is then the wizard's own alone (the command line prints it on a line of its own). Not set: it follows
     // the wizard's own text in the last status text (the window's status bar).
     std::function<void(const QString& text)> Distance;
+    // Once every iteration has shown nothing, with the last band in the boxes: called before the last status text,
+    // to show the nearest trains beside that band.
+    std::function<void()> NotFound;
 };
 
 // The band of iteration k (1-based) for an answer, clamped to what the range boxes accept in the unit where the

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cmath>
 
 #include "data/uOutputFile.h"
+#include "render/uSetupsPicture.h"
 
 namespace {
 
@@ -90,6 +92,9 @@ public:
         for (const TChartRow& r : Result.Rows)
             InchRows += r.Pitch.Unit == TPitchUnit::Tpi ? 1 : 0;
         MetricRows = static_cast<int>(Result.Rows.size()) - InchRows;
+        Setups = ChartSetups(Result);
+        // Each page shows where every gear of the setups the chart uses goes, a third of the width each.
+        PictureHeight = Setups.empty() ? 0 : Area.width() / 3 * SetupsPictureHeight / SetupPanelWidth;
         // Lines of the page: title block 4, each table a heading and a title row, the gear-to-buy block, the footer.
         double Lines = 4.5 + Result.Rows.size() + 1.5;
         if (InchRows > 0)
@@ -101,8 +106,12 @@ public:
         // Titles broken onto two lines take more height, which makes the line smaller: lay out again until the
         // extra height is counted.
         double Extra = 0;
+        // Rows in type of 10 pt and a little more: the chart is read from the bench. The page is at least as wide as
+        // A4 (210 mm), so a share of its width is at least as large on paper.
+        const double MinLine = Area.width() / 36.0;
+        const double MaxLine = Area.width() / 33.0;
         for (int Pass = 0; Pass < 4; ++Pass) {
-            Line = std::min(Area.height() / (Lines + Extra), Area.width() / 42.0);
+            Line = std::min((Area.height() - PictureBlock()) / (Lines + Extra), MaxLine);
             LayOut();
             double Need = 0;
             for (const TChartPageTable& t : Tables)
@@ -111,8 +120,7 @@ public:
                 break;
             Extra = Need;
         }
-        // Type no smaller than can be read: a chart that would need smaller breaks over as many pages as it needs.
-        const double MinLine = Area.width() / 90.0;
+        // Type no smaller than that: a chart that would need smaller breaks over as many pages as it needs.
         if (Line < MinLine) {
             Line = MinLine;
             LayOut();
@@ -171,8 +179,25 @@ public:
     std::vector<std::vector<std::string>> Table;
     std::vector<std::vector<std::string>> Buy;
     std::vector<TChartPageTable> Tables;
+    std::vector<int32_t> Setups; // the setups the chart's trains use, in table order
+    double PictureHeight = 0;
+
+    // The height the setups' pictures take below the title block, with their gap.
+    double PictureBlock() const { return PictureHeight > 0 ? PictureHeight + Line * 0.4 : 0; }
 
 private:
+    static std::vector<int32_t> ChartSetups(const TChartResult& Result) {
+        std::vector<int32_t> Used;
+        for (const TSetupInfo& Setup : SetupTable)
+            for (const TChartRow& r : Result.Rows)
+                if ((r.Best.Found && r.Best.Train.Setup == Setup.Number) ||
+                    (r.BuyTeeth > 0 && r.Buy.Found && r.Buy.Train.Setup == Setup.Number)) {
+                    Used.push_back(Setup.Number);
+                    break;
+                }
+        return Used;
+    }
+
     double Advance(const QFont& f, const QString& Text) const {
         double w = 0;
         const QFontMetricsF m(f, &D);
@@ -183,17 +208,25 @@ private:
 
     // Widths for the columns in the table's own fonts, and which titles break. The inch and the metric tables share
     // one layout so that their columns line up.
-    TChartPageTable Fit(std::vector<TColumnSpec> Columns) const {
+    // BrokenOut, when given, tells which titles broke.
+    TChartPageTable Fit(std::vector<TColumnSpec> Columns, std::vector<bool>* BrokenOut = nullptr) const {
         TChartPageTable t;
         const size_t n = Columns.size();
         std::vector<double> Natural(n);
         std::vector<bool> Broken(n, false);
-        for (double Scale = 1.0;; Scale *= 0.94) {
-            t.TitleFont = Font(0.66 * Scale, true);
+        // A table too wide first gives up room between its columns, then makes its titles smaller, and only then the
+        // type of its rows.
+        constexpr double Paddings[] = {0.2, 0.12, 0.06};
+        constexpr int TitleSteps = 4;
+        for (int Step = 0;; ++Step) {
+            const int Shrink = std::max(0, Step - static_cast<int>(std::size(Paddings)) + 1);
+            const double TitleScale = std::pow(0.94, Shrink);
+            const double Scale = std::pow(0.94, std::max(0, Shrink - TitleSteps));
+            t.TitleFont = Font(0.66 * TitleScale, true);
             t.CellFont = Font(0.7 * Scale);
             QFont LeadFont = t.CellFont;
             LeadFont.setBold(true);
-            t.Padding = Line * 0.2 * Scale;
+            t.Padding = Line * Paddings[std::min<size_t>(static_cast<size_t>(Step), std::size(Paddings) - 1)] * Scale;
             std::vector<double> Cell(n), Single(n), Two(n);
             for (size_t c = 0; c < n; ++c) {
                 for (const QString& s : Columns[c].Cells)
@@ -243,6 +276,8 @@ private:
         // The titles as drawn: the first table's titles; the caller puts in its own lead titles.
         for (size_t c = 0; c < n; ++c)
             t.Titles.push_back(Broken[c] ? Columns[c].Broken[0] : Columns[c].Titles[0]);
+        if (BrokenOut)
+            *BrokenOut = Broken;
         return t;
     }
 
@@ -260,7 +295,7 @@ private:
     // Fills Pages as the painter lays the page out: a title block on each, then each table's heading and column
     // titles again wherever it goes on, its rows, and the footer kept clear at the bottom.
     void BreakIntoPages() {
-        const double Top = Area.top() + Line * 4.5;
+        const double Top = Area.top() + Line * 4.5 + PictureBlock();
         const double Bottom = Area.bottom() - Line * 1.5;
         Pages = {{}};
         double y = Top;
@@ -319,7 +354,8 @@ private:
                 if (R.Rows[i].Best.Found)
                     AddTrainCells(Columns, 1, TrainTexts(Cells, ChartTrainFirst, R.Rows[i].Best.Exact));
             }
-            const TChartPageTable Both = Fit(Columns);
+            std::vector<bool> BrokenTitles;
+            const TChartPageTable Both = Fit(Columns, &BrokenTitles);
             const qsizetype MetricTitle = InchRows > 0 ? 1 : 0;
             if (InchRows > 0) {
                 TChartPageTable t = Both;
@@ -330,7 +366,8 @@ private:
             if (MetricRows > 0) {
                 TChartPageTable t = Both;
                 t.Heading = kMetricHeading;
-                const bool Broken = Both.Titles[0].contains(QLatin1Char('\n'));
+                // The lead column's width is its broken titles' when the inch table's broke, even one without a break.
+                const bool Broken = BrokenTitles[0];
                 t.Titles[0] = Broken ? Columns[0].Broken[MetricTitle] : Columns[0].Titles[MetricTitle];
                 Tables.push_back(t);
             }
@@ -379,6 +416,7 @@ public:
         P.setRenderHint(QPainter::TextAntialiasing);
         double y = Area.top();
         y = TitleBlock(y);
+        y = Pictures(y);
         for (const TPageLayout::TPiece& Piece : L.Pages[static_cast<size_t>(PageIndex)]) {
             const TChartPageTable& t = *L.Find(Piece.Heading);
             if (Piece.Heading == kBuyHeading)
@@ -432,6 +470,20 @@ private:
         P.setPen(QPen(Qt::black, Line * 0.06));
         P.drawLine(QPointF(Area.left(), y - Line * 0.4), QPointF(Area.right(), y - Line * 0.4));
         return y;
+    }
+
+    // A labelled picture of each setup the chart uses, so the columns' gears can be put where they go.
+    double Pictures(double y) {
+        if (L.PictureHeight <= 0)
+            return y;
+        const double Width = Area.width() / 3;
+        for (size_t i = 0; i < L.Setups.size(); ++i) {
+            const int Row = SetupIndex(L.Setups[i]);
+            if (Row >= 0)
+                PaintSetupPanel(P, QRectF(Area.left() + Width * static_cast<double>(i), y, Width, L.PictureHeight),
+                                SetupTable[static_cast<size_t>(Row)]);
+        }
+        return y + L.PictureBlock();
     }
 
     void Band(double y, int Index) {

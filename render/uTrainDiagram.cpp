@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "render/uChartPage.h"
 
 namespace {
 
@@ -221,131 +223,229 @@ QString TrainLine(const TTrainCheck& c) {
     return parts.join(QStringLiteral(", "));
 }
 
-void DrawPanel(QPainter& p, const QRectF& r, const TTrainCheck& c, const TWorkingParams& m) {
-    // The notes may be a little larger than the drawing's labels: they have the width.
-    QFont font = p.font();
-    font.setPixelSize(static_cast<int>(std::clamp(r.height() / 19.0, 11.0, 18.0)));
-    p.setFont(font);
-    const QFontMetricsF fm(p.font());
-    const double lh = fm.height();
-    double y = r.top();
-    // Long lines wrap rather than lose their end; what does not fit below is left out.
-    const auto height = [&](const QString& text, bool bold) {
-        QFont f = p.font();
-        f.setBold(bold);
-        return QFontMetricsF(f)
-            .boundingRect(QRectF(r.left(), y, r.width(), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text)
-            .height();
-    };
-    const auto line = [&](const QString& text, const QColor& colour, bool bold = false) {
-        QFont f = p.font();
-        const bool was = f.bold();
-        f.setBold(bold);
-        p.setFont(f);
-        const QRectF need(r.left(), y, r.width(), height(text, bold));
-        if (y + need.height() <= r.bottom() + 1) {
-            p.setPen(colour);
-            p.drawText(QRectF(r.left(), y, r.width(), need.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
-            y += need.height();
-        } else {
-            y = r.bottom() + 1;
-        }
-        f.setBold(was);
-        p.setFont(f);
-    };
+// One line of the notes beside the drawing; a long one wraps.
+struct TNote {
+    QString Text;
+    QColor Colour;
+    bool Bold = false;
+    double SpaceBefore = 0; // in lines
+};
+
+std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
+    std::vector<TNote> notes;
     const QString verdict = QString::fromStdString(TrainVerdict(c));
-    line(QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), !c.Valid || !c.Fits ? kFail : kPass, true);
+    notes.push_back(
+        {QStringLiteral("Setup %1: %2").arg(c.Setup).arg(verdict), !c.Valid || !c.Fits ? kFail : kPass, true});
     if (!c.Valid)
-        return;
-    line(TrainLine(c), kInk);
-    line(QStringLiteral("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
-             .arg(Fixed(c.Feed, 5), Fixed(c.FeedInch, 6), Fixed(c.Tpi, 4), Fixed(c.Reduction, 4)),
-         kInk);
+        return notes;
+    notes.push_back({TrainLine(c), kInk});
+    notes.push_back({QStringLiteral("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
+                         .arg(Fixed(c.Feed, 5), Fixed(c.FeedInch, 6), Fixed(c.Tpi, 4), Fixed(c.Reduction, 4)),
+                     kInk});
     QString twist = QStringLiteral("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0)")
                         .arg(Fixed(c.Twist, 2), General(m.ROTATE_MIN), General(m.ROTATE_MAX));
     if (!c.TwistFound)
         twist += c.TwistMeshes ? QStringLiteral(", outside the swing") : QStringLiteral(", the driver cannot reach");
-    line(twist, c.TwistFound ? kInk : kFail);
-    y += lh * 0.3;
-    int failing = 0;
+    notes.push_back({twist, c.TwistFound ? kInk : kFail});
+    const size_t beforeTests = notes.size();
     for (const TTrainTest& t : c.Tests)
-        if (t.State == TTestState::Fail || t.State == TTestState::NotReached) {
-            line(QStringLiteral("FAIL %1: %2").arg(QString::fromStdString(t.Name), QString::fromStdString(t.Detail)),
-                 kFail);
-            ++failing;
-        }
-    if (failing == 0)
-        line(QStringLiteral("Every test of the search passes."), kPass);
-    line(QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot);
-    y += lh * 0.3;
-    const auto gapText = [](const TTrainClearance& gap) {
-        const QString text = QStringLiteral("%1  %2 (over %3")
-                                 .arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text), General(gap.Limit));
+        if (t.State == TTestState::Fail || t.State == TTestState::NotReached)
+            notes.push_back(
+                {QStringLiteral("FAIL %1: %2").arg(QString::fromStdString(t.Name), QString::fromStdString(t.Detail)),
+                 kFail});
+    const bool failing = notes.size() > beforeTests;
+    if (!failing)
+        notes.push_back({QStringLiteral("Every test of the search passes."), kPass});
+    notes[beforeTests].SpaceBefore = 0.3;
+    notes.push_back({QStringLiteral("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot});
+    if (c.Clearances.empty())
+        return notes;
+    notes.push_back({QStringLiteral("Clearances, mm:"), kInk, true, 0.3});
+    for (const TTrainClearance& gap : c.Clearances) {
+        QString text = QStringLiteral("%1  %2 (over %3")
+                           .arg(Fixed(gap.Value, 2), QString::fromStdString(gap.Text), General(gap.Limit));
         if (gap.Tested)
-            return text + u')';
-        return text + QStringLiteral("; follows from %1)").arg(QString::fromStdString(gap.CoveredBy));
-    };
-    // The heading only with at least its first line below it.
-    const QString heading = QStringLiteral("Clearances, mm:");
-    if (c.Clearances.empty() ||
-        y + height(heading, true) + height(gapText(c.Clearances.front()), false) > r.bottom() + 1)
-        return;
-    line(heading, kInk, true);
-    for (const TTrainClearance& gap : c.Clearances)
-        line(gapText(gap), gap.Passed ? kInk : kFail);
+            text += u')';
+        else
+            text += QStringLiteral("; follows from %1)").arg(QString::fromStdString(gap.CoveredBy));
+        notes.push_back({text, gap.Passed ? kInk : kFail});
+    }
+    return notes;
 }
 
-} // namespace
+constexpr int NotesLeastPixels = 9; // the notes' type shrinks to fit, down to this size, and no smaller
 
-void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine) {
-    QPainter& p = Painter;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.fillRect(Rect, Qt::white);
-    QFont font = p.font();
-    font.setPixelSize(static_cast<int>(std::clamp(Rect.height() / 30.0, 10.0, 18.0)));
-    p.setFont(font);
-    const double pad = std::max(4.0, Rect.height() * 0.02);
-    const QRectF inner = Rect.adjusted(pad, pad, -pad, -pad);
+QFont NotesFont(const QFont& Base, int Pixels, bool Bold = false) {
+    QFont font = Base;
+    font.setPixelSize(Pixels);
+    font.setBold(Bold);
+    return font;
+}
 
-    TBox box;
-    if (Check.Valid) {
-        box.Add({0, 0});
-        box.Add(Check.DriverAxis);
-        for (const TTrainGear& g : Check.Gears)
-            box.Add(g.Centre, g.OutsideRadius);
-        if (Check.HasHorizontalStud)
-            box.Add(Along(Machine.ARMA_MAX, Check.Twist));
-        box.Add(Along(Machine.ARMB_MAX, 30 + Check.Twist));
+double NoteHeight(const TNote& Note, const QFont& Base, int Pixels, double Width) {
+    return QFontMetricsF(NotesFont(Base, Pixels, Note.Bold))
+        .boundingRect(QRectF(0, 0, Width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, Note.Text)
+        .height();
+}
+
+double NotesHeight(const std::vector<TNote>& Notes, const QFont& Base, int Pixels, double Width) {
+    const double line = QFontMetricsF(NotesFont(Base, Pixels)).height();
+    double height = 0;
+    for (const TNote& note : Notes)
+        height += note.SpaceBefore * line + NoteHeight(note, Base, Pixels, Width);
+    return height;
+}
+
+// The type size of the notes in r: a little larger than the drawing's labels where there is room, smaller where
+// that is what keeps every line in, down to NotesLeastPixels.
+struct TNotesFit {
+    int Pixels = NotesLeastPixels;
+    bool Fits = false;
+};
+
+TNotesFit FitNotes(const std::vector<TNote>& Notes, const QFont& Base, const QRectF& r) {
+    const int largest = static_cast<int>(std::clamp(r.height() / 19.0, 11.0, 18.0));
+    for (int pixels = largest; pixels >= NotesLeastPixels; --pixels)
+        if (NotesHeight(Notes, Base, pixels, r.width()) <= r.height() + 1)
+            return {pixels, true};
+    return {};
+}
+
+void DrawPanel(QPainter& p, const QRectF& r, const std::vector<TNote>& notes) {
+    const QFont base = p.font();
+    const int pixels = FitNotes(notes, base, r).Pixels;
+    const double line = QFontMetricsF(NotesFont(base, pixels)).height();
+    double y = r.top();
+    for (const TNote& note : notes) {
+        y += note.SpaceBefore * line;
+        const double height = NoteHeight(note, base, pixels, r.width());
+        // Only where even the smallest type leaves no room, and the widget could not grow: the rest is left out.
+        if (y + height > r.bottom() + 1)
+            break;
+        p.setFont(NotesFont(base, pixels, note.Bold));
+        p.setPen(note.Colour);
+        p.drawText(QRectF(r.left(), y, r.width(), height), Qt::AlignLeft | Qt::TextWordWrap, note.Text);
+        y += height;
     }
-    double drawWidth = 0;
+    p.setFont(base);
+}
+
+TBox DrawingBox(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    TBox box;
+    if (!Check.Valid)
+        return box;
+    box.Add({0, 0});
+    box.Add(Check.DriverAxis);
+    for (const TTrainGear& g : Check.Gears)
+        box.Add(g.Centre, g.OutsideRadius);
+    if (Check.HasHorizontalStud)
+        box.Add(Along(Machine.ARMA_MAX, Check.Twist));
+    box.Add(Along(Machine.ARMB_MAX, 30 + Check.Twist));
     if (box.Valid()) {
-        // Room for the arms' round ends, and beside the drawing for the labels of the outer gears.
+        // Room for the arms' round ends.
         const double margin = std::max(box.X1 - box.X0, box.Y1 - box.Y0) * 0.02;
         box.X0 -= margin;
         box.X1 += margin;
         box.Y0 -= margin;
         box.Y1 += margin;
-        const QFontMetricsF fm(p.font());
+    }
+    return box;
+}
+
+// A bar Mm millimetres long from Left, ticked every 10 mm, and the scale written under it.
+void PaintScaleBar(QPainter& p, const QPointF& Left, double Mm, double PerMm) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kInk, 0.25 * PerMm));
+    QFont font = p.font();
+    font.setPixelSize(static_cast<int>(2.8 * PerMm));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    p.drawLine(Left, Left + QPointF(Mm * PerMm, 0));
+    for (int tick = 0; tick <= static_cast<int>(Mm); tick += 10) {
+        const QPointF at = Left + QPointF(tick * PerMm, 0);
+        const double length = (tick % 50 == 0 ? 2.5 : 1.5) * PerMm;
+        p.drawLine(at, at - QPointF(0, length));
+        if (tick % 50 == 0) {
+            const QString number = QString::number(tick);
+            p.drawText(at + QPointF(-fm.horizontalAdvance(number) / 2, -3 * PerMm), number);
+        }
+    }
+    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm), QStringLiteral("mm"));
+    p.drawText(
+        Left + QPointF(0, 5 * PerMm),
+        QStringLiteral("Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
+            .arg(Mm));
+    p.restore();
+}
+
+// Where PaintTrain puts the drawing and the notes in Rect.
+struct TTrainLayout {
+    QFont Font; // the drawing's labels
+    double Pad = 0;
+    QRectF Inner;
+    double DrawWidth = 0; // 0 without a drawing
+    TView View;
+    QRectF NotesRect;
+};
+
+TTrainLayout LayOut(const QFont& Base, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine,
+                    double MmScale) {
+    TTrainLayout l;
+    l.Font = Base;
+    l.Font.setPixelSize(static_cast<int>(std::clamp(Rect.height() / 30.0, 10.0, 18.0)));
+    l.Pad = std::max(4.0, Rect.height() * 0.02);
+    l.Inner = Rect.adjusted(l.Pad, l.Pad, -l.Pad, -l.Pad);
+    const QRectF& inner = l.Inner;
+    const TBox box = DrawingBox(Check, Machine);
+    if (box.Valid()) {
+        // Room beside the drawing for the labels of the outer gears.
+        const QFontMetricsF fm(l.Font);
         const double left = LabelWidth(fm, LabelLines(Check, TMount::RaisedStud)) + 4;
         const double right = LabelWidth(fm, LabelLines(Check, TMount::DriverAxis)) + 4;
         const double bottom = fm.height() * 2.2;
         const double aspect = (box.X1 - box.X0) / (box.Y1 - box.Y0);
         // The drawing takes the height; the numbers get the width that is left, at least a third.
-        drawWidth = std::min((inner.height() - bottom) * aspect + left + right, inner.width() * 0.62);
-        const double k = std::max(1e-9, std::min((drawWidth - left - right) / (box.X1 - box.X0),
-                                                 (inner.height() - bottom) / (box.Y1 - box.Y0)));
-        TView v;
-        v.K = k;
+        l.DrawWidth = std::min((inner.height() - bottom) * aspect + left + right, inner.width() * 0.62);
+        double k = std::max(1e-9, std::min((l.DrawWidth - left - right) / (box.X1 - box.X0),
+                                           (inner.height() - bottom) / (box.Y1 - box.Y0)));
+        if (MmScale > 0) {
+            k = MmScale;
+            l.DrawWidth = (box.X1 - box.X0) * k + left + right;
+        }
+        l.View.K = k;
         const double usedW = (box.X1 - box.X0) * k;
         const double usedH = (box.Y1 - box.Y0) * k;
-        v.Origin = QPointF(inner.left() + left + (drawWidth - left - right - usedW) / 2 - box.X0 * k,
-                           inner.top() + (inner.height() - bottom - usedH) / 2 + box.Y1 * k);
-        const double slot = std::max(2.5, 1.6 / k); // mm, at least a line's width on screen
+        l.View.Origin = QPointF(inner.left() + left + (l.DrawWidth - left - right - usedW) / 2 - box.X0 * k,
+                                inner.top() + (inner.height() - bottom - usedH) / 2 + box.Y1 * k);
+    }
+    const double gap = l.DrawWidth > 0 ? l.Pad * 2 : 0;
+    l.NotesRect =
+        QRectF(inner.left() + l.DrawWidth + gap, inner.top(), inner.width() - l.DrawWidth - gap, inner.height());
+    return l;
+}
 
+} // namespace
+
+QSizeF TrainDrawingSizeMm(const TTrainCheck& Check, const TWorkingParams& Machine) {
+    const TBox box = DrawingBox(Check, Machine);
+    return box.Valid() ? QSizeF(box.X1 - box.X0, box.Y1 - box.Y0) : QSizeF();
+}
+
+void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine,
+                double MmScale) {
+    QPainter& p = Painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(Rect, Qt::white);
+    const TTrainLayout l = LayOut(p.font(), Rect, Check, Machine, MmScale);
+    p.setFont(l.Font);
+    if (l.DrawWidth > 0) {
+        const TView& v = l.View;
+        const double slot = std::max(2.5, 1.6 / v.K); // mm, at least a line's width on screen
         p.save();
-        p.setClipRect(QRectF(inner.left(), Rect.top(), drawWidth, Rect.height()));
+        p.setClipRect(QRectF(l.Inner.left(), Rect.top(), l.DrawWidth, Rect.height()));
         DrawQuadrant(p, v, Check, Machine, slot);
         DrawGears(p, v, Check);
         const double mark = std::clamp(Rect.height() / 50.0, 3.0, 9.0);
@@ -362,10 +462,39 @@ void PaintTrain(QPainter& Painter, const QRectF& Rect, const TTrainCheck& Check,
                 DrawClearance(p, v, Check, gap);
         p.restore();
     }
-    const double gap = drawWidth > 0 ? pad * 2 : 0;
-    DrawPanel(p, QRectF(inner.left() + drawWidth + gap, inner.top(), inner.width() - drawWidth - gap, inner.height()),
-              Check, Machine);
+    DrawPanel(p, l.NotesRect, Notes(Check, Machine));
     p.restore();
+}
+
+TTrainNotes TrainNotesIn(const QRectF& Rect, const TTrainCheck& Check, const TWorkingParams& Machine) {
+    const TTrainLayout l = LayOut(QFont(), Rect, Check, Machine, 0);
+    const std::vector<TNote> notes = Notes(Check, Machine);
+    TTrainNotes result;
+    for (const TNote& note : notes)
+        result.Lines << note.Text;
+    const TNotesFit fit = FitNotes(notes, l.Font, l.NotesRect);
+    result.PixelSize = fit.Pixels;
+    result.Fits = fit.Fits;
+    return result;
+}
+
+int TrainHeightForWidth(int Width, const TTrainCheck& Check, const TWorkingParams& Machine) {
+    // The least height whose notes fit in the smallest type, found by halving: a taller drawing takes more of the
+    // width, but gives the notes more height than that costs them.
+    const std::vector<TNote> notes = Notes(Check, Machine);
+    const auto fits = [&](int height) {
+        const TTrainLayout l = LayOut(QFont(), QRectF(0, 0, Width, height), Check, Machine, 0);
+        return NotesHeight(notes, l.Font, NotesLeastPixels, l.NotesRect.width()) <= l.NotesRect.height() + 1;
+    };
+    int low = 1;
+    int high = 4096;
+    if (!fits(high))
+        return high;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error,
@@ -386,19 +515,51 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
 }
 
 bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingParams& Machine, QString& Error) {
+    constexpr int Dpi = 150;
+    constexpr double PerMm = Dpi / 25.4; // the PDF's units per millimetre: the drawing at full size
+    constexpr double Margin = 10;        // mm round the page
+    constexpr double Labels = 40;        // mm beside the drawing for the labels of the outer gears
+    constexpr double Notes = 85;         // mm at least for the notes on the right
+    constexpr double MinHeight = 110;    // mm at least, so the notes have their lines
+    constexpr double ScaleBlock = 18;    // mm under the drawing for the scale bar and its words
+    constexpr double BarMm = 100;
+    const QSizeF drawing = TrainDrawingSizeMm(Check, Machine);
+    // The drawing's rectangle: the quadrant, the labels under it and the painter's own padding (2 % of its height).
+    const double rectHeight = std::max(MinHeight, (drawing.height() + 9) / 0.96);
+    const QSizeF need(drawing.width() + Labels + Notes + 2 * Margin, rectHeight + ScaleBlock + 2 * Margin);
+
+    const bool inches = DefaultChartPageSize() == QPageSize::Letter;
+    const QPageSize small(inches ? QPageSize::Letter : QPageSize::A4);
+    const QPageSize large(inches ? QPageSize::Tabloid : QPageSize::A3);
+    QPageSize size(need, QPageSize::Millimeter, QStringLiteral("Full size"));
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool found = false;
+    for (const QPageSize& candidate : {small, large}) {
+        for (const QPageLayout::Orientation o : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+            QSizeF mm = candidate.size(QPageSize::Millimeter);
+            if (o == QPageLayout::Landscape)
+                mm.transpose();
+            if (!found && mm.width() >= need.width() && mm.height() >= need.height()) {
+                size = candidate;
+                orientation = o;
+                found = true;
+            }
+        }
+    }
+
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setResolution(150);
+        pdf.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
+        pdf.setResolution(Dpi);
         pdf.setTitle(QStringLiteral("Setup %1 gear train").arg(Check.Setup));
         QPainter painter(&pdf);
-        const QRect page = painter.viewport();
-        // The same proportions as on screen, as wide as the page.
-        const double h = std::min<double>(page.height(), page.width() * 0.55);
-        PaintTrain(painter, QRectF(0, 0, page.width(), h), Check, Machine);
+        const QRectF page(0, 0, pdf.width(), pdf.height());
+        const QRectF rect(Margin * PerMm, Margin * PerMm, page.width() - 2 * Margin * PerMm, rectHeight * PerMm);
+        PaintTrain(painter, rect, Check, Machine, drawing.isValid() ? PerMm : 0);
+        if (drawing.isValid())
+            PaintScaleBar(painter, QPointF(rect.left() + 4 * PerMm, rect.bottom() + 6 * PerMm), BarMm, PerMm);
     }
     return WriteOutputFile(Path, buffer.data(), Error);
 }

@@ -114,7 +114,8 @@ void TfrmCalc::FormActivate() {
             if (OnRunStatus)
                 OnRunStatus(text);
         };
-        FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
+        if (!NearestOnly)
+            FResult = RunSearch(FGearset, FConfig, FMachine, FFilter, &FCancel, progress, status, {}, &FCancelFilter);
         if (FindNearest && FResult.SolutionCount == 0 && !FResult.Cancelled && FResult.Error.empty()) {
             status(NearestStatus);
             FPosition.store(0);

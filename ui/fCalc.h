@@ -32,6 +32,8 @@ public:
     // Set before the dialog is shown: after a run that finds nothing (and was not cancelled), look for the nearest
     // trains beside the band in the same dialog, which Cancel stops as well.
     bool FindNearest = false;
+    // Set with FindNearest: the band's own search has already run and found nothing; only the nearest are looked for.
+    bool NearestOnly = false;
     // Whether that search ran, and what it found; read once the dialog has closed.
     bool NearestSearched() const { return FNearestSearched; }
     const TNearestTrains& Nearest() const { return FNearest; }

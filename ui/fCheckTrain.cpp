@@ -16,22 +16,13 @@
 #include "calc/run/uSetups.h"
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
+#include "render/uSetupsPicture.h"
 #include "ui/uTrainDiagramWidget.h"
 
 namespace {
 
 const char* const SlotNames[TeethColumnCount] = {"edtDriver",  "edtDriven1", "edtDriver1",
                                                  "edtDriven2", "edtDriver2", "edtLeadscrew"};
-
-// The grid's column titles, with what the column holds in the setup chosen (a row of SetupTable).
-QString SlotCaption(const TSetupInfo& setup, int slot) {
-    QString caption = QString::fromLatin1(SolutionColumnTitles[TeethColumn(static_cast<size_t>(slot))]);
-    if (setup.Places[static_cast<size_t>(slot)] == gpIdler)
-        caption += QStringLiteral(" (idler)");
-    else if (setup.Places[static_cast<size_t>(slot)] == gpSpacer)
-        caption += QStringLiteral(" (spacer)");
-    return caption;
-}
 
 bool SlotUsed(const TSetupInfo& setup, int slot) {
     return setup.Places[static_cast<size_t>(slot)] != gpNone;
@@ -129,7 +120,7 @@ void TfrmCheckTrain::comSetupChange() {
     for (int i = 0; i < static_cast<int>(TeethColumnCount); ++i) {
         QSpinBox* box = edtTeeth[static_cast<size_t>(i)];
         const bool used = SlotUsed(setup, i);
-        labTeeth[static_cast<size_t>(i)]->setText(SlotCaption(setup, i));
+        labTeeth[static_cast<size_t>(i)]->setText(SetupSlotTitle(setup, static_cast<TTrainSlot>(i)));
         box->setEnabled(used);
         // A column the setup has no gear for holds 0, shown as N/A as in the grid; a used one needs a tooth count.
         box->setMinimum(used ? 1 : 0);

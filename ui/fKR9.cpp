@@ -29,6 +29,7 @@
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 #include "data/uUnits.h"
+#include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
 #include "ui/fAbout.h"
 #include "ui/fCalc.h"
@@ -42,9 +43,10 @@
 #include "ui/uHelp.h"
 #include "ui/uLanguageMenu.h"
 #include "ui/uLiveRun.h"
+#include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
-#include "ui/uSetupsPicture.h"
+#include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
 
 namespace {
@@ -317,21 +319,27 @@ void TfrmKR9::CreateControls() {
     right->addLayout(machineBar);
     connect(comMachine, &QComboBox::activated, this, &TfrmKR9::comMachineChange);
 
-    StringGrid1 = Named(new TResultsGrid(central), "StringGrid1");
-    right->addWidget(StringGrid1, 1);
+    // The grid and the lines under it above the splitter, the strip below it.
+    auto* results = Named(new QWidget(central), "pnlResults");
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->setSpacing(4);
+    StringGrid1 = Named(new TResultsGrid(results), "StringGrid1");
+    resultsLayout->addWidget(StringGrid1, 1);
+    labPartial = new TPartialAnswerLabel(results);
+    resultsLayout->addWidget(labPartial);
 
-    labNearest = Named(new QLabel(central), "labNearest");
+    labNearest = Named(new QLabel(results), "labNearest");
     labNearest->setWordWrap(true);
     labNearest->setTextFormat(Qt::RichText);
     labNearest->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     labNearest->setContentsMargins(4, 2, 4, 2);
     labNearest->setToolTip(QStringLiteral("Click a value to search for it"));
     labNearest->hide();
-    right->addWidget(labNearest);
+    resultsLayout->addWidget(labNearest);
     connect(labNearest, &QLabel::linkActivated, this, &TfrmKR9::labNearestLinkActivated);
 
     ScrollBox1 = Named(new QScrollArea(central), "ScrollBox1");
-    ScrollBox1->setFixedHeight(239);
     ScrollBox1->setBackgroundRole(QPalette::Base);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -339,13 +347,14 @@ void TfrmKR9::CreateControls() {
     ScrollBox1->setPalette(white);
     ScrollBox1->setAutoFillBackground(true);
     Image1 = Named(new QLabel, "Image1");
-    Image1->setPixmap(DrawSetupsPicture());
+    Image1->setPixmap(QPixmap::fromImage(DrawSetupsPicture()));
     Image1->setFixedSize(SetupsPictureWidth, SetupsPictureHeight);
     Image1->setAutoFillBackground(true);
     Image1->setPalette(white);
     Image1->setFocusPolicy(Qt::ClickFocus); // so the help key can find the picture's page
     ScrollBox1->setWidget(Image1);
-    right->addWidget(ScrollBox1);
+    splResults = new TStripSplitter(results, ScrollBox1, 239, central);
+    right->addWidget(splResults, 1);
     TrainStrip = new TTrainStrip(ScrollBox1, Image1, StringGrid1);
     connect(comMachine, &QComboBox::activated, TrainStrip, &TTrainStrip::Refresh);
 
@@ -371,6 +380,7 @@ void TfrmKR9::SetHelpKeywords() {
     keyword(comMachine, "MyHelp/options_machines.htm");
     keyword(StringGrid1, "MyHelp/screen_solutions.htm");
     keyword(labNearest, "MyHelp/screen_solutions.htm");
+    keyword(labPartial, "MyHelp/screen_solutions.htm");
 }
 
 // The window's life ----------------------------------------------------------------------------------------------
@@ -680,6 +690,7 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
 
     Guarded([this, kind, findNearest] {
         labNearest->hide();
+        labPartial->hide();
         TRunConfig config;
         if (!BeginRun(kind, FGearset, config))
             return;
@@ -713,6 +724,7 @@ bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config) {
         // A run would find nothing; the status bar says why instead.
         FResult = std::make_shared<const TSearchResult>();
         labNearest->hide();
+        labPartial->hide();
         SetStatusText(Gears.LoadNote().isEmpty() ? Gears.EmptyListText() : Gears.LoadNote());
         StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
         actFileExport->setEnabled(false);
@@ -721,12 +733,7 @@ bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config) {
     Gears.BuildGearset(static_cast<uint8_t>(kind), gearset);
     Gears.SetAllDP(WorkingParams.DP);
 
-    config.LowFeed = FRange.LowFeed;
-    config.HighFeed = FRange.HighFeed;
-    config.RedValue = FRange.RedValue;
-    config.OverValue = FRange.OverValue;
-    config.XOverYRun = xOverYRun;
-    config.Setups = CheckedSetups();
+    config = RunConfig(xOverYRun);
     return true;
 }
 
@@ -739,18 +746,47 @@ void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
         ShowError(QString::fromStdString(FResult->Error));
 
     SetStatusText(QString::fromStdString(FResult->DoneText()));
+    labPartial->ShowFor(*FResult, config, WorkingParams, cbFilter->isChecked(), CheckedUnit());
     // The grid shows the result itself; its texts are made as rows come into sight.
     StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
     actFileExport->setEnabled(FResult->Shown > 0);
 }
 
-void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config) {
+TRunConfig TfrmKR9::RunConfig(bool xOverYRun) const {
+    TRunConfig config;
+    config.LowFeed = FRange.LowFeed;
+    config.HighFeed = FRange.HighFeed;
+    config.RedValue = FRange.RedValue;
+    config.OverValue = FRange.OverValue;
+    config.XOverYRun = xOverYRun;
+    config.Setups = CheckedSetups();
+    return config;
+}
+
+void TfrmKR9::ShowNearestOfBand() {
+    // Only beside a band whose own search has just run to its end and found nothing.
+    if (FResult->StatusTexts.empty() || FResult->SolutionCount != 0 || FResult->Cancelled || !FResult->Error.empty())
+        return;
+    const TRunConfig config = RunConfig(rbXoverY->isChecked());
+    TBusyCursor busy;
+    TfrmCalc dialog(FGearset, config, WorkingParams, false, this);
+    dialog.OnStatus = [this](const QString& text) { SetStatusText(text); };
+    dialog.FindNearest = true;
+    dialog.NearestOnly = true;
+    if (OnProgressDialog)
+        OnProgressDialog(&dialog);
+    dialog.exec();
+    if (dialog.NearestSearched())
+        ShowNearest(dialog.Nearest(), config, false); // the wizard has just searched around the value
+}
+
+void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config, bool offerWizard) {
     FNearest = trains;
     const TUnit unit = CheckedUnit();
     const TNearestReport report = NearestReport(trains, config, unit, WorkingParams);
     QString text = report.Reversed ? QStringLiteral("Lo is greater than Hi, so no train can be in the band.")
                                    : QStringLiteral("No train is in the band.");
-    if (actCalculateWizard->isEnabled())
+    if (offerWizard && actCalculateWizard->isEnabled())
         text += QStringLiteral(" The Wizard (F10) searches around one value.");
     if (report.Cancelled) {
         text += QStringLiteral("<br>The search for the nearest trains was cancelled.");
@@ -783,13 +819,28 @@ void TfrmKR9::labNearestLinkActivated(const QString& link) {
         return;
     const TUnit unit = CheckedUnit();
     const TNearestSide side = NearestSide(train, 0, unit, WorkingParams);
+    // The band grows from the user's own end to the train, both in short texts, so the train shows and what was
+    // typed stays in sight.
+    const bool below = (link == QLatin1String("below")) != UnitRunsAgainstFeed(unit);
+    TNearestBandTexts texts = NearestBandTexts(side, below, NearestEdgeText(below), unit, WorkingParams.STD_FEED);
+    if (texts.Low.isEmpty())
+        texts = {side.LowText, side.HighText};
     QLineEdit* first = UnitInfo(unit).Band ? edtLow : edtRed;
     QLineEdit* second = UnitInfo(unit).Band ? edtHigh : edtOver;
-    first->setText(side.LowText);
-    second->setText(side.HighText);
+    first->setText(texts.Low);
+    second->setText(texts.High);
     first->setCursorPosition(0);
     second->setCursorPosition(0);
     RunCalculation(FLastKind);
+    StringGrid1->SelectTrain(train.Train);
+}
+
+QString TfrmKR9::NearestEdgeText(bool below) const {
+    // The box that holds the band's end on that side: Lo for the smaller number, unless the band was typed reversed.
+    double low = 0;
+    double high = 0;
+    const bool reversed = TryStrToFloat(edtLow->text(), low) && TryStrToFloat(edtHigh->text(), high) && low > high;
+    return (below != reversed ? edtLow : edtHigh)->text();
 }
 
 // Menu actions ---------------------------------------------------------------------------------------------------
@@ -848,6 +899,7 @@ void TfrmKR9::actCalculateWizardExecute() {
             return ShownRows();
         };
         callbacks.ShownRows = [this] { return ShownRows(); };
+        callbacks.NotFound = [this] { ShowNearestOfBand(); };
         callbacks.Closest = [this](double answer) {
             return ClosestUnitValue(*FResult, answer, FRange.Unit, WorkingParams.STD_FEED);
         };
@@ -883,7 +935,11 @@ void TfrmKR9::actOptionsGearsExecute() {
 }
 
 void TfrmKR9::actOptionsMachinesExecute() {
-    Guarded([this] { ExecuteMachinesEditor(this); });
+    Guarded([this] {
+        // After OK the list shows the machine just made or edited, under the name it has now.
+        if (ExecuteMachinesEditor(this) == QDialog::Accepted)
+            RegInfo().SetMachine(QString::fromStdString(WorkingParams.NAME));
+    });
     FillMachineList();
     // The leadscrew feed may have changed: a ratio shown now is worked out with the new one.
     Guarded([this] { UpdateRangeDisplay(); });

@@ -25,7 +25,9 @@ class QRadioButton;
 class QScrollArea;
 class QStackedLayout;
 class TLiveRun;
+class TPartialAnswerLabel;
 class TResultsGrid;
+class TStripSplitter;
 class TTrainStrip;
 class TfrmAbout;
 class TfrmCalc;
@@ -100,7 +102,9 @@ public:
     QLabel* Label3 = nullptr;
     QComboBox* comMachine = nullptr;
     TResultsGrid* StringGrid1 = nullptr;
+    TPartialAnswerLabel* labPartial = nullptr; // after a run whose answer is partial: what it leaves out
     QLabel* labNearest = nullptr; // after a run without trains: the nearest ones, each a link that searches for it
+    TStripSplitter* splResults = nullptr; // between the results and the strip; the user sets the strip's height
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* StatusBar1 = nullptr;      // the status bar's one text
@@ -173,8 +177,14 @@ private:
     void CreateLive();
     // Marks the range boxes whose text would not be taken as it stands, while Live is on; true when none is.
     bool MarkRangeBoxes();
-    void ShowNearest(const TNearestTrains& trains, const TRunConfig& config);
+    TRunConfig RunConfig(bool xOverYRun) const;
+    // The line under the grid naming the nearest trains beside the band; offerWizard adds the hint to try the wizard.
+    void ShowNearest(const TNearestTrains& trains, const TRunConfig& config, bool offerWizard = true);
+    // After the wizard found nothing: the nearest trains beside the band of its last search.
+    void ShowNearestOfBand();
     void labNearestLinkActivated(const QString& link);
+    // The text of the range box that holds the band's end below (the smaller number) or above it.
+    QString NearestEdgeText(bool below) const;
     void ShowError(const QString& text);
     // Runs an action, reporting what escapes it in an error box instead of letting it reach the event loop.
     void Guarded(const std::function<void()>& action);

@@ -285,6 +285,13 @@ bool TfrmMachines::edtNAMEExit() {
         Refused(edtNAME, QStringLiteral("Name cannot contain line breaks or other control characters"));
         return false;
     }
+    // Machines are told apart by name in the list and the settings: a name another machine has is not taken.
+    if (name != WorkingParams.NAME && MachineNameTaken(text, QString::fromStdString(WorkingParams.FileName))) {
+        Refused(edtNAME,
+                QStringLiteral("A machine named \"%1\" is already in the list. Give this one a name of its own.")
+                    .arg(text));
+        return false;
+    }
     if (name != WorkingParams.NAME) {
         WorkingParams.NAME = name;
         FChanged = true;
@@ -448,7 +455,14 @@ void TfrmMachines::reject() {
 void TfrmMachines::btnNewClick() {
     if (!CommitFocusedBox())
         return;
-    SaveAsNewFile();
+    // The copy gets a name of its own at once, so the list never shows two machines of one name.
+    const std::string before = WorkingParams.NAME;
+    WorkingParams.NAME = UniqueMachineName(QString::fromStdString(before), CatalogueNames()).toStdString();
+    edtNAME->setText(QString::fromStdString(WorkingParams.NAME));
+    if (!SaveAsNewFile()) {
+        WorkingParams.NAME = before;
+        edtNAME->setText(QString::fromStdString(before));
+    }
 }
 
 int ExecuteMachinesEditor(QWidget* parent) {

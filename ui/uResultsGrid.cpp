@@ -153,3 +153,15 @@ void TResultsGrid::SortByColumn(int column, Qt::SortOrder order) {
         scrollTo(currentIndex());
     emit RowsSorted();
 }
+
+bool TResultsGrid::SelectTrain(const TCalcParams& Train) {
+    for (int row = 0; row < rowCount(); ++row) {
+        const TCalcParams* shown = RowSolution(row);
+        if (shown && shown->Setup == Train.Setup && TrainTeeth(*shown) == TrainTeeth(Train)) {
+            selectRow(row);
+            scrollTo(model()->index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}

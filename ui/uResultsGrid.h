@@ -38,6 +38,10 @@ public:
     // The data rows in the order shown, made one at a time (for the export).
     TSolutionRowSource ShownRowSource() const;
 
+    // Selects the first row shown that holds Train (same setup and teeth) and scrolls it into sight; false when no
+    // row holds it.
+    bool SelectTrain(const TCalcParams& Train);
+
     // Sorts by a column: ascending, or descending when the same column is sorted ascending now (a title click).
     void SortByColumn(int column);
     void SortByColumn(int column, Qt::SortOrder order);

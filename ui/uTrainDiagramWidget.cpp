@@ -3,8 +3,12 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/run/uSetups.h"
 #include "render/uTrainDiagram.h"
@@ -14,6 +18,9 @@ TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrainDiagram"));
     setMinimumSize(120, 80);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     FMachine = DefaultWorkingParams();
     FFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
@@ -21,7 +28,16 @@ TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
 void TTrainDiagram::SetTrain(const TTrainCheck& Check, const TWorkingParams& Machine) {
     FCheck = Check;
     FMachine = Machine;
+    FHeightForWidth.clear();
+    updateGeometry();
     update();
+}
+
+int TTrainDiagram::heightForWidth(int Width) const {
+    auto known = FHeightForWidth.constFind(Width);
+    if (known == FHeightForWidth.constEnd())
+        known = FHeightForWidth.insert(Width, TrainHeightForWidth(Width, FCheck, FMachine));
+    return *known;
 }
 
 void TTrainDiagram::paintEvent(QPaintEvent*) {
@@ -34,6 +50,38 @@ void TTrainDiagram::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QStringLiteral("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
     menu.addAction(QStringLiteral("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
     menu.exec(event->globalPos());
+}
+
+void TTrainDiagram::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (FOpensLarge && FCheck.Valid) {
+        OpenLarge();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+QDialog* TTrainDiagram::OpenLarge() {
+    auto* dialog = new QDialog(window());
+    dialog->setObjectName(QStringLiteral("frmTrainLarge"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Setup %1 gear train").arg(FCheck.Setup));
+    auto* large = new TTrainDiagram(dialog);
+    large->setObjectName(QStringLiteral("imgTrainLarge"));
+    large->SetOpensLarge(false);
+    large->SetTrain(FCheck, FMachine);
+    large->FFolder = FFolder;
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(large);
+    // Most of the screen, with the drawing's own proportions.
+    const QScreen* screen = window()->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int width = room.width() * 9 / 10;
+    const int height = std::min(room.height() * 9 / 10, width * TrainImageSize.height() / TrainImageSize.width());
+    dialog->resize(width, height);
+    dialog->open();
+    return dialog;
 }
 
 void TTrainDiagram::SaveAsPng() {

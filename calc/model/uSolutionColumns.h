@@ -30,6 +30,24 @@ inline constexpr std::array<const char*, SolutionColumnCount> SolutionColumnTitl
     "No.",      "TPI",      "Feed / rev \"", "Feed / rev mm", "Reduction", "Driver", "Driven 1",
     "Driver 1", "Driven 2", "Driver 2",      "Leadscrew",     "Setup",     "Twist"};
 
+// The decimals the grid writes a number column with (TPI "%11.6f", inch "%10.8f", mm "%9.7f", reduction "%11.6f",
+// twist "%4.2f"); 0 for the others.
+inline constexpr int SolutionColumnDecimals(TSolutionColumn Column) {
+    switch (Column) {
+    case scTpi:
+    case scReduction:
+        return 6;
+    case scFeedInch:
+        return 8;
+    case scFeedMm:
+        return 7;
+    case scTwist:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 // The six tooth columns, Driver to Leadscrew: a train's gears in the order the setups place them.
 inline constexpr size_t TeethColumnCount = 6;
 inline constexpr TSolutionColumn TeethColumn(size_t Slot) {

@@ -302,13 +302,14 @@ std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSol
     case scNo:
         return std::to_string(Number);
     case scTpi:
-        return FormatFixed(25.4L / Feed, 11, 6, DecimalSeparator);
+        return FormatFixed(25.4L / Feed, 11, SolutionColumnDecimals(scTpi), DecimalSeparator);
     case scFeedInch:
-        return FormatFixed(Feed / 25.4L, 10, 8, DecimalSeparator);
+        return FormatFixed(Feed / 25.4L, 10, SolutionColumnDecimals(scFeedInch), DecimalSeparator);
     case scFeedMm:
-        return FormatFixed(Feed, 9, 7, DecimalSeparator);
+        return FormatFixed(Feed, 9, SolutionColumnDecimals(scFeedMm), DecimalSeparator);
     case scReduction:
-        return FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, 6, DecimalSeparator);
+        return FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, SolutionColumnDecimals(scReduction),
+                           DecimalSeparator);
     case scDriver:
     case scDriven1:
     case scDriver1:
@@ -321,7 +322,7 @@ std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSol
     case scSetup:
         return std::to_string(Solution.Setup);
     case scTwist:
-        return FormatFixed(Solution.Twist, 4, 2, DecimalSeparator);
+        return FormatFixed(Solution.Twist, 4, SolutionColumnDecimals(scTwist), DecimalSeparator);
     }
     return {};
 }

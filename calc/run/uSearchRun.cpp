@@ -38,6 +38,8 @@ TSearchResult RunSearch(TGearset& Gearset, const TRunConfig& Config, const TWork
             Result.LimitReached = true;
             GoOn = false;
         }
+        if (!GoOn && !Result.Stopped)
+            Result.StopPosition = Position;
         Result.Stopped = Result.Stopped || !GoOn;
         return GoOn;
     };

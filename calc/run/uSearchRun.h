@@ -47,6 +47,7 @@ struct TSearchResult {
     std::string Error;              // what escaped from a setup, if anything; the run went on with what was found
     std::vector<std::string> StatusTexts; // every status text of the run, in order; the last is the "Done: " text
     int32_t LastPosition = 0;             // position of the last progress call (0 when none was made)
+    int32_t StopPosition = -1;            // position of the first progress call answered "stop"; -1 when none was
 
     // The final "Done: " text; empty for a result that no run has filled.
     std::string DoneText() const { return StatusTexts.empty() ? std::string() : StatusTexts.back(); }

@@ -208,17 +208,18 @@ void TestChart::pageHoldsEveryPitch() {
     for (const QPageSize::PageSizeId Size : {QPageSize::A4, QPageSize::Letter}) {
         const QImage Page = RenderChartPage(r, Info, Size, 60);
         QCOMPARE(Page.size(), QPageSize(Size).sizePixels(60));
-        // Something is drawn near the top and near the bottom margin (the footer): the page is filled, not cut.
-        const auto Inked = [&](int y0, int y1) {
+        // Something is drawn near the top and near the bottom margin (the footer, in grey): the page is laid out to
+        // its margins, not cut.
+        const auto Inked = [&](int y0, int y1, int Below) {
             for (int y = y0; y < y1; ++y)
                 for (int x = 0; x < Page.width(); ++x)
-                    if (qGray(Page.pixel(x, y)) < 128)
+                    if (qGray(Page.pixel(x, y)) < Below)
                         return true;
             return false;
         };
-        QVERIFY(Inked(0, Page.height() / 10));
-        QVERIFY(Inked(Page.height() * 9 / 10, Page.height() - Page.height() / 40));
-        QVERIFY(!Inked(Page.height() - Page.height() / 60, Page.height()));
+        QVERIFY(Inked(0, Page.height() / 10, 128));
+        QVERIFY(Inked(Page.height() * 9 / 10, Page.height() - Page.height() / 40, 200));
+        QVERIFY(!Inked(Page.height() - Page.height() / 60, Page.height(), 200));
     }
 }
 
@@ -292,7 +293,7 @@ void TestChart::pageTitlesFitTheirColumns() {
 }
 
 // Thousands of pitches break over as many pages as they need, each with the title block and the column titles, in
-// the PDF as on the printer; the default chart stays on one page.
+// the PDF as on the printer.
 void TestChart::manyPitchesMakeSeveralPages() {
     TGearset Set;
     Gears.BuildGearset(gskStandard, Set);
@@ -320,10 +321,12 @@ void TestChart::manyPitchesMakeSeveralPages() {
     const QSize Pixels = QPageSize(QPageSize::A4).sizePixels(50);
     QImage Probe(Pixels, QImage::Format_RGB32);
     const QRectF Page(QPointF(0, 0), QSizeF(Pixels));
-    QCOMPARE(ChartPageCount(Probe, Page, Short, Info), 1);
+    // Rows in 10 pt type: the default chart with its gaps takes a few pages.
+    const int ShortPages = ChartPageCount(Probe, Page, Short, Info);
+    QVERIFY2(ShortPages >= 1 && ShortPages <= 3, qPrintable(QString::number(ShortPages)));
     const int Pages = ChartPageCount(Probe, Page, Long, Info);
-    // About 130 lines a page: 3000 rows and the gaps' table take well over 20 pages, and not hundreds.
-    QVERIFY2(Pages > 20 && Pages < 100, qPrintable(QString::number(Pages)));
+    // About 40 lines a page: 3000 rows and the gaps' table take well over 60 pages, and not hundreds.
+    QVERIFY2(Pages > 60 && Pages < 200, qPrintable(QString::number(Pages)));
 
     // Every page: the title at the top, the dark band of column titles, rows that are not a grey smear, and no page
     // left empty.

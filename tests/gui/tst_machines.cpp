@@ -419,6 +419,11 @@ void TestMachines::newWritesANewFile() {
     QFETCH(QString, expected);
     QFETCH(QString, then);
     const TWorkingParams before = WorkingParams;
+    // The catalogue holds another machine of this name: a copy must not take it.
+    TWorkingParams other = WorkingParams;
+    other.FileName = FDir.filePath(QStringLiteral("other.ldf")).toStdString();
+    MachineList = {other};
+    MachineCount = 1;
     TfrmMachines editor;
     Open(editor);
     Type(editor.edtDP, QStringLiteral("10"));
@@ -434,7 +439,8 @@ void TestMachines::newWritesANewFile() {
     QVERIFY(editor.isVisible());
 
     if (expected.isEmpty()) {
-        // Cancelled: the machine still points at its old file, which OK then writes.
+        // Cancelled: the machine still points at its old file and keeps its name, which OK then writes.
+        QCOMPARE(editor.edtNAME->text(), QStringLiteral("Bench lathe"));
         QCOMPARE(QString::fromStdString(WorkingParams.FileName), FPath);
         QCOMPARE(QDir(FDir.path()).entryList({"*.ldf"}, QDir::Files), QStringList{"bench.ldf"});
         QTest::mouseClick(editor.btnOK, Qt::LeftButton);
@@ -445,11 +451,21 @@ void TestMachines::newWritesANewFile() {
     QCOMPARE(QString::fromStdString(WorkingParams.FileName), newPath);
     QCOMPARE(editor.labFilename->toolTip(), newPath);
     QCOMPARE(Line(ReadAll(newPath), "DP"), QStringLiteral("10"));
-    QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe"));
+    // The copy is proposed a name no machine has.
+    QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe (2)"));
     QVERIFY(editor.Changed());
     QCOMPARE(QApplication::focusWidget(), editor.edtNAME);
 
     if (then == QLatin1String("ok")) {
+        // The name of the machine it was copied from is refused, and the box keeps the focus.
+        Type(editor.edtNAME, QStringLiteral("Bench lathe"));
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(FPrompter.Messages,
+                 QStringList{QStringLiteral(
+                     "A machine named \"Bench lathe\" is already in the list. Give this one a name of its own.")});
+        FPrompter.Messages.clear();
+        QCOMPARE(QString::fromStdString(WorkingParams.NAME), QStringLiteral("Bench lathe (2)"));
         Type(editor.edtNAME, QStringLiteral("Bench lathe, fine feeds"));
         QTest::mouseClick(editor.btnOK, Qt::LeftButton);
         QVERIFY(!editor.isVisible());
@@ -457,7 +473,7 @@ void TestMachines::newWritesANewFile() {
     } else {
         QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
         QVERIFY(SameMachine(WorkingParams, before));
-        QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe"));
+        QCOMPARE(Line(ReadAll(newPath), "NAME"), QStringLiteral("Bench lathe (2)"));
     }
     QCOMPARE(ReadAll(FPath), Marker);
     QVERIFY(FPrompter.Messages.isEmpty());

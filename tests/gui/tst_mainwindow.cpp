@@ -35,6 +35,7 @@
 #include "ui/fWizard.h"
 #include "ui/uExport.h"
 #include "ui/uHelp.h"
+#include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uTrainDiagramWidget.h"
@@ -334,6 +335,41 @@ private slots:
         QVERIFY(FPrompter.Messages.isEmpty());
     }
 
+    // After the machines editor's OK the list shows, and the window uses, the machine just made or edited: a copy
+    // made with New under the name it was given, then that copy renamed in place.
+    void machinesEditorOkSelectsThatMachine() {
+        auto w = NewWindow();
+        const QString copy = TempPath(QStringLiteral("user-machines/copy.ldf"));
+        struct {
+            bool New;
+            QString Name;
+        } steps[] = {{true, QStringLiteral("Bench copy")}, {false, QStringLiteral("Bench copy, renamed")}};
+        for (const auto& step : steps) {
+            QPointer<TfrmMachines> editor;
+            QTimer::singleShot(0, [&] {
+                editor = VisibleTopLevel<TfrmMachines>();
+                QVERIFY(editor);
+                if (step.New) {
+                    FPrompter.FileAnswers = {copy};
+                    QTest::mouseClick(editor->btnNew, Qt::LeftButton);
+                    QCOMPARE(editor->edtNAME->text(), QStringLiteral("Corvane KR9 (2)"));
+                }
+                editor->edtNAME->setFocus(Qt::TabFocusReason);
+                editor->edtNAME->selectAll();
+                QTest::keyClicks(editor->edtNAME, step.Name);
+                editor->btnOKClick();
+            });
+            w->actOptionsMachines->trigger();
+            QVERIFY(editor.isNull());
+            QCOMPARE(w->comMachine->count(), 2);
+            QCOMPARE(w->comMachine->currentText(), step.Name);
+            QCOMPARE(QString::fromStdString(WorkingParams.NAME), step.Name);
+            QCOMPARE(QString::fromStdString(WorkingParams.FileName), copy);
+            QCOMPARE(FReg->Machine(), step.Name);
+        }
+        QVERIFY(FPrompter.Messages.isEmpty());
+    }
+
     void longRangeTextsShowTheirStart() {
         auto w = NewWindow();
         QTest::mouseClick(w->rbInch, Qt::LeftButton);
@@ -462,6 +498,7 @@ private slots:
         w->actCalculateOnhand->trigger();
         QCOMPARE(w->StatusText(), QStringLiteral("Done: %1 solutions found").arg(found));
         QCOMPARE(w->StringGrid1->rowCount(), found);
+        QVERIFY(!w->labPartial->isVisible());
 
         WorkingParams.MAX_SOLUTIONS = 3;
         w->actCalculateOnhand->trigger();
@@ -470,6 +507,11 @@ private slots:
         QCOMPARE(w->StringGrid1->rowCount(), 3);
         QCOMPARE(w->LastResult().SolutionCount, found);
         QVERIFY(w->actFileExport->isEnabled());
+        // The status text stays as it was; the line under the grid says what the rows leave out.
+        QVERIFY(w->labPartial->isVisible());
+        QVERIFY2(w->labPartial->text().startsWith(
+                     QStringLiteral("Only the first 3 of the %1 trains found are listed, in the order").arg(found)),
+                 qPrintable(w->labPartial->text()));
 
         // The search limit stops it early; what was found before the stop stays.
         WorkingParams.MAX_SOLUTIONS = 1000;
@@ -479,6 +521,9 @@ private slots:
         QVERIFY(w->LastResult().SolutionCount > 2);
         QVERIFY(w->LastResult().SolutionCount < found);
         QCOMPARE(w->StringGrid1->rowCount(), w->LastResult().SolutionCount);
+        QVERIFY2(w->labPartial->text().startsWith(QStringLiteral("Partial answer: the search stopped in Setup ")) &&
+                     w->labPartial->text().contains(QStringLiteral("MAX_CALCS (2)")),
+                 qPrintable(w->labPartial->text()));
         WorkingParams.MAX_CALCS = 50000;
     }
 
@@ -505,6 +550,9 @@ private slots:
         QVERIFY(result.Stopped);
         QCOMPARE(w->StatusText(), QString::fromStdString(result.DoneText()));
         QCOMPARE(w->StringGrid1->rowCount(), result.Shown);
+        QVERIFY2(w->labPartial->isVisible() && w->labPartial->text().startsWith(QStringLiteral(
+                                                   "Partial answer: the search was cancelled in Setup 1")),
+                 qPrintable(w->labPartial->text()));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

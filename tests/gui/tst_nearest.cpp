@@ -9,12 +9,25 @@
 #include "MainWindowTestBase.h"
 #include "data/uNearestText.h"
 #include "data/uNumbers.h"
+#include "data/uUnits.h"
+#include "data/uWizard.h"
 #include "ui/fCalc.h"
 #include "ui/fWizard.h"
 #include "ui/uResultsGrid.h"
+#include "ui/uTrainStrip.h"
 
 class TestNearest : public TMainWindowTestBase {
     Q_OBJECT
+
+    // The nearest trains of the standard set beside the window's band, found without the window; Config gets the
+    // band.
+    static TNearestTrains NearestOfTheBand(const TfrmKR9& w, TRunConfig& Config) {
+        TGearset set;
+        Gears.BuildGearset(gskStandard, set);
+        Config.LowFeed = w.Range().LowFeed;
+        Config.HighFeed = w.Range().HighFeed;
+        return FindNearestTrains(set, Config, WorkingParams);
+    }
 
 private slots:
     void init() { QVERIFY(OpenSandbox(FixtureGears())); }
@@ -51,12 +64,8 @@ private slots:
         QCOMPARE(w->StatusText(), QStringLiteral("Done: 0 solutions found"));
         QVERIFY(w->labNearest->isVisible());
 
-        TGearset set;
-        Gears.BuildGearset(gskStandard, set);
         TRunConfig config;
-        config.LowFeed = w->Range().LowFeed;
-        config.HighFeed = w->Range().HighFeed;
-        const TNearestTrains trains = FindNearestTrains(set, config, WorkingParams);
+        const TNearestTrains trains = NearestOfTheBand(*w, config);
         QVERIFY(trains.Below.Found && trains.Above.Found);
         const TUnit checked = unit == QLatin1String("mm") ? TUnit::Mm : TUnit::TPI;
         const TNearestReport report = NearestReport(trains, config, checked, WorkingParams);
@@ -87,13 +96,21 @@ private slots:
                             t.Driven1 == wanted.Driven1 && t.Driver1 == wanted.Driver1);
         }
         QVERIFY(seen);
-        // The boxes hold the value searched for, in the unit checked.
-        double low = 0;
-        QVERIFY(TryStrToFloat(w->edtLow->text(), low));
-        QCOMPARE(w->edtHigh->text(), w->edtLow->text());
-        const TNearestSide& side =
-            (link == QLatin1String("below")) == (checked == TUnit::Mm) ? report.Below : report.Above;
-        QVERIFY(std::abs(low - static_cast<double>(side.Value)) <= 1e-12 * low);
+        // The boxes hold the user's own end of the band and the train's value in short: at most the grid's
+        // decimals for the unit, and within one of its last digits of the train.
+        const bool smaller = (link == QLatin1String("below")) == (checked == TUnit::Mm);
+        const TNearestSide& side = smaller ? report.Below : report.Above;
+        QCOMPARE((smaller ? w->edtHigh : w->edtLow)->text(), value);
+        const QString own = (smaller ? w->edtLow : w->edtHigh)->text();
+        const int decimals = SolutionColumnDecimals(UnitInfo(checked).GridColumn);
+        QVERIFY2(own.section(QLatin1Char('.'), 1).size() <= decimals, qPrintable(own));
+        double ownValue = 0;
+        QVERIFY(TryStrToFloat(own, ownValue));
+        QVERIFY2(std::abs(ownValue - static_cast<double>(side.Value)) <= std::pow(10.0, -decimals), qPrintable(own));
+        // The train is the selected row, drawn in the strip.
+        const TCalcParams* selected = w->StringGrid1->RowSolution(w->StringGrid1->currentRow());
+        QVERIFY(selected && selected->Setup == wanted.Setup && TrainTeeth(*selected) == TrainTeeth(wanted));
+        QVERIFY(w->TrainStrip->ShowsTrain());
         QVERIFY(FPrompter.Messages.isEmpty());
     }
 
@@ -160,6 +177,33 @@ private slots:
         QVERIFY(status.contains(QStringLiteral(" mm/rev (")));
         // The wizard's runs never look for the nearest trains.
         QVERIFY(!w->labNearest->isVisible());
+    }
+
+    // A wizard that ends without a train shows the nearest trains beside the band of its last search, as a search of
+    // that band would.
+    void wizardThatFindsNothingShowsTheNearestTrains() {
+        auto w = NewWindow();
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        QTimer::singleShot(0, w.get(), [&] {
+            w->frmWizard->edtAnswer->setText(QStringLiteral("200"));
+            w->frmWizard->SetItemIndex(gskStandard);
+            w->frmWizard->btnGo->click();
+        });
+        w->actCalculateWizard->trigger();
+        QCOMPARE(w->StatusText(), WizardNotFoundText());
+        QVERIFY(w->labNearest->isVisible());
+
+        TRunConfig config;
+        const TNearestTrains trains = NearestOfTheBand(*w, config);
+        QVERIFY(trains.Below.Found && !trains.Above.Found);
+        const TNearestReport report = NearestReport(trains, config, TUnit::Mm, WorkingParams);
+        const QString text = w->labNearest->text();
+        QVERIFY2(text.contains(NearestTrainText(report.Below.Train)) &&
+                     text.contains(QStringLiteral("Nearest above: none")),
+                 qPrintable(text));
+        // The wizard has just searched around the value: the line does not offer it again.
+        QVERIFY2(!text.contains(QStringLiteral("Wizard")), qPrintable(text));
+        QVERIFY(FPrompter.Messages.isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,6 +211,38 @@ private slots:
         QCOMPARE(FPrompter.Messages.size(), 1);
     }
 
+    // The notes beside the drawing keep every line at any size: their type shrinks, down to a least size; where
+    // even that leaves lines out, the drawing in a scroll area grows to the height they need and scrolls.
+    void notesKeepEveryLine() {
+        const TWorkingParams machine = DefaultWorkingParams();
+        // Setup 3 trains with long verdicts and several clearances: the most lines of notes.
+        for (const TTrainCheck& check :
+             {CheckTrain(3, {75, 48, 38, 38, 20, 94}, machine), CheckTrain(3, {20, 25, 20, 45, 20, 80}, machine)}) {
+            QVERIFY(check.Clearances.size() >= 4);
+            for (const QSize size : {QSize(1000, 239), QSize(640, 300), TrainImageSize}) {
+                const TTrainNotes notes = TrainNotesIn(QRectF(QPointF(0, 0), QSizeF(size)), check, machine);
+                const QString what = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                QVERIFY2(notes.Fits, qPrintable(what));
+                QVERIFY2(notes.PixelSize >= 9, qPrintable(what));
+                for (const TTrainClearance& gap : check.Clearances)
+                    QVERIFY2(!notes.Lines.filter(QString::fromStdString(gap.Text)).isEmpty(), qPrintable(what));
+            }
+            QVERIFY(!TrainNotesIn(QRectF(0, 0, 600, 60), check, machine).Fits);
+
+            QScrollArea box;
+            box.setWidgetResizable(true);
+            box.resize(600, 60);
+            auto* diagram = new TTrainDiagram;
+            diagram->SetTrain(check, machine);
+            box.setWidget(diagram);
+            box.show();
+            QTRY_VERIFY(diagram->height() > 60);
+            QCOMPARE(diagram->height(), TrainHeightForWidth(diagram->width(), check, machine));
+            QVERIFY(TrainNotesIn(diagram->rect(), check, machine).Fits);
+            QVERIFY(box.verticalScrollBar()->maximum() > 0);
+        }
+    }
+
     // The grid keeps the records: each row gives back its train as the search made it, whatever the separator,
     // and after a sort too; the texts shown are that train's.
     void gridRowsGiveBackTheirTrain() {
@@ -354,6 +387,19 @@ private slots:
         dialog.SetTrain(3, {40, 25, 20, 50, 35, 45});
         QCOMPARE(dialog.labVerdict->text(), QStringLiteral("fits"));
         QCOMPARE(dialog.comSetup->currentIndex(), 2);
+
+        // Every clearance the strip's notes name is in the dialog's notes, all of them in sight, and in its report.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const TTrainCheck& check = dialog.LastCheck();
+        const TTrainNotes notes = TrainNotesIn(dialog.imgTrain->rect(), check, WorkingParams);
+        QVERIFY(notes.Fits);
+        const QString report = dialog.memReport->toPlainText();
+        QVERIFY(check.Clearances.size() >= 4);
+        for (const TTrainClearance& gap : check.Clearances) {
+            const QString text = QString::fromStdString(gap.Text);
+            QVERIFY2(!notes.Lines.filter(text).isEmpty() && report.contains(text), qPrintable(text));
+        }
     }
 };
 

@@ -5,12 +5,14 @@
 // Fonts, FreeType and Qt shape every pixel: the kept pictures were made on Debian 12 with fonts-dejavu-core. After a
 // deliberate change of a drawing (or of that platform), run this test with KR9_WRITE_RENDER_FIXTURES=1 to write them
 // again, and look at every changed picture before committing it.
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@
 #include "data/uGears.h"
 #include "data/uGlobals.h"
 #include "render/uChartPage.h"
+#include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
 
 namespace {
@@ -30,6 +33,7 @@ const QString kMachineFile = QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane
 const QString kGearsFile = QStringLiteral(KR9_RESOURCES_DIR "/gears.txt");
 const QString kCli = QStringLiteral(KR9_BIN_DIR "/kr9gear-cli");
 constexpr int kPageDpi = 40;
+constexpr double kHelpPictureScale = 1.5; // the help's setup pictures, against the strip's panels
 
 bool WritingFixtures() {
     return qEnvironmentVariableIsSet("KR9_WRITE_RENDER_FIXTURES");
@@ -185,10 +189,14 @@ private:
 
 private slots:
     void init();
+    void setupsPictures();
+    void setupPictureLabelsFollowTheColumns();
     void trainDrawings();
     void trainPdf();
+    void trainPdfIsFullSize();
     void chartPages();
     void chartPdf();
+    void chartRowsReadable();
     void commandLineTrainPng();
     void commandLineChartPdf();
 };
@@ -211,6 +219,52 @@ bool TestPictures::RunCli(const QStringList& Args, QString& Err) {
     const bool Finished = Cli.waitForFinished(120000);
     Err = QString::fromUtf8(Cli.readAllStandardError());
     return Finished && Cli.exitStatus() == QProcess::NormalExit && Cli.exitCode() == 0;
+}
+
+void TestPictures::setupsPictures() {
+    // The strip under the results, and each setup's picture on the help page, which must be what the program draws.
+    const QString Why = CompareWithFixture(DrawSetupsPicture(), QStringLiteral("setups-strip.png"));
+    QVERIFY2(Why.isEmpty(), qPrintable(Why));
+    for (const TSetupInfo& Setup : SetupTable) {
+        const QImage Panel = DrawSetupPanel(Setup, kHelpPictureScale);
+        const QString Help =
+            QStringLiteral(KR9_RESOURCES_DIR "/../help/html/%1.png").arg(QLatin1String(Setup.PictureKey));
+        if (WritingFixtures()) {
+            QVERIFY2(Panel.save(Help, "PNG"), qPrintable(Help));
+            continue;
+        }
+        const QString Stale = Difference(Panel, QImage(Help));
+        QVERIFY2(Stale.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(Help, Stale)));
+    }
+}
+
+void TestPictures::setupPictureLabelsFollowTheColumns() {
+    // Every column a setup fills is labelled with the grid's title, "idler" and "spacer" where the grid's cell says
+    // so; the gears on the raised-arm stud are on it, and of a stud's two gears one is in front and one behind.
+    for (const TSetupInfo& Setup : SetupTable) {
+        const std::vector<TSetupPictureLabel> Labels = SetupPictureLabels(Setup);
+        size_t Next = 0;
+        for (size_t i = 0; i < TeethColumnCount; ++i) {
+            if (Setup.Places[i] == gpNone)
+                continue;
+            QVERIFY(Next < Labels.size());
+            const TSetupPictureLabel& Label = Labels[Next++];
+            QCOMPARE(static_cast<size_t>(Label.Slot), i);
+            QString Want = QString::fromLatin1(SolutionColumnTitles[TeethColumn(i)]);
+            if (Setup.Places[i] == gpIdler)
+                Want += QStringLiteral(" (idler)");
+            if (Setup.Places[i] == gpSpacer)
+                Want += QStringLiteral(" (spacer)");
+            QCOMPARE(Label.Text, Want);
+        }
+        QCOMPARE(Next, Labels.size());
+        QVERIFY(Labels.front().Mount == TMount::DriverAxis && Labels.back().Mount == TMount::LeadscrewAxis);
+        QCOMPARE(Labels[tsDriven1].Mount, TMount::RaisedStud);
+        for (const TSetupPictureLabel& A : Labels)
+            for (const TSetupPictureLabel& B : Labels)
+                if (A.Slot < B.Slot && A.Mount == B.Mount)
+                    QVERIFY2(A.Front != B.Front, qPrintable(A.Text + QStringLiteral(" and ") + B.Text));
+    }
 }
 
 void TestPictures::trainDrawings() {
@@ -239,6 +293,36 @@ void TestPictures::trainPdf() {
     QVERIFY2(SaveTrainPdf(Path, CheckTrain(2, {35, 30, 25, 60, 0, 20}, Machine), Machine, Error), qPrintable(Error));
     const QString Why = ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("train-pdf"));
     QVERIFY2(Why.isEmpty(), qPrintable(Why));
+}
+
+void TestPictures::trainPdfIsFullSize() {
+    // The PDF prints at 1:1: read back as a reader shows it at a known resolution, its scale bar, drawn with the
+    // drawing's own millimetres, is 100 mm long. A 127 on the leadscrew, the largest gear, still fits a page.
+    if (!HavePdfRenderer())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const TWorkingParams Machine = ShippedMachine();
+    constexpr int Dpi = 100;
+    for (const TTrainCase& Case : kTrains) {
+        if (Case.Setup > 3)
+            continue;
+        const QString Path = QDir(Scratch()).filePath(QStringLiteral("full-%1.pdf").arg(Case.Name));
+        QString Error;
+        QVERIFY2(SaveTrainPdf(Path, CheckTrain(Case.Setup, Case.Teeth, Machine), Machine, Error), qPrintable(Error));
+        const QList<QImage> Pages = PdfPages(Path, Dpi, Scratch());
+        QCOMPARE(Pages.size(), 1);
+        const QImage Page = Pages.first().convertToFormat(QImage::Format_RGB32);
+        // The longest dark horizontal line on the page is the bar.
+        int Longest = 0;
+        for (int y = 0; y < Page.height(); ++y) {
+            int Run = 0;
+            for (int x = 0; x < Page.width(); ++x) {
+                Run = qGray(Page.pixel(x, y)) < 100 ? Run + 1 : 0;
+                Longest = std::max(Longest, Run);
+            }
+        }
+        const double Mm = Longest * 25.4 / Dpi;
+        QVERIFY2(std::abs(Mm - 100) <= 1, qPrintable(QStringLiteral("%1: the bar is %2 mm").arg(Case.Name).arg(Mm)));
+    }
 }
 
 void TestPictures::chartPages() {
@@ -272,6 +356,31 @@ void TestPictures::chartPdf() {
         const QString Why =
             ComparePages(PdfPages(Path, kPageDpi, Scratch()), QStringLiteral("chart-pdf-%1").arg(Case.Name));
         QVERIFY2(Why.isEmpty(), qPrintable(Why));
+    }
+}
+
+void TestPictures::chartRowsReadable() {
+    // The rows of every table, short chart or long, are printed in type of at least 10 pt on A4 and on Letter.
+    const TWorkingParams Machine = ShippedMachine();
+    const TChartPageInfo Info = PageInfo(Machine, QStringLiteral("1 May 2025"));
+    constexpr int Dpi = 300;
+    for (const TChartCase& Case : ChartCases()) {
+        const TChartResult Result = StandardSetChart(Machine, Case);
+        for (const QPageSize::PageSizeId Size : {QPageSize::A4, QPageSize::Letter}) {
+            QBuffer Sink;
+            Sink.open(QIODevice::WriteOnly);
+            QPdfWriter Pdf(&Sink);
+            Pdf.setPageSize(QPageSize(Size));
+            Pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            Pdf.setResolution(Dpi);
+            const QRectF Page(0, 0, Pdf.width(), Pdf.height());
+            for (const TChartPageTable& Table : ChartPageTables(Pdf, Page, Result, Info)) {
+                const double Points = Table.CellFont.pixelSize() * 72.0 / Dpi;
+                QVERIFY2(Points >= 10, qPrintable(QStringLiteral("%1, %2: %3 in %4 pt")
+                                                      .arg(Case.Name, QPageSize(Size).name(), Table.Heading)
+                                                      .arg(Points)));
+            }
+        }
     }
 }
 

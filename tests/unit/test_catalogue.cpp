@@ -182,3 +182,31 @@ TEST(CatalogueFolders, InstalledLayoutFindsSharedFolder) {
     QFile(bin + "/local.ldf").open(QIODevice::WriteOnly);
     EXPECT_EQ(ProgramFolderFor(bin), bin); // files beside the executable win (a build tree)
 }
+
+// A new machine gets a name no machine of the catalogue has; a name is taken when another file carries it.
+TEST_F(Catalogue, NewMachinesGetNamesOfTheirOwn) {
+    struct TCase {
+        const char* Name;
+        QStringList Taken;
+        const char* Unique;
+    };
+    const TCase Cases[] = {
+        {"Corvane KR9", {"Corvane KR9"}, "Corvane KR9 (2)"},
+        {"Corvane KR9", {"Corvane KR9", "Corvane KR9 (2)", "Corvane KR9 (3)"}, "Corvane KR9 (4)"},
+        {"Corvane KR9 (2)", {"Corvane KR9", "Corvane KR9 (2)"}, "Corvane KR9 (3)"},
+        {"Lathe (left)", {"Lathe (left)"}, "Lathe (left) (2)"},
+        {"", {""}, " (2)"},
+    };
+    for (const TCase& c : Cases)
+        EXPECT_EQ(UniqueMachineName(c.Name, c.Taken), c.Unique) << c.Name;
+
+    Write(FProgram.path(), "1.ldf", "NAME=Corvane KR9\r\n");
+    Write(FProgram.path(), "2.ldf", "NAME=Bench\r\n");
+    Fill();
+    EXPECT_EQ(::CatalogueNames(), (QStringList{"Corvane KR9", "Bench"}));
+    const QString Own = FProgram.path() + "/1.ldf";
+    EXPECT_FALSE(MachineNameTaken("Corvane KR9", Own)); // its own name
+    EXPECT_TRUE(MachineNameTaken("Bench", Own));
+    EXPECT_TRUE(MachineNameTaken("Corvane KR9", FProgram.path() + "/new.ldf")); // a copy about to be saved
+    EXPECT_FALSE(MachineNameTaken("corvane kr9", FProgram.path() + "/new.ldf"));
+}

@@ -1,6 +1,8 @@
 // The command-line search and wizard: exact CSV bytes, range errors, output files, and the wizard's iterations.
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <regex>
 
 #include "test_cli_env.h"
@@ -74,16 +76,20 @@ TEST_F(CliTest, SearchWithoutSolutionsNamesTheNearestTrains) {
     const std::vector<TCase> cases = {
         // 18 TPI is 20 over 45 on the 8 TPI leadscrew; 19.2 TPI is 25 over 60.
         {{"--set", "onhand", "--unit", "tpi", "--low", "19", "--high", "19", "--setups", "1"},
-         "Nearest below: 18 TPI (5.26 % below the band) with Setup 1: 20, idler 60, spacer 25, 45",
-         "Nearest above: 19.2 TPI (1.05 % above the band) with Setup 1: 25, idler 50, spacer 20, 60"},
+         "Nearest below: 18 TPI (5.26 % below the band) with Setup 1: Driver = 20, Driven 1 = idler 60, Driver 1 = "
+         "spacer 25, Leadscrew = 45",
+         "Nearest above: 19.2 TPI (1.05 % above the band) with Setup 1: Driver = 25, Driven 1 = idler 50, Driver 1 = "
+         "spacer 20, Leadscrew = 60"},
         // X / Y reads as the ratio, with the train's own fraction: 30 x 20 / (40 x 25) = 3 / 5.
         {{"--set", "standard", "--unit", "xy", "--x", "20", "--y", "33"},
-         "Nearest below: ratio 0.6 (X / Y = 3 / 5) (1 % below the band) with Setup 2: 40, 30, 25, idler 60, 20",
-         "Nearest above: ratio 0.622222222222222 (X / Y = 28 / 45) (2.67 % above the band) with Setup 2: 45, 35, 25, "
-         "idler 50, 20"},
+         "Nearest below: ratio 0.6 (X / Y = 3 / 5) (1 % below the band) with Setup 2: Driver = 40, Driven 1 = 30, "
+         "Driver 1 = 25, Driven 2 = idler 60, Leadscrew = 20",
+         "Nearest above: ratio 0.622222222222222 (X / Y = 28 / 45) (2.67 % above the band) with Setup 2: Driver = 45, "
+         "Driven 1 = 35, Driver 1 = 25, Driven 2 = idler 50, Leadscrew = 20"},
         {{"--set", "standard", "--unit", "mm", "--low", "0", "--high", "0.001"},
          "Nearest below: none",
-         "Nearest above: 0.352777777777778 mm/rev (35178 % above the band) with Setup 3: 25, 50, 30, 45, 20, 60"},
+         "Nearest above: 0.352777777777778 mm/rev (35178 % above the band) with Setup 3: Driver = 25, Driven 1 = 50, "
+         "Driver 1 = 30, Driven 2 = 45, Driver 2 = 20, Leadscrew = 60"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Below);
@@ -115,6 +121,58 @@ TEST_F(CliTest, SearchWithoutSolutionsNamesTheNearestTrains) {
 }
 
 // A list without gears, or whose every line was ignored, says so instead of searching nothing.
+// A partial answer says so on a line of its own before the "Done: " line, which stays as it was; the CSV holds the
+// rows shown. A search stopped at MAX_CALCS, and the row cap with Filter; a whole answer has no such line.
+TEST_F(CliTest, SearchSaysWhenTheAnswerIsPartial) {
+    struct TCase {
+        const char* MachineLine; // replaces a line of the shipped machine
+        bool Filter;
+        const char* Partial; // the start of the line before "Done: "; empty for none
+    };
+    const TCase cases[] = {
+        {"MAX_CALCS=40", false,
+         "Partial answer: the search stopped in Setup 2 once it had found more than MAX_CALCS (40) "
+         "trains; the trains listed cover "},
+        {"MAX_SOLUTIONS=3", true, "Only 3 of the "},
+        {"MAX_SOLUTIONS=1000", true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.MachineLine);
+        QString machine = QString::fromUtf8(ReadAll(ResourcePath(QStringLiteral("machines/corvane_kr9.ldf"))));
+        const QString key = QString::fromLatin1(c.MachineLine).section(QLatin1Char('='), 0, 0);
+        machine.replace(QRegularExpression(QStringLiteral("^%1=.*$").arg(key), QRegularExpression::MultilineOption),
+                        QString::fromLatin1(c.MachineLine));
+        const QString path = TempFile("partial.ldf");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(machine.toUtf8());
+        file.close();
+        QStringList args = {"search",    "--gears", Fixture("gears_small.txt"),
+                            "--machine", path,      "--set",
+                            "standard",  "--unit",  "tpi",
+                            "--low",     "8",       "--high",
+                            "120"};
+        if (c.Filter)
+            args << "--filter";
+        const TCliOutcome outcome = Run(args);
+        EXPECT_EQ(outcome.Code, 0) << outcome.Err;
+        const auto lines = outcome.ErrLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back().rfind("Done: ", 0), 0u) << outcome.Err;
+        const std::string& before = lines[lines.size() - 2];
+        if (*c.Partial)
+            EXPECT_EQ(before.rfind(c.Partial, 0), 0u) << outcome.Err;
+        else
+            EXPECT_EQ(before.find("Partial answer"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) {
+                                    return l.rfind("Partial answer", 0) == 0 || l.rfind("Only ", 0) == 0;
+                                }),
+                  *c.Partial ? 1 : 0)
+            << outcome.Err;
+    }
+}
+
 TEST_F(CliTest, SearchOverAListWithoutGearsSaysSo) {
     const QString badLines = TempFile("bad-lines.txt");
     ASSERT_TRUE(WriteAll(badLines, "20 | 2 | 2\r\n25 | 1 | 1\r\n"));
@@ -316,6 +374,27 @@ TEST_F(CliTest, WizardGivesUpAfterTwentyIterations) {
     // Once the half-width passes 50 the upper end is held at what the box accepts.
     EXPECT_NE(wizard.Err.find("Calculating iteration #20: from 95.1424 to 250\n"), std::string::npos) << wizard.Err;
     EXPECT_EQ(wizard.LastErrLine(), "Finished 20 iterations without finding a solution");
+}
+
+// A wizard that ends without a train names the nearest trains beside its last band, as a search of that band does,
+// before its closing lines.
+TEST_F(CliTest, WizardThatFindsNothingNamesTheNearestTrains) {
+    const TCliOutcome wizard = Run({"wizard", "--gears", Fixture("gears_small.txt"), "--machine",
+                                    ResourcePath(QStringLiteral("machines/corvane_kr9.ldf")), "--set", "standard",
+                                    "--unit", "mm", "--answer", "200"});
+    EXPECT_EQ(wizard.Code, 0);
+    const auto lines = wizard.ErrLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), "Finished 20 iterations without finding a solution");
+    EXPECT_EQ(lines[lines.size() - 2], "Done: 0 solutions found");
+    const TCliOutcome search = Run(SearchArgs(
+        Fixture("gears_small.txt"), {"--set", "standard", "--unit", "mm", "--low", "95.1424", "--high", "250"}));
+    const auto searched = search.ErrLines();
+    ASSERT_GE(searched.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 4], searched[searched.size() - 3]);
+    EXPECT_EQ(lines[lines.size() - 3], searched[searched.size() - 2]);
+    EXPECT_EQ(lines[lines.size() - 4].rfind("Nearest below: 9.525 mm/rev", 0), 0u) << wizard.Err;
+    EXPECT_EQ(lines[lines.size() - 3], "Nearest above: none");
 }
 
 // An answer whose first band the unit refuses is bad usage: the range message, exit 2, no rows of another band

@@ -100,16 +100,19 @@ TEST(NearestReport, Texts) {
                           .Feed = 0.396875};
     const TNearestReport r = NearestReport(Trains(Setup3, Below), Band(1.2, 1.2), TUnit::Mm, Machine);
     EXPECT_EQ(S(NearestLine(r.Below, true, TUnit::Mm)),
-              "Nearest below: 0.396875 mm/rev (66.9 % below the band) with Setup 3: 20, 40, 30, 60, 25, 50");
+              "Nearest below: 0.396875 mm/rev (66.9 % below the band) with Setup 3: Driver = 20, Driven 1 = 40, Driver "
+              "1 = 30, Driven 2 = 60, Driver 2 = 25, Leadscrew = 50");
     EXPECT_EQ(S(NearestLine(r.Above, false, TUnit::Mm)),
-              "Nearest above: 1.5875 mm/rev (32.3 % above the band) with Setup 1: 20, idler 30, spacer 25, 40");
+              "Nearest above: 1.5875 mm/rev (32.3 % above the band) with Setup 1: Driver = 20, Driven 1 = idler 30, "
+              "Driver 1 = spacer 25, Leadscrew = 40");
     EXPECT_EQ(S(NearestValueText(r.Below, TUnit::Mm, 3)), "0.397 mm/rev");
     EXPECT_EQ(S(r.Above.LowText), "1.5875");
 
     LocaleGuard German(QLocale(QLocale::German, QLocale::Germany));
     const TNearestReport t = NearestReport(Trains(Setup3, Below), Band(1.2, 1.2), TUnit::TPI, Machine);
     EXPECT_EQ(S(NearestLine(t.Below, true, TUnit::TPI)),
-              "Nearest below: 16 TPI (24,4 % below the band) with Setup 1: 20, idler 30, spacer 25, 40");
+              "Nearest below: 16 TPI (24,4 % below the band) with Setup 1: Driver = 20, Driven 1 = idler 30, Driver 1 "
+              "= spacer 25, Leadscrew = 40");
     EXPECT_EQ(S(NearestValueText(t.Above, TUnit::TPI, 6)), "64 TPI");
     EXPECT_EQ(S(NearestDistanceText(t.Above, false)), "202 % above the band");
 }
@@ -158,4 +161,44 @@ TEST(NearestReport, XOverYGivesTheTrainsFraction) {
     Far.Feed = 3.175 / 20000;
     Found.Below = {true, Far};
     EXPECT_FALSE(NearestSearchable(NearestReport(Found, XOverY, TUnit::XoverY, Machine).Above, TUnit::XoverY, 3.175));
+}
+
+// A click on a nearest train leaves Lo and Hi holding short texts, at most the grid's decimals for the unit, from
+// the train to the user's own end of the band; the band they make holds the train.
+TEST(NearestBandTexts, ShortTextsThatHoldTheTrain) {
+    TWorkingParams Machine = DefaultWorkingParams();
+    struct TCase {
+        TUnit Unit;
+        double Feed;
+        bool Below;
+        const char* Edge;
+        const char* Low;
+        const char* High;
+    };
+    const TCase Cases[] = {
+        // 1.24971885480466 mm/rev, just under a band of 1.25: rounded down to the grid's 7 decimals.
+        {TUnit::Mm, 1.24971885480466, true, "1.25", "1.2497188", "1.25"},
+        {TUnit::Mm, 1.2502, false, "1.25", "1.25", "1.2502"},
+        // 19.2 TPI is the larger number: Hi, rounded up to 6 decimals, which it already has.
+        {TUnit::TPI, 25.4 / 19.2, false, "19", "19", "19.2"},
+        {TUnit::TPI, 25.4 / 18.9836065573770, true, "19", "18.983606", "19"},
+        {TUnit::Inch, 0.0492125984 * 25.4, true, "0.05", "0.04921259", "0.05"},
+        {TUnit::Ratio, 3.175 / 1.57480314960630, true, "1.6", "1.574803", "1.6"},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(S(UnitCaption(c.Unit)) + " " + c.Low);
+        TNearestTrain Found{true, Setup1(20, 30, 25, 40, c.Feed)};
+        const TNearestSide Side = NearestSide(Found, 0, c.Unit, Machine);
+        const TNearestBandTexts Texts = NearestBandTexts(Side, c.Below, c.Edge, c.Unit, Machine.STD_FEED);
+        EXPECT_EQ(S(Texts.Low), c.Low);
+        EXPECT_EQ(S(Texts.High), c.High);
+        TRange Range;
+        Range.Unit = c.Unit;
+        Range.Text(TRangeEdit::Low) = Texts.Low;
+        Range.Text(TRangeEdit::High) = Texts.High;
+        ASSERT_TRUE(Range.Exit(TRangeEdit::Low, Machine.STD_FEED).Accepted);
+        ASSERT_TRUE(Range.Exit(TRangeEdit::High, Machine.STD_FEED).Accepted);
+        EXPECT_TRUE(
+            FeedPasses(c.Feed, std::min(Range.LowFeed, Range.HighFeed), std::max(Range.LowFeed, Range.HighFeed)));
+    }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The splitter between the results and the strip of pictures under them: the user drags the strip taller to see a
+// train's drawing larger; where it was left is kept in the settings.
+#include <QSplitter>
+
+class TStripSplitter : public QSplitter {
+    Q_OBJECT
+public:
+    // Top above, Strip below; the strip starts DefaultHeight high unless the settings keep another height.
+    TStripSplitter(QWidget* Top, QWidget* Strip, int DefaultHeight, QWidget* parent = nullptr);
+
+    int StripHeight() const;
+
+private:
+    void Restore();
+    void Store();
+
+    QWidget* FStrip;
+    int FDefaultHeight;
+    bool FRestored = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
