@@ -5,8 +5,8 @@
 // All), the search with its nearest trains, and a search that finds nothing. Memory rows: Setup 3 at 19.5 TPI as All
 // on lists of many lines drawn from 14 tooth counts, through the run as the program makes it (RunSearch) and through
 // the old path that appends every train to one list (the fast setups without a sink), side by side. --long adds the
-// larger lists and the search over 3000 lines (whose pairs of lines the search still walks one by one); --memory runs
-// only the large lists of the memory rows (200, 500 and 1000 lines).
+// larger lists of the memory rows; --memory runs only the large lists of the memory rows (200, 500 and 1000 lines,
+// 1000 filtered) and a filtered run that stops only at the most feeds a run keeps.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,12 +118,31 @@ TRunConfig At19And5Tpi() {
     return c;
 }
 
+std::string RunSummary(const TSearchResult& r) {
+    return std::to_string(r.TrainsFound) + " trains, " + std::to_string(r.SolutionCount) + " in the result, " +
+           std::to_string(r.Shown) + " shown, " + std::to_string(r.Solutions.size()) + " held";
+}
+
 // Setup 3 at 19.5 TPI as All over Lines lines: the run as the program makes it.
-std::string MemoryRun(int32_t Lines) {
+std::string MemoryRun(int32_t Lines, bool Filter = false) {
     TBenchSet b = ManyLines(Lines, 6);
-    const TSearchResult r = RunSearch(b.Set, At19And5Tpi(), DefaultWorkingParams(), false);
-    return std::to_string(r.TrainsFound) + " trains, " + std::to_string(r.Shown) + " shown, " +
-           std::to_string(r.Solutions.size()) + " held";
+    return RunSummary(RunSearch(b.Set, At19And5Tpi(), DefaultWorkingParams(), Filter));
+}
+
+// The most a filtered run holds: every setup over 240 tooth counts on a wide band, with no MAX_CALCS to stop it and
+// every row shown, so that it runs until it has met the most distinct feeds it keeps.
+std::string MemoryUnbounded() {
+    TBenchSet b;
+    for (int32_t t = 15; t < 255; ++t)
+        b.Add(t, 2);
+    TWorkingParams Machine = DefaultWorkingParams();
+    Machine.MAX_CALCS = INT32_MAX;
+    Machine.MAX_SOLUTIONS = INT32_MAX;
+    TRunConfig Wide;
+    Wide.LowFeed = 0.05;
+    Wide.HighFeed = 20;
+    const TSearchResult r = RunSearch(b.Set, Wide, Machine, true);
+    return RunSummary(r) + (r.LimitReached ? ", stopped at the feed limit" : "");
 }
 
 // The same through the old path: every train appended to one list.
@@ -148,6 +167,8 @@ int main(int argc, char** argv) {
     if (MemoryOnly) {
         for (const int32_t Lines : {200, 500, 1000})
             Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+        Measure("run, 1000 lines, filtered", [&] { return MemoryRun(1000, true); });
+        Measure("filtered, 240 tooth counts, 0.05-20 mm, no MAX_CALCS", [&] { return MemoryUnbounded(); });
         return 0;
     }
 
@@ -166,8 +187,6 @@ int main(int argc, char** argv) {
         });
     }
     for (const bool PerGear : {false, true}) {
-        if (PerGear && !Long)
-            break;
         std::vector<int32_t> Sixty;
         for (int32_t t = 20; t < 80; ++t)
             Sixty.push_back(t);
@@ -176,6 +195,25 @@ int main(int argc, char** argv) {
         Measure(Name.c_str(), [&] {
             TBenchSet b = Written(Sixty, 50, PerGear);
             return SearchAndNearest(b, XOverY(100, 127), Machine);
+        });
+    }
+    // A machine on which nothing fits (DP 0 makes every pitch radius infinite): 60 tooth counts written as 100 000
+    // lines, and as one line each with the same copies.
+    for (const bool PerGear : {false, true}) {
+        std::vector<int32_t> Sixty;
+        for (int32_t t = 20; t < 80; ++t)
+            Sixty.push_back(t);
+        const std::string Name = std::string("search 0.05-20 mm, DP 0, ") +
+                                 (PerGear ? "100 020 lines over 60 tooth counts" : "60 lines, 1667 each");
+        Measure(Name.c_str(), [&] {
+            TBenchSet b = Written(Sixty, 1667, PerGear, 0.0);
+            TWorkingParams NoFit = Machine;
+            NoFit.DP = 0;
+            TRunConfig Wide;
+            Wide.LowFeed = 0.05;
+            Wide.HighFeed = 20;
+            const TSearchResult r = RunSearch(b.Set, Wide, NoFit, false);
+            return std::to_string(r.TrainsFound) + " trains, last position " + std::to_string(r.LastPosition);
         });
     }
     Measure("search X/Y 100/127.0001, 240 tooth counts, 1 each", [&] {
