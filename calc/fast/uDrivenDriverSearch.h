@@ -129,6 +129,8 @@ private:
         const auto Worth = [&](int32_t c) {
             LowRatio = Low * G.InvTeeth[static_cast<size_t>(c)];
             HighRatio = High * G.InvTeeth[static_cast<size_t>(c)];
+            if (!X->Pairs.MayHold(LowRatio, HighRatio))
+                return false;
             X->Pairs.Window(LowRatio, HighRatio, First, Last);
             return First < Last; // no F and E of the set bring the feed into the band
         };
