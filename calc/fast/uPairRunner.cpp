@@ -193,6 +193,11 @@ public:
     TPairRun(const std::vector<int32_t>& Counts, const TSecondGearRule& SecondAllowed, const TBarrenPairs* Barren,
              const TPairSearch& Search, const TStopRule& Stop, int32_t Threads)
         : FCounts(Counts), FSearch(Search), FLimits(GLimits), FMaxCount(Stop.MaxCount), FThreads(Threads),
+          // Every helper may be filling a pair at once: their share of what all pairs ahead may hold, so that the
+          // memory of a run does not grow with the threads.
+          FMostHeldByAPair(std::min(
+              FLimits.MostHeldByAPair,
+              static_cast<size_t>(std::max<int64_t>(FLimits.MostHeldAhead, 0) / std::max<int32_t>(Threads, 1)))),
           FSink(Stop.Sink), FFlags(Stop.Cancel), FWalk(Counts, SecondAllowed, Barren, FFlags), FTotal(FWalk.Total),
           FSlots(static_cast<size_t>(kRing)) {}
 
@@ -439,7 +444,7 @@ private:
         int32_t a = 0;
         int32_t b = 0;
         FWalk.Taken(p, a, b);
-        const TPairControl Control(FFlags, false, FLimits.MostHeldByAPair);
+        const TPairControl Control(FFlags, false, FMostHeldByAPair);
         int State = ssDone;
         try {
             SearchOne(a, b, Work, Buffer, Control);
@@ -467,6 +472,7 @@ private:
     const TPairRunnerLimits FLimits;
     const int64_t FMaxCount;
     const int32_t FThreads;
+    const size_t FMostHeldByAPair;
     TTrainSink* const FSink;
     TPairRunFlags FFlags;
     TPairWalk FWalk;

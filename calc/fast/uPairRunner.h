@@ -118,7 +118,8 @@ void SearchPairsInOrder(TACalcParams& Solutions, int32_t& SolutionCount, const s
 struct TPairRunnerLimits {
     std::chrono::microseconds AloneFor{2000}; // a setup done sooner never wakes the worker pool
     int64_t LeastWindowPerThread = 2;         // pairs ahead at the start, per thread; two more per pair committed
-    size_t MostHeldByAPair = size_t{1} << 17; // trains a pair ahead may hold (6 MB) before it is put off
+    size_t MostHeldByAPair = size_t{1} << 17; // trains a pair ahead may hold (6 MB) before it is put off, and
+                                              // at most its thread's share of MostHeldAhead
     int64_t MostHeldAhead = int64_t{1} << 19; // trains all pairs ahead may hold together (24 MB)
 };
 // Meant to be set between searches, not during one.

@@ -558,6 +558,39 @@ TEST(PairRunner, APairAheadThatGrowsTooBigIsSearchedAgainInItsTurn) {
         EXPECT_EQ(Run(Threads, Tight), Serial) << Threads << " threads";
 }
 
+TEST(PairRunner, PairsAheadHoldTheirShareOfTheTrainsAheadSoMoreThreadsHoldNoMore) {
+    // With four threads, each pair ahead may hold a quarter of what all pairs ahead may hold together (200 trains
+    // here), however much more one pair alone may. A pair's search asks the control whether it may hold 201: a pair
+    // ahead must hear no, and then whether it may hold 1 001 (the limit of one pair alone) only as the pair being
+    // committed.
+    const int32_t N = 24;
+    const std::vector<int32_t> Counts(N, 1);
+    std::atomic<int32_t> Uncapped{0};
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl& Control) {
+        if (!Control.GoOn(201))
+            return; // put off, searched again in its turn
+        if (!Control.GoOn(1001)) {
+            Uncapped.fetch_add(1);
+            return;
+        }
+        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+    };
+    TPairRunnerLimits Limits;
+    Limits.AloneFor = std::chrono::microseconds(0);
+    Limits.MostHeldByAPair = 1000;
+    Limits.MostHeldAhead = 800;
+    const TRunnerGuard Guard(4, Limits);
+    TACalcParams List;
+    int32_t Count = 0;
+    SearchPairsInOrder(List, Count, Counts, 0, 1000, {}, {}, Search);
+    ASSERT_EQ(Count, N * (N - 1));
+    for (int32_t i = 0; i < Count; ++i)
+        EXPECT_EQ(List[static_cast<size_t>(i)].Driver * N + List[static_cast<size_t>(i)].Leadscrew,
+                  i / (N - 1) * N + i % (N - 1) + (i % (N - 1) >= i / (N - 1) ? 1 : 0));
+    EXPECT_EQ(Uncapped.load(), 0);
+}
+
 TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
     // 48 gears give 2 304 pairs, more than the runner holds in flight at once. With the window as wide as the limits
     // allow, helpers run far ahead of two slow pairs: a window one wider than the ring would hand one slot to two
