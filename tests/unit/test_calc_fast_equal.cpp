@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -589,6 +590,58 @@ TEST(PairRunner, PairsAheadHoldTheirShareOfTheTrainsAheadSoMoreThreadsHoldNoMore
         EXPECT_EQ(List[static_cast<size_t>(i)].Driver * N + List[static_cast<size_t>(i)].Leadscrew,
                   i / (N - 1) * N + i % (N - 1) + (i % (N - 1) >= i / (N - 1) ? 1 : 0));
     EXPECT_EQ(Uncapped.load(), 0);
+}
+
+TEST(PairRunner, APairAheadWhoseTurnComesWhileItIsSearchedStillHoldsNoMoreThanAPairAhead) {
+    // Three gears: the pair (0, 2) waits, as the pair being committed, until a helper has begun (1, 0); that search
+    // waits until (0, 2) is committed, so that its own turn has come, and then asks whether it may hold more than a
+    // pair ahead. Only the committing thread hands trains over, so it must hear no (and the pair is searched again in
+    // its turn): a pair whose turn came while a helper had it once held every train it found.
+    const int32_t N = 3;
+    const std::vector<int32_t> Counts(N, 1);
+    std::atomic<bool> HelperBegan{false};
+    std::atomic<int32_t> Calls{0};
+    std::atomic<int32_t> Probed{0};
+    std::atomic<int32_t> Allowed{0};
+    const std::thread::id Committing = std::this_thread::get_id();
+    const auto WaitFor = [](const std::function<bool()>& Ready) {
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!Ready() && std::chrono::steady_clock::now() < Until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Ready();
+    };
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl& Control) {
+        if (a == 0 && b == 2 && std::this_thread::get_id() == Committing)
+            WaitFor([&] { return HelperBegan.load(); });
+        // On the committing thread the pair is the one being committed, which may hold any number.
+        if (a == 1 && b == 0 && std::this_thread::get_id() != Committing && !HelperBegan.exchange(true) &&
+            WaitFor([&] { return Calls.load() >= 2; })) {
+            Probed.fetch_add(1);
+            if (Control.GoOn(PairRunnerLimits().MostHeldByAPair + 1)) {
+                Allowed.fetch_add(1);
+            } else {
+                return;
+            }
+        }
+        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+    };
+    TPairRunnerLimits Limits;
+    Limits.AloneFor = std::chrono::microseconds(0);
+    const TRunnerGuard Guard(2, Limits);
+    TACalcParams List;
+    int32_t Count = 0;
+    SearchPairsInOrder(
+        List, Count, Counts, 0, 1000,
+        [&](int32_t) {
+            Calls.fetch_add(1);
+            return true;
+        },
+        {}, Search);
+    ASSERT_EQ(Count, N * (N - 1));
+    EXPECT_EQ(List[2].Driver, 1);
+    EXPECT_EQ(List[2].Leadscrew, 0);
+    EXPECT_EQ(Allowed.load(), 0) << Probed.load() << " probed";
 }
 
 TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
