@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "calc/fast/uStudWalker.h"
@@ -180,6 +181,9 @@ TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Ta
     t.Index();
     return t;
 }
+
+// Entries of one table at most (16 bytes each, and as much again while it is built).
+constexpr int64_t kMostTableEntries = int64_t{1} << 21;
 
 // What every worker reads.
 struct TRun {
@@ -464,13 +468,7 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
         if (Options.Setups[i])
             Setups.push_back(SetupTable[i].Number);
     const int64_t PerSetup = static_cast<int64_t>(G.N) * G.N;
-    const int64_t Total = PerSetup * static_cast<int64_t>(Setups.size());
-    std::atomic<int64_t> Done{0};
     const auto Cancelled = [&] { return Options.Cancel && Options.Cancel->load(std::memory_order_relaxed); };
-    const auto Report = [&] {
-        if (Options.OnProgress)
-            Options.OnProgress(static_cast<double>(Done.load()) / static_cast<double>(Total));
-    };
 
     // The search's own threads; Options.Threads may ask for fewer.
     int32_t Threads = SearchThreadCount();
@@ -481,23 +479,15 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     for (int32_t t = 0; t < Threads; ++t)
         Workers.emplace_back(R);
 
-    // One setup after the other, in table order: a target with an exact train in a setup is left out of the tables
-    // of the setups after it.
-    for (const int32_t Setup : Setups) {
-        if (Cancelled())
-            break;
-        if (Setup != 1) {
-            std::vector<int32_t> Open;
-            for (size_t p = 0; p < Targets.size(); ++p)
-                if (!R.Settled(p, Setup))
-                    Open.push_back(static_cast<int32_t>(p));
-            R.Full = BuildTable(G, Targets, Open, -1);
-            R.Must = MustId >= 0 ? BuildTable(G, Targets, Open, MustId) : TPairTable{};
-            // The workers' scans only narrow from the widest window.
-            R.Full.BuildMap(WidestLow, WidestHigh);
-            R.Must.BuildMap(WidestLow, WidestHigh);
-        }
+    // One walk of a setup's outer pairs, on every thread; Share(Done) is the share of the whole search done once Done
+    // of its PerSetup pairs are.
+    const auto Walk = [&](int32_t Setup, const std::function<double(double)>& Share) {
         std::atomic<int64_t> Next{0};
+        std::atomic<int64_t> Done{0};
+        const auto Report = [&] {
+            if (Options.OnProgress)
+                Options.OnProgress(Share(static_cast<double>(Done.load()) / static_cast<double>(PerSetup)));
+        };
         // Takes the next unit (an outer pair) and searches it on w; false when none is left or the run is off.
         const auto WorkOne = [&](TWorker& w) {
             const int64_t Pair = Next.fetch_add(1, std::memory_order_relaxed);
@@ -540,6 +530,43 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
                 Lock.lock();
             }
         }
+    };
+
+    // One setup after the other, in table order: a target with an exact train in a setup is left out of the tables
+    // of the setups after it. A table holds every pair of tooth counts for each of its targets; where the tooth
+    // counts are many, the targets are taken a few at a time, each few with a walk of its own, so that the table's
+    // memory stays bounded.
+    const auto Ids = static_cast<int64_t>(G.Distinct.size());
+    const auto PerTable =
+        static_cast<size_t>(std::max<int64_t>(1, kMostTableEntries / std::max<int64_t>(1, Ids * Ids)));
+    const auto Stages = static_cast<double>(Setups.size());
+    for (size_t Stage = 0; Stage < Setups.size() && !Cancelled(); ++Stage) {
+        const int32_t Setup = Setups[Stage];
+        if (Setup == 1) {
+            Walk(Setup, [&](double Done) { return (static_cast<double>(Stage) + Done) / Stages; });
+            continue;
+        }
+        std::vector<int32_t> Open;
+        for (size_t p = 0; p < Targets.size(); ++p)
+            if (!R.Settled(p, Setup))
+                Open.push_back(static_cast<int32_t>(p));
+        const size_t Parts = (Open.size() + PerTable - 1) / PerTable;
+        for (size_t Part = 0; Part < Parts && !Cancelled(); ++Part) {
+            const std::vector<int32_t> Few(
+                Open.begin() + static_cast<std::ptrdiff_t>(Part * PerTable),
+                Open.begin() + static_cast<std::ptrdiff_t>(std::min(Open.size(), (Part + 1) * PerTable)));
+            R.Full = BuildTable(G, Targets, Few, -1);
+            R.Must = MustId >= 0 ? BuildTable(G, Targets, Few, MustId) : TPairTable{};
+            // The workers' scans only narrow from the widest window.
+            R.Full.BuildMap(WidestLow, WidestHigh);
+            R.Must.BuildMap(WidestLow, WidestHigh);
+            Walk(Setup, [&](double Done) {
+                return (static_cast<double>(Stage) + (static_cast<double>(Part) + Done) / static_cast<double>(Parts)) /
+                       Stages;
+            });
+        }
+        R.Full = {};
+        R.Must = {};
     }
     for (TWorker& w : Workers)
         for (size_t p = 0; p < Targets.size(); ++p)

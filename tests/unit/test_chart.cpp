@@ -243,6 +243,47 @@ TEST(ChartSearch, RandomizedCasesWithAGearToUseGiveTheBestTrainThatUsesIt) {
     EXPECT_GT(Found, 60);
 }
 
+TEST(ChartSearch, ManyTargetsAreSearchedAFewThousandAtATime) {
+    // 12 tooth counts and 16 000 targets: more entries than one table holds, so the targets are searched in parts,
+    // each with its own walk; every target still gets the train the straight list ranks first.
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset s(Range(20, 64, 4), 2);
+    TACalcParams List;
+    int32_t Count = 0;
+    const double Inf = std::numeric_limits<double>::infinity();
+    ExecuteReferenceSetups(List, Count, s.Set, -Inf, Inf, AllSetups(), {}, Machine);
+    ASSERT_GT(Count, 100);
+    std::mt19937 Rng(5);
+    std::vector<TChartTarget> Targets;
+    for (int k = 0; k < 16000; ++k) {
+        if (k % 3 == 0) {
+            const double Feed =
+                List[static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, Count - 1)(Rng))].Feed;
+            Targets.push_back({Feed, 0});
+        } else {
+            const double Feed = std::uniform_real_distribution<double>(0.2, 8)(Rng);
+            Targets.push_back({Feed, Feed * 1e-6});
+        }
+    }
+    std::vector<TChartCandidate> Best;
+    TChartSearchOptions Options;
+    Options.Threads = 2;
+    ASSERT_TRUE(ChartSearch(s.Set, Machine, Targets, Options, Best));
+    int32_t Checked = 0;
+    for (size_t p = 0; p < Targets.size(); p += 47) {
+        const TChartCandidate Ref = RankedFirst(List, Count, Targets[p], [](const TCalcParams&) { return true; });
+        SCOPED_TRACE("target " + std::to_string(p) + ", feed " + std::to_string(Targets[p].Feed));
+        ASSERT_EQ(Best[p].Found, Ref.Found);
+        if (!Ref.Found)
+            continue;
+        ++Checked;
+        EXPECT_EQ(Teeth(Best[p].Train), Teeth(Ref.Train));
+        EXPECT_EQ(Best[p].Train.Feed, Ref.Train.Feed);
+        EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
+    }
+    EXPECT_GT(Checked, 60);
+}
+
 TEST(ChartSearch, RankingRule) {
     const auto Make = [](long double Error, int32_t Setup, double Twist, int32_t Order) {
         TChartCandidate c;
