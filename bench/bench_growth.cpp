@@ -4,9 +4,10 @@
 // Growth rows: the same gears written one line per gear and one line per tooth count, for the chart (on hand and
 // All), the search with its nearest trains, and a search that finds nothing. Memory rows: Setup 3 at 19.5 TPI as All
 // on lists of many lines drawn from 14 tooth counts, through the run as the program makes it (RunSearch) and through
-// the old path that appends every train to one list (the fast setups without a sink), side by side. --long adds the
-// larger lists and the search over 3000 lines (whose pairs of lines the search still walks one by one); --memory runs
-// only the large lists of the memory rows (200, 500 and 1000 lines).
+// the old path that appends every train to one list (the fast setups without a sink), side by side, and at 14 and 20
+// lines the straight loops too (the longer lists are beyond them). --long adds the
+// larger lists of the memory rows; --memory runs only the large lists of the memory rows (200, 500 and 1000 lines,
+// 1000 filtered) and a filtered run that stops only at the most feeds a run keeps.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 
 #include "BenchSupport.h"
 #include "calc/chart/uChart.h"
+#include "calc/reference/uSetupRefs.h"
 #include "calc/run/uNearestTrains.h"
 #include "calc/run/uSearchRun.h"
 
@@ -118,12 +120,69 @@ TRunConfig At19And5Tpi() {
     return c;
 }
 
+std::string RunSummary(const TSearchResult& r) {
+    return std::to_string(r.TrainsFound) + " trains, " + std::to_string(r.SolutionCount) + " in the result, " +
+           std::to_string(r.Shown) + " shown, " + std::to_string(r.Solutions.size()) + " held";
+}
+
 // Setup 3 at 19.5 TPI as All over Lines lines: the run as the program makes it.
-std::string MemoryRun(int32_t Lines) {
+std::string MemoryRun(int32_t Lines, bool Filter = false) {
     TBenchSet b = ManyLines(Lines, 6);
-    const TSearchResult r = RunSearch(b.Set, At19And5Tpi(), DefaultWorkingParams(), false);
-    return std::to_string(r.TrainsFound) + " trains, " + std::to_string(r.Shown) + " shown, " +
-           std::to_string(r.Solutions.size()) + " held";
+    return RunSummary(RunSearch(b.Set, At19And5Tpi(), DefaultWorkingParams(), Filter));
+}
+
+// The most a filtered run holds: every setup over 240 tooth counts on a wide band, with no MAX_CALCS to stop it and
+// every row shown, so that it runs until it has met the most distinct feeds it keeps.
+std::string MemoryUnbounded() {
+    TBenchSet b;
+    for (int32_t t = 15; t < 255; ++t)
+        b.Add(t, 2);
+    TWorkingParams Machine = DefaultWorkingParams();
+    Machine.MAX_CALCS = INT32_MAX;
+    Machine.MAX_SOLUTIONS = INT32_MAX;
+    TRunConfig Wide;
+    Wide.LowFeed = 0.05;
+    Wide.HighFeed = 20;
+    const TSearchResult r = RunSearch(b.Set, Wide, Machine, true);
+    return RunSummary(r) + (r.LimitReached ? ", stopped at the feed limit" : "");
+}
+
+// The same through the straight loops of every setup (the definition of the answer), every train in one list.
+std::string MemoryReference(int32_t Lines) {
+    TBenchSet b = ManyLines(Lines, 6);
+    const TWorkingParams Machine = DefaultWorkingParams();
+    const TRunConfig Band = At19And5Tpi();
+    TACalcParams List;
+    int32_t Count = 0;
+    ExecuteReferenceSetups(
+        List, Count, b.Set, Band.LowFeed, Band.HighFeed, Band.Setups,
+        [&](int32_t) { return Count <= Machine.MAX_CALCS; }, Machine);
+    return std::to_string(Count) + " trains, " + std::to_string(List.size()) + " held";
+}
+
+// Every setup on a machine where nothing fits (DP 0 makes every pitch radius infinite), through the run or the
+// straight loops, which pass over every pair of lines at the arm's first test.
+std::string NothingFits(TBenchSet& b, bool Reference) {
+    TWorkingParams NoFit = DefaultWorkingParams();
+    NoFit.DP = 0;
+    TRunConfig Wide;
+    Wide.LowFeed = 0.05;
+    Wide.HighFeed = 20;
+    if (!Reference) {
+        const TSearchResult r = RunSearch(b.Set, Wide, NoFit, false);
+        return std::to_string(r.TrainsFound) + " trains, last position " + std::to_string(r.LastPosition);
+    }
+    TACalcParams List;
+    int32_t Count = 0;
+    int32_t Last = 0;
+    ExecuteReferenceSetups(
+        List, Count, b.Set, Wide.LowFeed, Wide.HighFeed, Wide.Setups,
+        [&](int32_t Position) {
+            Last = Position;
+            return true;
+        },
+        NoFit);
+    return std::to_string(Count) + " trains, last position " + std::to_string(Last);
 }
 
 // The same through the old path: every train appended to one list.
@@ -148,6 +207,8 @@ int main(int argc, char** argv) {
     if (MemoryOnly) {
         for (const int32_t Lines : {200, 500, 1000})
             Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+        Measure("run, 1000 lines, filtered", [&] { return MemoryRun(1000, true); });
+        Measure("filtered, 240 tooth counts, 0.05-20 mm, no MAX_CALCS", [&] { return MemoryUnbounded(); });
         return 0;
     }
 
@@ -166,8 +227,6 @@ int main(int argc, char** argv) {
         });
     }
     for (const bool PerGear : {false, true}) {
-        if (PerGear && !Long)
-            break;
         std::vector<int32_t> Sixty;
         for (int32_t t = 20; t < 80; ++t)
             Sixty.push_back(t);
@@ -177,6 +236,27 @@ int main(int argc, char** argv) {
             TBenchSet b = Written(Sixty, 50, PerGear);
             return SearchAndNearest(b, XOverY(100, 127), Machine);
         });
+    }
+    // A machine on which nothing fits: 60 tooth counts written as 100 020 lines, and as one line each with the same
+    // copies; and 600 lines beside the straight loops, which can still go over them (Setup 1's loops go over every
+    // idler for each pair of lines before its first test fails).
+    {
+        std::vector<int32_t> Sixty;
+        for (int32_t t = 20; t < 80; ++t)
+            Sixty.push_back(t);
+        Measure("search 0.05-20 mm, DP 0, 60 lines, 1667 each", [&] {
+            TBenchSet b = Written(Sixty, 1667, false, 0.0);
+            return NothingFits(b, false);
+        });
+        Measure("search 0.05-20 mm, DP 0, 100 020 lines over 60 tooth counts", [&] {
+            TBenchSet b = Written(Sixty, 1667, true, 0.0);
+            return NothingFits(b, false);
+        });
+        for (const bool Reference : {false, true})
+            Measure(Reference ? "  the same, 600 lines: straight loops" : "  the same, 600 lines: run", [&] {
+                TBenchSet b = Written(Sixty, 10, true, 0.0);
+                return NothingFits(b, Reference);
+            });
     }
     Measure("search X/Y 100/127.0001, 240 tooth counts, 1 each", [&] {
         std::vector<int32_t> Many;
@@ -188,13 +268,18 @@ int main(int argc, char** argv) {
     });
 
     std::printf("-- memory: Setup 3 at 19.5 TPI as All, lines drawn from 14 tooth counts\n");
-    for (const int32_t Lines : {50, 100}) {
+    for (const int32_t Lines : {14, 20, 50, 100}) {
         Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
         Measure(("old path (every train held), " + std::to_string(Lines) + " lines").c_str(),
                 [&] { return MemoryOldPath(Lines); });
+        Measure(("straight loops, " + std::to_string(Lines) + " lines").c_str(),
+                [&] { return MemoryReference(Lines); });
     }
     if (Long)
-        for (const int32_t Lines : {200, 500})
+        for (const int32_t Lines : {200, 500}) {
             Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
+            Measure(("straight loops, " + std::to_string(Lines) + " lines").c_str(),
+                    [&] { return MemoryReference(Lines); });
+        }
     return 0;
 }

@@ -4,7 +4,9 @@
 // A threading chart asks for one train per pitch, not for every train in a band: the plain search would list
 // millions of trains for a half-per-cent band and still walk the whole quadrant once per pitch. This search walks
 // the outer gears of each setup once and, at every place of the raised-arm stud, looks up the (driven, driver) pairs
-// whose ratio brings the feed near any of the wanted feeds in one sorted table. The trains it considers, their feeds
+// whose ratio brings the feed near any of the wanted feeds in one sorted table. The setups are searched one after the
+// other: a feed with an exact train in one is left out of the next one's table, since no train of a later setup can
+// rank before it. The trains it considers, their feeds
 // and twists are exactly those of Setups 1 to 3 (same tests, same arithmetic, same use of the free copies).
 #include <array>
 #include <atomic>

@@ -45,7 +45,14 @@ void TCalc1::CalculateWithRule(TACalcParams& Solutions, int32_t& SolutionCount, 
                                const TCalcProgress& OnProgress, const TWorkingParams& Machine,
                                const TStopRule& Rule) const {
     const TSearchGears G(Gearset);
-    const TSetup1Run Run{{G, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}};
+    const auto Make = [&](const TSearchGears& Gears) {
+        return TSetup1Run{{Gears, Machine, MinFeed, MaxFeed, DriverAxisAngle(Machine)}};
+    };
+    const TSetup1Run Run = Make(G);
     const auto MayDrive = [&Run](int32_t j) { return Setup1MayDrive(Run, j); };
-    SearchRunPairs(Run, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, MayDrive, Rule);
+    const auto Pair = [](const TSetup1Run& R, int32_t a, int32_t b, std::vector<int32_t>& Counts,
+                         std::vector<TCalcParams>& Out,
+                         const TPairControl& Control) { R.Pair(a, b, Counts, Out, Control); };
+    SearchSetupPairs(Gearset, Run, Make, Pair, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, MayDrive,
+                     Rule);
 }

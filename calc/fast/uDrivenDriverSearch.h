@@ -47,13 +47,28 @@ private:
     mutable std::shared_ptr<const TFeedIndexes> FIndexes;
 };
 
+// Ids of the tooth counts of C, F and E (places in TSearchGears::Distinct) whose trains may enter the band.
+struct TToothTriple {
+    int32_t C = 0;
+    int32_t F = 0;
+    int32_t E = 0;
+    bool operator<(const TToothTriple& o) const { return C != o.C ? C < o.C : (F != o.F ? F < o.F : E < o.E); }
+};
+
 // What one pair's search keeps between its nodes.
 struct TStudScratch {
-    std::vector<int64_t> Keys;   // trains to try, by place in the loops
+    std::vector<TToothTriple> Found; // the node's tooth triples (or, with C fixed, pairs) that may give trains
+    std::vector<int32_t> CIds;       // tooth counts of one level, each once, ascending
+    std::vector<int32_t> FIds;
+    std::vector<int32_t> EIds;
+    std::vector<int32_t> CEntries; // and their free entries, in gear-set order
+    std::vector<int32_t> FEntries;
+    std::vector<int32_t> EEntries;
     std::vector<uint32_t> Stamp; // per tooth count of C: placed in the node of this stamp
     std::vector<uint8_t> Placed; // the stud has a place for it
     std::vector<double> Y;       // and stands there
     uint32_t Node = 0;
+    uint32_t Steps = 0; // entries looked at, for the checks on the pair's control now and then
 
     explicit TStudScratch(const TSearchGears& G)
         : Stamp(G.Distinct.size()), Placed(G.Distinct.size()), Y(G.Distinct.size()) {}
@@ -114,6 +129,8 @@ private:
         const auto Worth = [&](int32_t c) {
             LowRatio = Low * G.InvTeeth[static_cast<size_t>(c)];
             HighRatio = High * G.InvTeeth[static_cast<size_t>(c)];
+            if (!X->Pairs.MayHold(LowRatio, HighRatio))
+                return false;
             X->Pairs.Window(LowRatio, HighRatio, First, Last);
             return First < Last; // no F and E of the set bring the feed into the band
         };
@@ -163,27 +180,80 @@ private:
             FOut.push_back(W.Train(H, c, f, e, Feed, Twist));
     }
 
-    // The gathered keys, in the loops' order; Decode gives C, F and E of a key.
-    template <class TDecode> void TryKeys(const THorizontalNode& H, const TDecode& Decode) {
-        std::sort(S.Keys.begin(), S.Keys.end());
-        size_t Tried = 0;
-        for (const int64_t Key : S.Keys) {
-            if ((++Tried & 4095) == 0 && !FControl.GoOn(FOut.size()))
-                return;
-            int32_t c = 0;
-            int32_t f = 0;
-            int32_t e = 0;
-            double y = 0;
-            Decode(Key, c, f, e, y);
-            Try(H, c, y, f, e);
-        }
+    // The entries of the tooth counts Ids (ascending, each once) that Keep accepts, in gear-set order.
+    template <class TKeep>
+    void EntriesOf(const std::vector<int32_t>& Ids, std::vector<int32_t>& Out, const TKeep& Keep) const {
+        Out.clear();
+        for (const int32_t Id : Ids)
+            for (const int32_t* x = G.EntriesBegin(Id); x != G.EntriesEnd(Id); ++x)
+                if (Keep(*x))
+                    Out.push_back(*x);
+        // Rising tooth counts in gear-set order: the ids' entries already come in that order.
+        if (!G.Ascending)
+            std::sort(Out.begin(), Out.end());
     }
 
-    // The node's triples of tooth counts [First, Last) of the index, expanded to the free entries that stand for them.
+    // The ids of one level over Found[From, To), which is sorted so that they rise there.
+    template <class TField>
+    static void IdsOf(const std::vector<TToothTriple>& Found, size_t From, size_t To, std::vector<int32_t>& Ids,
+                      const TField& Field) {
+        Ids.clear();
+        for (size_t k = From; k < To; ++k)
+            if (Ids.empty() || Ids.back() != Field(Found[k]))
+                Ids.push_back(Field(Found[k]));
+    }
+
+    // The end of the run of Found from From on whose field is that of Found[From].
+    template <class TField>
+    static size_t RunEnd(const std::vector<TToothTriple>& Found, size_t From, size_t To, const TField& Field) {
+        size_t k = From;
+        while (k < To && Field(Found[k]) == Field(Found[From]))
+            ++k;
+        return k;
+    }
+
+    // Found[From, To), sorted, all with F's tooth count of the entry f: each E entry of their tooth counts that is
+    // free beside C = c and F = f, in gear-set order, is tried. False when the search must end.
+    bool TryDrivers(const THorizontalNode& H, int32_t c, double y, int32_t f, size_t From, size_t To, bool CTaken) {
+        IdsOf(S.Found, From, To, S.EIds, [](const TToothTriple& t) { return t.E; });
+        EntriesOf(S.EIds, S.EEntries, [&](int32_t e) {
+            return FCounts[static_cast<size_t>(e)] - (!CTaken && e == c ? 1 : 0) - (e == f ? 1 : 0) >= 1;
+        });
+        for (const int32_t e : S.EEntries) {
+            if ((++S.Steps & 4095) == 0 && !FControl.GoOn(FOut.size()))
+                return false;
+            Try(H, c, y, f, e);
+        }
+        return true;
+    }
+
+    // Found[From, To), sorted by F then E: each F entry of their tooth counts with a free copy, in gear-set order,
+    // and its drivers. False when the search must end.
+    bool TryDriven(const THorizontalNode& H, int32_t c, double y, size_t From, size_t To, bool CTaken) {
+        IdsOf(S.Found, From, To, S.FIds, [](const TToothTriple& t) { return t.F; });
+        EntriesOf(S.FIds, S.FEntries, [&](int32_t f) { return FCounts[static_cast<size_t>(f)] >= 1; });
+        for (const int32_t f : S.FEntries) {
+            if ((++S.Steps & 4095) == 0 && !FControl.GoOn(FOut.size()))
+                return false;
+            const int32_t fId = G.GroupOf[static_cast<size_t>(f)];
+            const auto Lo =
+                static_cast<size_t>(std::lower_bound(S.Found.begin() + static_cast<std::ptrdiff_t>(From),
+                                                     S.Found.begin() + static_cast<std::ptrdiff_t>(To), fId,
+                                                     [](const TToothTriple& t, int32_t Id) { return t.F < Id; }) -
+                                    S.Found.begin());
+            const size_t Hi = RunEnd(S.Found, Lo, To, [](const TToothTriple& t) { return t.F; });
+            if (!TryDrivers(H, c, y, f, Lo, Hi, CTaken))
+                return false;
+        }
+        return true;
+    }
+
+    // The node's triples of tooth counts [First, Last) of the index, expanded to the free entries that stand for
+    // them and tried in the loops' order (C, then F, then E, by place in the gear set). Only the entries of one level
+    // are gathered at a time, so however many lines a tooth count has, the search holds no more than the gear set.
     void Triples(const THorizontalNode& H, const TFeedTripleIndex& Index, size_t First, size_t Last) {
-        S.Keys.clear();
+        S.Found.clear();
         ++S.Node;
-        const int64_t N = G.N;
         for (size_t k = First; k < Last; ++k) {
             int32_t cId = 0;
             int32_t fId = 0;
@@ -196,52 +266,38 @@ private:
             }
             if (S.Placed[ci] == 0 || !W.DrivenFits(H, G.FirstEntry(cId), S.Y[ci], G.FirstEntry(fId)))
                 continue;
-            for (const int32_t* c = G.EntriesBegin(cId); c != G.EntriesEnd(cId); ++c) {
-                if (FCounts[static_cast<size_t>(*c)] < 1)
-                    continue;
-                // F has more teeth than C, so it is never C's entry.
-                for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
-                    if (FCounts[static_cast<size_t>(*f)] < 1)
-                        continue;
-                    for (const int32_t* e = G.EntriesBegin(eId); e != G.EntriesEnd(eId); ++e)
-                        if (FCounts[static_cast<size_t>(*e)] - (*e == *c ? 1 : 0) - (*e == *f ? 1 : 0) >= 1)
-                            S.Keys.push_back((*c * N + *f) * N + *e);
-                }
-            }
+            S.Found.push_back({cId, fId, eId});
         }
-        TryKeys(H, [&](int64_t Key, int32_t& c, int32_t& f, int32_t& e, double& y) {
-            c = static_cast<int32_t>(Key / N / N);
-            f = static_cast<int32_t>(Key / N % N);
-            e = static_cast<int32_t>(Key % N);
-            y = S.Y[static_cast<size_t>(G.GroupOf[static_cast<size_t>(c)])];
-        });
+        if (S.Found.empty())
+            return;
+        std::sort(S.Found.begin(), S.Found.end());
+        IdsOf(S.Found, 0, S.Found.size(), S.CIds, [](const TToothTriple& t) { return t.C; });
+        EntriesOf(S.CIds, S.CEntries, [&](int32_t c) { return FCounts[static_cast<size_t>(c)] >= 1; });
+        for (const int32_t c : S.CEntries) {
+            const int32_t cId = G.GroupOf[static_cast<size_t>(c)];
+            const auto Lo = static_cast<size_t>(
+                std::lower_bound(S.Found.begin(), S.Found.end(), TToothTriple{cId, INT32_MIN, INT32_MIN}) -
+                S.Found.begin());
+            const size_t Hi = RunEnd(S.Found, Lo, S.Found.size(), [](const TToothTriple& t) { return t.C; });
+            // F has more teeth than C, so it is never C's entry.
+            if (!TryDriven(H, c, S.Y[static_cast<size_t>(cId)], Lo, Hi, false))
+                return;
+        }
     }
 
     // C = c taken, with few (F, E) pairs of tooth counts in its window [First, Last) of the pair index.
     void Pairs(const THorizontalNode& H, int32_t c, double y, const TFeedPairIndex& Index, size_t First, size_t Last) {
-        S.Keys.clear();
-        const int64_t N = G.N;
+        S.Found.clear();
         const int32_t MostDriven = MostDrivenId(H, c, y);
         for (size_t k = First; k < Last; ++k) {
             const int32_t fId = Index.DrivenId(k);
             if (G.Distinct[static_cast<size_t>(fId)] <= R.T(c) || fId > MostDriven ||
                 (MostDriven == kUnbounded && !W.DrivenFits(H, c, y, G.FirstEntry(fId))))
                 continue;
-            const int32_t eId = Index.DriverId(k);
-            for (const int32_t* f = G.EntriesBegin(fId); f != G.EntriesEnd(fId); ++f) {
-                if (FCounts[static_cast<size_t>(*f)] < 1)
-                    continue;
-                for (const int32_t* e = G.EntriesBegin(eId); e != G.EntriesEnd(eId); ++e)
-                    if (FCounts[static_cast<size_t>(*e)] - (*e == *f ? 1 : 0) >= 1)
-                        S.Keys.push_back(*f * N + *e);
-            }
+            S.Found.push_back({0, fId, Index.DriverId(k)});
         }
-        TryKeys(H, [&](int64_t Key, int32_t& cc, int32_t& f, int32_t& e, double& yy) {
-            cc = c;
-            f = static_cast<int32_t>(Key / N);
-            e = static_cast<int32_t>(Key % N);
-            yy = y;
-        });
+        std::sort(S.Found.begin(), S.Found.end());
+        TryDriven(H, c, y, 0, S.Found.size(), true);
     }
 
     // C = c taken: F and E walked as the straight loops do, with the tooth bounds of the window (when Windowed) as a
@@ -328,10 +384,11 @@ void SearchIndexedSetup(TACalcParams& Solutions, int32_t& SolutionCount, const T
                         double MaxFeed, int32_t ProgressFrom, int32_t ProgressTo, const TCalcProgress& OnProgress,
                         const TWorkingParams& Machine, const TStopRule& Rule) {
     const TSearchGears G(Gearset);
-    const TIndexedSetupRun Run(G, Machine, MinFeed, MaxFeed);
-    SearchPairsInOrder(
-        Solutions, SolutionCount, G.Counts, ProgressFrom, ProgressTo, OnProgress, {},
-        [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
-               const TPairControl& Control) { TStudSearch<Setup>(Run, Counts, Out, Control).Pair(a, b); },
-        Rule);
+    const auto Make = [&](const TSearchGears& Gears) { return TIndexedSetupRun(Gears, Machine, MinFeed, MaxFeed); };
+    const TIndexedSetupRun Run = Make(G);
+    const auto Pair = [](const TIndexedSetupRun& R, int32_t a, int32_t b, std::vector<int32_t>& Counts,
+                         std::vector<TCalcParams>& Out,
+                         const TPairControl& Control) { TStudSearch<Setup>(R, Counts, Out, Control).Pair(a, b); };
+    SearchSetupPairs(Gearset, Run, Make, Pair, Solutions, SolutionCount, ProgressFrom, ProgressTo, OnProgress, {},
+                     Rule);
 }

@@ -10,6 +10,7 @@
 
 #include "calc/fast/uPairRunner.h"
 #include "calc/fast/uSearchGears.h"
+#include "calc/fast/uToothCountGears.h"
 #include "calc/model/uCalc.h"
 
 // Everything one run of a setup reads; shared read-only by the workers.
@@ -24,16 +25,27 @@ struct TSetupRun {
     double PR(int32_t i) const { return G.PR[static_cast<size_t>(i)]; }
 };
 
-// The outer pairs of a run, each handed to Run.Pair(a, b, Counts, Out, Control) (see SearchPairsInOrder).
-template <class TRun>
-void SearchRunPairs(const TRun& Run, TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom,
-                    int32_t ProgressTo, const TCalcProgress& OnProgress, const TSecondGearRule& SecondAllowed,
-                    const TStopRule& Rule) {
-    SearchPairsInOrder(
-        Solutions, SolutionCount, Run.G.Counts, ProgressFrom, ProgressTo, OnProgress, SecondAllowed,
-        [&Run](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
-               const TPairControl& Control) { Run.Pair(a, b, Counts, Out, Control); },
-        Rule);
+// The outer pairs of a setup's run over a gear set (Run.G its TSearchGears), each searched by
+// Pair(Run, a, b, Counts, Out, Control) (see SearchPairsInOrder). Where the gear set lists a tooth count on several
+// lines, Make(Gears) makes the same run over its tooth counts, whose pairs tell which pairs of lines give no train.
+template <class TRun, class TMake, class TPair>
+void SearchSetupPairs(const TGearset& Gearset, const TRun& Run, const TMake& Make, const TPair& Pair,
+                      TACalcParams& Solutions, int32_t& SolutionCount, int32_t ProgressFrom, int32_t ProgressTo,
+                      const TCalcProgress& OnProgress, const TSecondGearRule& SecondAllowed, const TStopRule& Rule) {
+    const auto SearchOf = [&Pair](const TRun& R) -> TPairSearch {
+        return [&R, &Pair](int32_t a, int32_t b, std::vector<int32_t>& Counts, std::vector<TCalcParams>& Out,
+                           const TPairControl& Control) { Pair(R, a, b, Counts, Out, Control); };
+    };
+    const TToothCountGears Teeth(Gearset, Run.G);
+    if (!Teeth.Usable()) {
+        SearchPairsInOrder(Solutions, SolutionCount, Run.G.Counts, ProgressFrom, ProgressTo, OnProgress, SecondAllowed,
+                           SearchOf(Run), Rule);
+        return;
+    }
+    const TRun TeethRun = Make(Teeth.Gears());
+    const TBarrenPairs Barren = Teeth.Barren(SearchOf(TeethRun));
+    SearchPairsInOrder(Solutions, SolutionCount, Run.G.Counts, ProgressFrom, ProgressTo, OnProgress, SecondAllowed,
+                       SearchOf(Run), Rule, &Barren);
 }
 
 // The sum of two held values (pitch radii, distances) as every step forms it: in long double, held as double.

@@ -1,6 +1,7 @@
 #include "calc/fast/uFeedPairIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -17,6 +18,16 @@ constexpr size_t kMostPairs = size_t{1} << 22;
 
 // A few buckets per pair, so that a window's ends each fall among a pair or two.
 constexpr size_t kBucketsPerPair = 4;
+
+// The map's cells: 2^18 per doubling of the ratio (the bits below these are dropped), at most 2^24 of them (2 MB).
+constexpr int kMapShift = 52 - 18;
+constexpr uint64_t kMostMapCells = uint64_t{1} << 24;
+// A window over more cells than this is looked up without the map.
+constexpr uint64_t kMostMapLook = 256;
+
+uint64_t MapKey(double v) {
+    return std::bit_cast<uint64_t>(v) >> kMapShift;
+}
 
 long double WidenDown(long double x) {
     return std::isinf(x) ? x : x - std::fabs(x) * kSlack;
@@ -71,6 +82,16 @@ TFeedPairIndex::TFeedPairIndex(const std::vector<int32_t>& Distinct) {
         }
         FBucketStart.back() = static_cast<uint32_t>(FRatio.size());
     }
+    if (FRatio.front() > 0 && std::isfinite(FRatio.back()) &&
+        MapKey(FRatio.back()) - MapKey(FRatio.front()) < kMostMapCells) {
+        FMapBase = MapKey(FRatio.front());
+        FMapTop = MapKey(FRatio.back());
+        FMap.assign(static_cast<size_t>((FMapTop - FMapBase) / 64 + 1), 0);
+        for (const double r : FRatio) {
+            const uint64_t k = MapKey(r) - FMapBase;
+            FMap[static_cast<size_t>(k / 64)] |= uint64_t{1} << (k % 64);
+        }
+    }
     FUsable = true;
 }
 
@@ -80,10 +101,31 @@ size_t TFeedPairIndex::FirstFrom(double v, bool AtOrAbove) const {
                                      : std::upper_bound(FRatio.begin(), FRatio.end(), v);
         return static_cast<size_t>(Found - FRatio.begin());
     }
-    size_t i = FBucketStart[FBuckets.Of(v)];
-    while (i < FRatio.size() && (AtOrAbove ? FRatio[i] < v : FRatio[i] <= v))
-        ++i;
-    return i;
+    // The values below v all lie before the end of v's bucket. Halved, not walked: many pairs share one ratio (every
+    // F with E of its own teeth gives 1), and they crowd a bucket.
+    const size_t b = FBuckets.Of(v);
+    const auto From = FRatio.begin() + FBucketStart[b];
+    const auto To = FRatio.begin() + FBucketStart[b + 1];
+    const auto Found = AtOrAbove ? std::lower_bound(From, To, v) : std::upper_bound(From, To, v);
+    return static_cast<size_t>(Found - FRatio.begin());
+}
+
+bool TFeedPairIndex::MayHold(double Low, double High) const {
+    if (!(Low <= High))
+        return false;
+    if (FMap.empty() || !(Low > 0) || !std::isfinite(High))
+        return true;
+    if (High < FRatio.front() || Low > FRatio.back())
+        return false;
+    // The cells of Low and High hold every value between them.
+    const uint64_t From = std::max(MapKey(Low), FMapBase) - FMapBase;
+    const uint64_t To = std::min(MapKey(High), FMapTop) - FMapBase;
+    if (To - From > kMostMapLook)
+        return true;
+    for (uint64_t k = From; k <= To; ++k)
+        if (((FMap[static_cast<size_t>(k / 64)] >> (k % 64)) & 1) != 0)
+            return true;
+    return false;
 }
 
 void TFeedPairIndex::Window(double Low, double High, size_t& First, size_t& Last) const {

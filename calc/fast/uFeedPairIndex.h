@@ -38,6 +38,8 @@ public:
 
     // The pairs [First, Last) of the index with Low <= T(E) / T(F) <= High.
     void Window(double Low, double High, size_t& First, size_t& Last) const;
+    // False when no pair lies in that window, found with a look at a bit or a few; true when one may (Window tells).
+    bool MayHold(double Low, double High) const;
 
     // The ids (places in Distinct) of the tooth counts of the pair at place k.
     int32_t DrivenId(size_t k) const { return FDriven[k]; }
@@ -50,6 +52,11 @@ private:
     std::vector<int32_t> FDriver; // id of T(E), by place
     TBucketKeys FBuckets;
     std::vector<uint32_t> FBucketStart; // the first place of each bucket, and the end
+    // A bit per cell of the ratios' span, far finer than the buckets, set where a ratio lies: most windows of the
+    // search are narrow and empty, and the map tells so without looking among the ratios.
+    std::vector<uint64_t> FMap;
+    uint64_t FMapBase = 0;
+    uint64_t FMapTop = 0;
 
     // The first place whose ratio is at or above v (AtOrAbove), or above it.
     size_t FirstFrom(double v, bool AtOrAbove) const;

@@ -1,6 +1,7 @@
 #include "calc/fast/uSearchGears.h"
 
 #include <algorithm>
+#include <bit>
 
 TSearchGears::TSearchGears(const TGearset& Gearset) : N(static_cast<int32_t>(Gearset.size())) {
     Teeth.reserve(Gearset.size());
@@ -32,7 +33,9 @@ TSearchGears::TSearchGears(const TGearset& Gearset) : N(static_cast<int32_t>(Gea
         if (Distinct.empty() || Distinct.back() != t) {
             Distinct.push_back(t);
             FStart.push_back(static_cast<int32_t>(FEntries.size()));
-        } else if (PR[static_cast<size_t>(i)] != PR[static_cast<size_t>(FEntries.back())]) {
+        } else if (std::bit_cast<uint64_t>(PR[static_cast<size_t>(i)]) !=
+                   std::bit_cast<uint64_t>(PR[static_cast<size_t>(FEntries.back())])) {
+            // The same bits behave alike in every test, a NaN (a machine without a usable DP) too.
             Groupable = false;
         }
         GroupOf[static_cast<size_t>(i)] = static_cast<int32_t>(Distinct.size()) - 1;

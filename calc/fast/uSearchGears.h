@@ -18,8 +18,8 @@ struct TSearchGears {
     // each id's entries in gear-set order.
     std::vector<int32_t> Distinct;
     std::vector<int32_t> GroupOf; // the id of each entry's tooth count; -1 for an entry without a free copy
-    // Every entry with a free copy has teeth, and the entries of one tooth count have one pitch radius: the tooth
-    // counts then stand for their entries, and the feed indexes may be used.
+    // Every entry with a free copy has teeth, and the entries of one tooth count have one pitch radius (the same
+    // bits): the tooth counts then stand for their entries, and the feed indexes may be used.
     bool Groupable = true;
     // The entries with a free copy come in gear-set order with their tooth counts never falling: the entries of a
     // range of tooth counts are then the same, in the same order, as those of a range of places.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -23,6 +24,7 @@
 #include "calc/fast/uCalc2.h"
 #include "calc/fast/uCalc3.h"
 #include "calc/fast/uPairRunner.h"
+#include "calc/fast/uSearchGears.h"
 #include "calc/fast/uStudWalker.h"
 #include "calc/reference/uCalcRef1.h"
 #include "calc/reference/uCalcRef2.h"
@@ -233,6 +235,66 @@ TEST(CalcFastEqual, RandomizedSetsMachinesAndBands) {
     EXPECT_GE(ClearanceDecides, 100) << "Setup 1 must meet drivers too close to the leadscrew gear";
     EXPECT_GE(LeadDecides, 25) << "Setup 3 must meet drivers too close to the leadscrew gear alone";
     EXPECT_GE(BDecides, 12) << "Setup 3 must meet drivers too close to B alone";
+}
+
+TEST(CalcFastEqual, ManyLinesOfFewToothCounts) {
+    // A gear list written one line per gear, or with a tooth count on many lines: the fast search passes over the
+    // pairs of lines whose tooth counts give no train, and coalesces the progress calls of the pairs it passes over.
+    // More lines than a setup's span has positions, so that calls in a row share a position.
+    int32_t WithTrains = 0;
+    int32_t Shared = 0;
+    for (uint32_t Seed = 1; Seed <= 60; ++Seed) {
+        TCase c = MakeRandomCase(Seed);
+        std::mt19937 Rng(Seed * 7919u);
+        const auto Int = [&](int32_t Lo, int32_t Hi) { return std::uniform_int_distribution<int32_t>(Lo, Hi)(Rng); };
+        const bool Standard = Int(0, 1) == 0;
+        if (Standard) {
+            // The lathe as shipped, with its own gears.
+            const int32_t MaxCalcs = c.Machine.MAX_CALCS;
+            c.Machine = DefaultWorkingParams();
+            c.Machine.MAX_CALCS = MaxCalcs;
+            c.Summary += ", standard";
+        }
+        std::vector<int32_t> Pool;
+        for (int32_t k = Int(2, 5); k > 0; --k)
+            if (Standard)
+                Pool.push_back(kStdTeeth[static_cast<size_t>(Int(0, static_cast<int32_t>(kStdTeeth.size()) - 1))]);
+            else
+                Pool.push_back(
+                    c.Inventory.Gears[static_cast<size_t>(Int(0, static_cast<int32_t>(c.Inventory.Gears.size()) - 1))]
+                        .Teeth());
+        std::vector<int32_t> Lines;
+        for (int32_t k = Int(19, 26); k > 0; --k)
+            Lines.push_back(Pool[static_cast<size_t>(Int(0, static_cast<int32_t>(Pool.size()) - 1))]);
+        if (Int(0, 2) == 0)
+            std::sort(Lines.begin(), Lines.end());
+        TTestGearset Inventory;
+        for (const int32_t Teeth : Lines)
+            Inventory.Add(Teeth, Int(0, 9) == 0 ? 0 : Int(1, 3), c.Machine.DP);
+        c.Inventory = std::move(Inventory);
+        if (Int(0, 1) == 0) {
+            // Wide, so that some pairs give trains and others do not.
+            c.Config.XOverYRun = false;
+            c.Config.LowFeed = 0.05 * Int(1, 20);
+            c.Config.HighFeed = c.Config.LowFeed * Int(2, 4);
+            c.Summary += ", wide";
+        }
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary << ", " << Lines.size()
+                                          << " lines of " << Pool.size() << " tooth counts");
+        const std::vector<int32_t> Before = c.Inventory.Counts();
+        const TRun Ref = RunReference(c);
+        const TRun Fast = RunFast(c);
+        ExpectSameRun(Fast, Ref, c);
+        EXPECT_EQ(Ref.CountsAfter, Before);
+        WithTrains += Ref.Count > 0 ? 1 : 0;
+        for (size_t k = 1; k < Ref.Positions.size(); ++k)
+            if (Ref.Positions[k] == Ref.Positions[k - 1]) {
+                ++Shared;
+                break;
+            }
+    }
+    EXPECT_GE(WithTrains, 15);
+    EXPECT_GE(Shared, 5) << "calls in a row must share a position with a different count";
 }
 
 TEST(CalcFastEqual, BandEdgesOnTheToleranceOfFeedsThatOccur) {
@@ -497,6 +559,91 @@ TEST(PairRunner, APairAheadThatGrowsTooBigIsSearchedAgainInItsTurn) {
         EXPECT_EQ(Run(Threads, Tight), Serial) << Threads << " threads";
 }
 
+TEST(PairRunner, PairsAheadHoldTheirShareOfTheTrainsAheadSoMoreThreadsHoldNoMore) {
+    // With four threads, each pair ahead may hold a quarter of what all pairs ahead may hold together (200 trains
+    // here), however much more one pair alone may. A pair's search asks the control whether it may hold 201: a pair
+    // ahead must hear no, and then whether it may hold 1 001 (the limit of one pair alone) only as the pair being
+    // committed.
+    const int32_t N = 24;
+    const std::vector<int32_t> Counts(N, 1);
+    std::atomic<int32_t> Uncapped{0};
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl& Control) {
+        if (!Control.GoOn(201))
+            return; // put off, searched again in its turn
+        if (!Control.GoOn(1001)) {
+            Uncapped.fetch_add(1);
+            return;
+        }
+        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+    };
+    TPairRunnerLimits Limits;
+    Limits.AloneFor = std::chrono::microseconds(0);
+    Limits.MostHeldByAPair = 1000;
+    Limits.MostHeldAhead = 800;
+    const TRunnerGuard Guard(4, Limits);
+    TACalcParams List;
+    int32_t Count = 0;
+    SearchPairsInOrder(List, Count, Counts, 0, 1000, {}, {}, Search);
+    ASSERT_EQ(Count, N * (N - 1));
+    for (int32_t i = 0; i < Count; ++i)
+        EXPECT_EQ(List[static_cast<size_t>(i)].Driver * N + List[static_cast<size_t>(i)].Leadscrew,
+                  i / (N - 1) * N + i % (N - 1) + (i % (N - 1) >= i / (N - 1) ? 1 : 0));
+    EXPECT_EQ(Uncapped.load(), 0);
+}
+
+TEST(PairRunner, APairAheadWhoseTurnComesWhileItIsSearchedStillHoldsNoMoreThanAPairAhead) {
+    // Three gears: the pair (0, 2) waits, as the pair being committed, until a helper has begun (1, 0); that search
+    // waits until (0, 2) is committed, so that its own turn has come, and then asks whether it may hold more than a
+    // pair ahead. Only the committing thread hands trains over, so it must hear no (and the pair is searched again in
+    // its turn): a pair whose turn came while a helper had it once held every train it found.
+    const int32_t N = 3;
+    const std::vector<int32_t> Counts(N, 1);
+    std::atomic<bool> HelperBegan{false};
+    std::atomic<int32_t> Calls{0};
+    std::atomic<int32_t> Probed{0};
+    std::atomic<int32_t> Allowed{0};
+    const std::thread::id Committing = std::this_thread::get_id();
+    const auto WaitFor = [](const std::function<bool()>& Ready) {
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!Ready() && std::chrono::steady_clock::now() < Until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Ready();
+    };
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl& Control) {
+        if (a == 0 && b == 2 && std::this_thread::get_id() == Committing)
+            WaitFor([&] { return HelperBegan.load(); });
+        // On the committing thread the pair is the one being committed, which may hold any number.
+        if (a == 1 && b == 0 && std::this_thread::get_id() != Committing && !HelperBegan.exchange(true) &&
+            WaitFor([&] { return Calls.load() >= 2; })) {
+            Probed.fetch_add(1);
+            if (Control.GoOn(PairRunnerLimits().MostHeldByAPair + 1)) {
+                Allowed.fetch_add(1);
+            } else {
+                return;
+            }
+        }
+        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+    };
+    TPairRunnerLimits Limits;
+    Limits.AloneFor = std::chrono::microseconds(0);
+    const TRunnerGuard Guard(2, Limits);
+    TACalcParams List;
+    int32_t Count = 0;
+    SearchPairsInOrder(
+        List, Count, Counts, 0, 1000,
+        [&](int32_t) {
+            Calls.fetch_add(1);
+            return true;
+        },
+        {}, Search);
+    ASSERT_EQ(Count, N * (N - 1));
+    EXPECT_EQ(List[2].Driver, 1);
+    EXPECT_EQ(List[2].Leadscrew, 0);
+    EXPECT_EQ(Allowed.load(), 0) << Probed.load() << " probed";
+}
+
 TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
     // 48 gears give 2 304 pairs, more than the runner holds in flight at once. With the window as wide as the limits
     // allow, helpers run far ahead of two slow pairs: a window one wider than the ring would hand one slot to two
@@ -529,6 +676,78 @@ TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
     Open.MostHeldAhead = int64_t{1} << 40;
     for (const int32_t Threads : {2, 3})
         EXPECT_EQ(Run(Threads, Open), Serial) << Threads << " threads";
+}
+
+TEST(PairRunner, PairsOfBarrenToothCountsAreNeverSearchedAndTheirCallsCoalesce) {
+    // 600 lines of six tooth counts: only the pairs of lines of tooth counts (21, 24) and (25, 25) give a train. The
+    // runner searches no other pair of lines, and makes the calls of the rest once per position and count.
+    const int32_t N = 600;
+    TTestGearset Inventory;
+    for (int32_t i = 0; i < N; ++i)
+        Inventory.Add(20 + i % 6, 1);
+    const TSearchGears Lines(Inventory.Set);
+    const auto Fertile = [](int32_t A, int32_t B) { return (A == 21 && B == 24) || (A == 25 && B == 25); };
+    std::atomic<int64_t> Searched{0};
+    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                   const TPairControl&) {
+        Searched.fetch_add(1);
+        if (Fertile(Lines.Teeth[static_cast<size_t>(a)], Lines.Teeth[static_cast<size_t>(b)]))
+            Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 2});
+    };
+    TBarrenPairs Barren;
+    Barren.Lines = &Lines;
+    for (size_t Id = 0; Id < Lines.Distinct.size(); ++Id)
+        Barren.ToothCounts.push_back(N / 6);
+    Barren.Search = [&](int32_t A, int32_t B, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                        const TPairControl&) {
+        if (Fertile(Lines.Distinct[static_cast<size_t>(A)], Lines.Distinct[static_cast<size_t>(B)]))
+            Out.push_back({});
+    };
+
+    // One call per pair of lines, as the straight loops make them, then coalesced.
+    std::vector<std::pair<int32_t, int32_t>> Pairs;
+    std::vector<int32_t> Expected;
+    int32_t Count = 0;
+    const TCalcProgress Record = [&](int32_t Position) {
+        Expected.push_back(Position);
+        return true;
+    };
+    const TCalcProgress Coalesced = CoalescedProgress(Record, Count);
+    for (int32_t a = 0; a < N; ++a)
+        for (int32_t b = 0; b < N; ++b) {
+            if (a == b)
+                continue;
+            if (Fertile(Lines.Teeth[static_cast<size_t>(a)], Lines.Teeth[static_cast<size_t>(b)])) {
+                Pairs.emplace_back(a, b);
+                ++Count;
+            }
+            Coalesced(ProgressPosition(a, b, N, 333, 666));
+        }
+    ASSERT_LT(Expected.size(), static_cast<size_t>(N) * N / 10);
+
+    for (const int32_t Threads : {1, 2, 3}) {
+        TPairRunnerLimits Limits;
+        Limits.AloneFor = std::chrono::microseconds(0);
+        const TRunnerGuard Guard(Threads, Limits);
+        Searched.store(0);
+        TACalcParams List;
+        int32_t Got = 0;
+        std::vector<int32_t> Positions;
+        SearchPairsInOrder(
+            List, Got, Lines.Counts, 333, 666,
+            [&](int32_t Position) {
+                Positions.push_back(Position);
+                return true;
+            },
+            {}, Search, {}, &Barren);
+        SCOPED_TRACE(::testing::Message() << Threads << " threads");
+        ASSERT_EQ(Got, static_cast<int32_t>(Pairs.size()));
+        for (int32_t i = 0; i < Got; ++i)
+            EXPECT_EQ(std::make_pair(List[static_cast<size_t>(i)].Driver, List[static_cast<size_t>(i)].Leadscrew),
+                      Pairs[static_cast<size_t>(i)]);
+        EXPECT_EQ(Searched.load(), static_cast<int64_t>(Pairs.size()));
+        EXPECT_EQ(Positions, Expected);
+    }
 }
 
 TEST(PairRunner, APairWithVeryManyTrainsHandsThemToTheSinkInPieces) {

@@ -63,6 +63,41 @@ std::string Teeth(const TCalcParams& t) {
     return s.str();
 }
 
+// The first of List's trains by the chart's ranking within the target's window, of those Keep accepts.
+template <class TKeep>
+TChartCandidate RankedFirst(const TACalcParams& List, int32_t Count, const TChartTarget& Target, const TKeep& Keep) {
+    TChartCandidate Ref;
+    for (int32_t i = 0; i < Count; ++i) {
+        TChartCandidate x;
+        x.Found = true;
+        x.Train = List[static_cast<size_t>(i)];
+        x.ErrorKey = ChartErrorKey(x.Train.Feed, Target.Feed);
+        if (x.ErrorKey > std::max<long double>(Target.Window, 1e-10L) || !Keep(x.Train))
+            continue;
+        x.Order = {0, 0, 0, 0, 0, 0, i};
+        if (ChartBetter(x, Ref))
+            Ref = x;
+    }
+    return Ref;
+}
+
+// Feeds that the trains of List give, and feeds near them and anywhere, with windows from exact to half a per cent.
+std::vector<TChartTarget> RandomTargets(const TACalcParams& List, int32_t Count, uint32_t Seed) {
+    std::mt19937 Rng(Seed);
+    std::vector<TChartTarget> Targets;
+    const double Windows[] = {0, 1e-7, 1e-3, 5e-3};
+    for (int k = 0; k < 8; ++k) {
+        double Feed = std::uniform_real_distribution<double>(0.2, 8)(Rng);
+        if (Count > 0 && k % 2 == 0)
+            Feed = List[static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, Count - 1)(Rng))].Feed *
+                   (k % 4 == 0 ? 1.0 : 1.0005);
+        if (!(Feed > 0 && Feed < 1e6))
+            continue;
+        Targets.push_back({Feed, Feed * Windows[k % 4]});
+    }
+    return Targets;
+}
+
 TChartConfig Config(std::vector<double> Inch, std::vector<double> Metric, double Tolerance) {
     TChartConfig c;
     c.InchPitches = std::move(Inch);
@@ -128,19 +163,7 @@ TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
         const double Inf = std::numeric_limits<double>::infinity();
         ExecuteReferenceSetups(List, Count, c.Inventory.Set, -Inf, Inf, c.Config.Setups, {}, c.Machine);
 
-        // Feeds that trains give, and feeds near them, with windows from exact to half a per cent.
-        std::mt19937 Rng(Seed);
-        std::vector<TChartTarget> Targets;
-        const double Windows[] = {0, 1e-7, 1e-3, 5e-3};
-        for (int k = 0; k < 8; ++k) {
-            double Feed = std::uniform_real_distribution<double>(0.2, 8)(Rng);
-            if (Count > 0 && k % 2 == 0)
-                Feed = List[static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, Count - 1)(Rng))].Feed *
-                       (k % 4 == 0 ? 1.0 : 1.0005);
-            if (!(Feed > 0 && Feed < 1e6))
-                continue;
-            Targets.push_back({Feed, Feed * Windows[k % 4]});
-        }
+        const std::vector<TChartTarget> Targets = RandomTargets(List, Count, Seed);
         std::vector<TChartCandidate> Best;
         TChartSearchOptions Options;
         Options.Setups = c.Config.Setups;
@@ -149,18 +172,7 @@ TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
             ASSERT_TRUE(ChartSearch(c.Inventory.Set, c.Machine, Targets, Options, Best));
         }
         for (size_t p = 0; p < Targets.size(); ++p) {
-            TChartCandidate Ref;
-            for (int32_t i = 0; i < Count; ++i) {
-                TChartCandidate x;
-                x.Found = true;
-                x.Train = List[static_cast<size_t>(i)];
-                x.ErrorKey = ChartErrorKey(x.Train.Feed, Targets[p].Feed);
-                if (x.ErrorKey > std::max<long double>(Targets[p].Window, 1e-10L))
-                    continue;
-                x.Order = {0, 0, 0, 0, 0, 0, i};
-                if (ChartBetter(x, Ref))
-                    Ref = x;
-            }
+            const TChartCandidate Ref = RankedFirst(List, Count, Targets[p], [](const TCalcParams&) { return true; });
             SCOPED_TRACE("feed " + std::to_string(Targets[p].Feed) + ", window " + std::to_string(Targets[p].Window));
             ASSERT_EQ(Best[p].Found, Ref.Found);
             if (!Ref.Found)
@@ -172,6 +184,104 @@ TEST(ChartSearch, RandomizedCasesGiveTheTrainTheStraightSearchRanksFirst) {
         }
     }
     EXPECT_GT(Found, 150);
+}
+
+TEST(ChartSearch, RandomizedCasesWithAGearToUseGiveTheBestTrainThatUsesIt) {
+    // As the gear to buy is looked for: one entry per tooth count, and only the trains that have the chosen entry
+    // among their gears (Setup 1's spacer counts) ranked, with their feed and twist to the bit.
+    int32_t Found = 0;
+    for (uint32_t Seed = 1; Seed <= 60; ++Seed) {
+        TRandomCase c = MakeRandomCase(Seed);
+        TGearset Set = DistinctToothCounts(c.Inventory.Set);
+        if (Set.empty())
+            continue;
+        std::mt19937 Rng(Seed * 31u);
+        const auto Must = std::uniform_int_distribution<int32_t>(0, static_cast<int32_t>(Set.size()) - 1)(Rng);
+        const int32_t MustTeeth = Set[static_cast<size_t>(Must)].Gear->Teeth();
+        if (MustTeeth <= 0)
+            continue;
+        SCOPED_TRACE(::testing::Message() << "seed " << Seed << ": " << c.Summary << ", must use " << MustTeeth);
+        TACalcParams List;
+        int32_t Count = 0;
+        const double Inf = std::numeric_limits<double>::infinity();
+        ExecuteReferenceSetups(List, Count, Set, -Inf, Inf, c.Config.Setups, {}, c.Machine);
+        const auto Uses = [&](const TCalcParams& t) {
+            for (const int32_t Teeth : {t.Driver, t.Driven1, t.Driver1, t.Driven2, t.Driver2, t.Leadscrew})
+                if (Teeth == MustTeeth)
+                    return true;
+            return false;
+        };
+        TACalcParams Using;
+        for (int32_t i = 0; i < Count; ++i)
+            if (Uses(List[static_cast<size_t>(i)]))
+                Using.push_back(List[static_cast<size_t>(i)]);
+        // Feeds of trains that use the gear, so that some targets have exact ones, and of trains that do not.
+        std::vector<TChartTarget> Targets = RandomTargets(Using, static_cast<int32_t>(Using.size()), Seed);
+        for (const TChartTarget& t : RandomTargets(List, Count, Seed + 1000))
+            Targets.push_back(t);
+
+        std::vector<TChartCandidate> Best;
+        TChartSearchOptions Options;
+        Options.Setups = c.Config.Setups;
+        Options.MustUse = Must;
+        {
+            const TRunnerGuard Guard(c.Threads, c.Limits);
+            ASSERT_TRUE(ChartSearch(Set, c.Machine, Targets, Options, Best));
+        }
+        for (size_t p = 0; p < Targets.size(); ++p) {
+            const TChartCandidate Ref = RankedFirst(List, Count, Targets[p], Uses);
+            SCOPED_TRACE("feed " + std::to_string(Targets[p].Feed) + ", window " + std::to_string(Targets[p].Window));
+            ASSERT_EQ(Best[p].Found, Ref.Found);
+            if (!Ref.Found)
+                continue;
+            ++Found;
+            EXPECT_EQ(Teeth(Best[p].Train), Teeth(Ref.Train));
+            EXPECT_EQ(Best[p].Train.Feed, Ref.Train.Feed);
+            EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
+        }
+    }
+    EXPECT_GT(Found, 60);
+}
+
+TEST(ChartSearch, ManyTargetsAreSearchedAFewThousandAtATime) {
+    // 12 tooth counts and 16 000 targets: more entries than one table holds, so the targets are searched in parts,
+    // each with its own walk; every target still gets the train the straight list ranks first.
+    const TWorkingParams Machine = DefaultWorkingParams();
+    TTestGearset s(Range(20, 64, 4), 2);
+    TACalcParams List;
+    int32_t Count = 0;
+    const double Inf = std::numeric_limits<double>::infinity();
+    ExecuteReferenceSetups(List, Count, s.Set, -Inf, Inf, AllSetups(), {}, Machine);
+    ASSERT_GT(Count, 100);
+    std::mt19937 Rng(5);
+    std::vector<TChartTarget> Targets;
+    for (int k = 0; k < 16000; ++k) {
+        if (k % 3 == 0) {
+            const double Feed =
+                List[static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, Count - 1)(Rng))].Feed;
+            Targets.push_back({Feed, 0});
+        } else {
+            const double Feed = std::uniform_real_distribution<double>(0.2, 8)(Rng);
+            Targets.push_back({Feed, Feed * 1e-6});
+        }
+    }
+    std::vector<TChartCandidate> Best;
+    TChartSearchOptions Options;
+    Options.Threads = 2;
+    ASSERT_TRUE(ChartSearch(s.Set, Machine, Targets, Options, Best));
+    int32_t Checked = 0;
+    for (size_t p = 0; p < Targets.size(); p += 47) {
+        const TChartCandidate Ref = RankedFirst(List, Count, Targets[p], [](const TCalcParams&) { return true; });
+        SCOPED_TRACE("target " + std::to_string(p) + ", feed " + std::to_string(Targets[p].Feed));
+        ASSERT_EQ(Best[p].Found, Ref.Found);
+        if (!Ref.Found)
+            continue;
+        ++Checked;
+        EXPECT_EQ(Teeth(Best[p].Train), Teeth(Ref.Train));
+        EXPECT_EQ(Best[p].Train.Feed, Ref.Train.Feed);
+        EXPECT_EQ(Best[p].Train.Twist, Ref.Train.Twist);
+    }
+    EXPECT_GT(Checked, 60);
 }
 
 TEST(ChartSearch, RankingRule) {

@@ -269,6 +269,58 @@ TEST(FeedIndexes, WindowsHoldExactlyThePairsAndTriplesInside) {
     }
 }
 
+TEST(FeedIndexes, PairWindowsOnARatioAndOneDoubleBesideIt) {
+    // The search's windows are mostly a few parts in 1e9 wide: on a ratio that occurs, the window holds exactly its
+    // pairs, one double beside it none of them, and the quick look never says "none" where there are some.
+    std::mt19937 Rng(11);
+    for (int Round = 0; Round < 30; ++Round) {
+        std::vector<int32_t> Teeth;
+        const int32_t Count = std::uniform_int_distribution<int32_t>(2, 120)(Rng);
+        for (int32_t i = 0; i < Count; ++i)
+            Teeth.push_back(std::uniform_int_distribution<int32_t>(1, 400)(Rng));
+        std::sort(Teeth.begin(), Teeth.end());
+        Teeth.erase(std::unique(Teeth.begin(), Teeth.end()), Teeth.end());
+        const TFeedIndexes X(Teeth);
+        ASSERT_TRUE(X.Pairs.Usable());
+        const auto Ids = static_cast<int32_t>(Teeth.size());
+        const auto Ratio = [&](int32_t f, int32_t e) {
+            return static_cast<double>(static_cast<long double>(Teeth[static_cast<size_t>(e)]) /
+                                       Teeth[static_cast<size_t>(f)]);
+        };
+        for (int k = 0; k < 40; ++k) {
+            const double r = Ratio(std::uniform_int_distribution<int32_t>(0, Ids - 1)(Rng),
+                                   std::uniform_int_distribution<int32_t>(0, Ids - 1)(Rng));
+            const double Below = std::nextafter(r, 0.0);
+            const double Above = std::nextafter(r, HUGE_VAL);
+            const std::pair<double, double> Windows[] = {{r, r},
+                                                         {Below, Below},
+                                                         {Above, Above},
+                                                         {Below, r},
+                                                         {r, r * (1 + 1e-9)},
+                                                         {r * (1 - 1e-9), Below},
+                                                         {r * 1.0001, r * 1.0002}};
+            for (const auto& [Low, High] : Windows) {
+                std::vector<std::pair<int32_t, int32_t>> Plain;
+                for (int32_t f = 0; f < Ids; ++f)
+                    for (int32_t e = 0; e < Ids; ++e)
+                        if (Ratio(f, e) >= Low && Ratio(f, e) <= High)
+                            Plain.emplace_back(f, e);
+                size_t First = 0;
+                size_t Last = 0;
+                X.Pairs.Window(Low, High, First, Last);
+                std::vector<std::pair<int32_t, int32_t>> Got;
+                for (size_t x = First; x < Last; ++x)
+                    Got.emplace_back(X.Pairs.DrivenId(x), X.Pairs.DriverId(x));
+                std::sort(Got.begin(), Got.end());
+                SCOPED_TRACE(::testing::Message() << Teeth.size() << " tooth counts, window " << Low << " to " << High);
+                EXPECT_EQ(Got, Plain);
+                const bool May = X.Pairs.MayHold(Low, High);
+                EXPECT_TRUE(May || Plain.empty());
+            }
+        }
+    }
+}
+
 TEST(FeedIndexes, KeptForTheSameToothCountsAndBuiltAgainForOthers) {
     const std::vector<int32_t> A = {20, 25, 30, 40};
     const std::vector<int32_t> B = {20, 25, 30, 45};
