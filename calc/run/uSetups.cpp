@@ -14,6 +14,11 @@ int SetupIndex(int32_t Number) {
     return -1;
 }
 
+TGearPlace SetupPlace(int32_t Number, size_t Slot) {
+    const int Row = SetupIndex(Number);
+    return Row < 0 ? gpGear : SetupTable[static_cast<size_t>(Row)].Places[Slot];
+}
+
 std::string ChosenSetupsText(const TSetupSelection& Chosen) {
     std::string Text;
     for (size_t i = 0; i < SetupTable.size(); ++i) {

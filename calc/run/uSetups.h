@@ -66,6 +66,9 @@ bool AnySetup(const TSetupSelection& Chosen);
 // The row of the setup with this number, or -1 when there is none.
 int SetupIndex(int32_t Number);
 
+// What tooth field Slot holds in the setup with this number; a plain gear for a number the table does not know.
+TGearPlace SetupPlace(int32_t Number, size_t Slot);
+
 // The numbers of the chosen setups, e.g. "1, 3"; empty when none is chosen.
 std::string ChosenSetupsText(const TSetupSelection& Chosen);
 
