@@ -78,3 +78,18 @@ TColumnTexts TSolutionModel::ColumnTexts(TSolutionColumn column) const {
     }
     return out;
 }
+
+TColumnSortKeys TSolutionModel::ColumnSortKeys(TSolutionColumn column) const {
+    TColumnSortKeys out;
+    out.RowKey.resize(static_cast<size_t>(FRows));
+    std::unordered_map<uint64_t, int32_t> byInput;
+    for (int r = 0; r < FRows; ++r) {
+        const TCalcParams& solution = Solution(r);
+        const auto [input, added] =
+            byInput.try_emplace(SolutionCellKey(solution, r + 1, column), static_cast<int32_t>(out.Keys.size()));
+        if (added)
+            out.Keys.push_back(SolutionSortKey(solution, r + 1, column, FStdFeed));
+        out.RowKey[static_cast<size_t>(r)] = input->second;
+    }
+    return out;
+}
