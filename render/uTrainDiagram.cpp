@@ -1,6 +1,7 @@
 #include "render/uTrainDiagram.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -371,10 +372,12 @@ void PaintScaleBar(QPainter& p, const QPointF& Left, double Mm, double PerMm) {
             p.drawText(at + QPointF(-fm.horizontalAdvance(number) / 2, -3 * PerMm), number);
         }
     }
-    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm), QStringLiteral("mm"));
+    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm),
+               QCoreApplication::translate("TrainDiagram", "mm"));
     p.drawText(
         Left + QPointF(0, 5 * PerMm),
-        QStringLiteral("Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
+        QCoreApplication::translate(
+            "TrainDiagram", "Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
             .arg(Mm));
     p.restore();
 }
@@ -508,7 +511,7 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        Error = OutputFileError(Path, QStringLiteral("the picture could not be made"));
+        Error = OutputFileError(Path, QCoreApplication::translate("TrainDiagram", "the picture could not be made"));
         return false;
     }
     return WriteOutputFile(Path, buffer.data(), Error);
@@ -531,7 +534,7 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
     const bool inches = DefaultChartPageSize() == QPageSize::Letter;
     const QPageSize small(inches ? QPageSize::Letter : QPageSize::A4);
     const QPageSize large(inches ? QPageSize::Tabloid : QPageSize::A3);
-    QPageSize size(need, QPageSize::Millimeter, QStringLiteral("Full size"));
+    QPageSize size(need, QPageSize::Millimeter, QCoreApplication::translate("TrainDiagram", "Full size"));
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool found = false;
     for (const QPageSize& candidate : {small, large}) {
@@ -553,7 +556,7 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(Dpi);
-        pdf.setTitle(QStringLiteral("Setup %1 gear train").arg(Check.Setup));
+        pdf.setTitle(QCoreApplication::translate("TrainDiagram", "Setup %1 gear train").arg(Check.Setup));
         QPainter painter(&pdf);
         const QRectF page(0, 0, pdf.width(), pdf.height());
         const QRectF rect(Margin * PerMm, Margin * PerMm, page.width() - 2 * Margin * PerMm, rectHeight * PerMm);

@@ -1,4 +1,5 @@
 #include "ui/uSolutionModel.h"
+#include "render/uColumnTitles.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,7 +37,7 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const {
 QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < static_cast<int>(SolutionColumnCount))
-        return QString::fromLatin1(SolutionColumnTitles[static_cast<size_t>(section)]);
+        return ShownColumnTitle(static_cast<TSolutionColumn>(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
