@@ -195,7 +195,6 @@ void TfrmKR9::CreateMenus() {
 
 QWidget* TfrmKR9::CreateLeftColumn() {
     auto* column = Named(new QWidget(this), "pnlLeft");
-    column->setFixedWidth(LeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -293,6 +292,8 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
     connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
     connect(cbLive, &QCheckBox::clicked, this, &TfrmKR9::cbLiveClick);
+    // The column keeps its width unless a caption in the user's language needs more, and then grows only so far.
+    column->setFixedWidth(std::max(LeftColumnWidth, column->minimumSizeHint().width()));
     return column;
 }
 

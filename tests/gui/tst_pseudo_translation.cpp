@@ -138,7 +138,6 @@ class TestPseudoTranslation : public TMainWindowTestBase {
 private slots:
     void init() {
         QVERIFY(OpenSandbox(FixtureGears()));
-        QVERIFY(QCoreApplication::installTranslator(&FTranslator));
         FUntranslated.clear();
     }
 
@@ -147,7 +146,26 @@ private slots:
         CloseSandbox();
     }
 
+    // Every caption of the left column fits: the column grows for longer texts, and only for them.
+    void theLeftColumnFitsItsCaptions() {
+        for (const bool marked : {false, true}) {
+            if (marked)
+                QVERIFY(QCoreApplication::installTranslator(&FTranslator));
+            auto w = NewWindow();
+            auto* column = w->findChild<QWidget*>(QStringLiteral("pnlLeft"));
+            QVERIFY(column);
+            if (!marked)
+                QCOMPARE(column->width(), 100);
+            else
+                QVERIFY(column->width() > 100);
+            for (const QWidget* caption : column->findChildren<QWidget*>())
+                if (qobject_cast<const QLabel*>(caption) || qobject_cast<const QAbstractButton*>(caption))
+                    QVERIFY2(caption->width() >= caption->minimumSizeHint().width(), qPrintable(caption->objectName()));
+        }
+    }
+
     void everyTextOfTheWindowAndItsDialogsIsTranslated() {
+        QVERIFY(QCoreApplication::installTranslator(&FTranslator));
         auto w = NewWindow();
         Walk(w.get());
         // After a search: the grid's column titles and the status under it.
