@@ -175,11 +175,34 @@ void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
         }
 }
 
+// A gear's line in its axis's label: its teeth and the part it plays, "20 driver".
+QString GearLabel(const TTrainGear& g) {
+    const char* text = "%1";
+    switch (g.Role) {
+    case TGearRole::Driver:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 driver");
+        break;
+    case TGearRole::Idler:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 idler");
+        break;
+    case TGearRole::Spacer:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 spacer");
+        break;
+    case TGearRole::Driven:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 driven");
+        break;
+    case TGearRole::Leadscrew:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 leadscrew");
+        break;
+    }
+    return QCoreApplication::translate("TrainDiagram", text).arg(g.Teeth);
+}
+
 QStringList LabelLines(const TTrainCheck& c, TMount mount) {
     QStringList lines;
     for (const TTrainGear& g : c.Gears)
         if (g.Mount == mount)
-            lines << QStringLiteral("%1 %2").arg(g.Teeth).arg(QString::fromStdString(RoleName(g.Role)));
+            lines << GearLabel(g);
     return lines;
 }
 
