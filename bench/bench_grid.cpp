@@ -18,6 +18,7 @@
 #include "calc/model/uWorkingParams.h"
 #include "calc/run/uSearchRun.h"
 #include "data/uCsvFile.h"
+#include "data/uNumbers.h"
 #include "ui/uResultsGrid.h"
 
 namespace {
@@ -31,6 +32,32 @@ double Since(TClock::time_point Start) {
 // Bytes the allocator has handed out and not had back.
 double HeapMb() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// How the grid as it was ordered two cell texts: a whole-cell number, or the number after the last blank ("idler
+// 30"), by value; a number before a text without one; then the texts without case.
+int CompareCellTexts(const QString& a, const QString& b) {
+    struct TKey {
+        bool HasNumber = false;
+        double Number = 0;
+        QString Trimmed;
+    };
+    const auto keyOf = [](const QString& Text) {
+        TKey Key;
+        Key.Trimmed = Text.trimmed();
+        Key.HasNumber = TryStrToFloat(Key.Trimmed, Key.Number);
+        const qsizetype Blank = Key.Trimmed.lastIndexOf(u' ');
+        if (!Key.HasNumber && Blank > 0)
+            Key.HasNumber = TryStrToFloat(Key.Trimmed.mid(Blank + 1), Key.Number);
+        return Key;
+    };
+    const TKey x = keyOf(a);
+    const TKey y = keyOf(b);
+    if (x.HasNumber != y.HasNumber)
+        return x.HasNumber ? -1 : 1;
+    if (x.HasNumber && x.Number != y.Number)
+        return x.Number < y.Number ? -1 : 1;
+    return QString::compare(x.Trimmed, y.Trimmed, Qt::CaseInsensitive);
 }
 
 // What the grid did before it showed the result itself.

@@ -1,5 +1,6 @@
 #include "render/uSetupsPicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "calc/model/uWorkingParams.h"
+#include "render/uColumnTitles.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ private:
     void Title() {
         P.setPen(Qt::black);
         P.setFont(LabelFont(FontPixels + 3, true));
-        P.drawText(QPointF(8, 18), QString::fromLatin1(S.Name));
+        P.drawText(QPointF(8, 18), QCoreApplication::translate("SetupsPicture", "Setup %1").arg(S.Number));
     }
 
     void Quadrant() {
@@ -217,7 +219,8 @@ private:
     void Key() {
         P.setPen(QColor(90, 90, 90));
         P.setFont(LabelFont(FontPixels - 1));
-        P.drawText(QPointF(8, SetupsPictureHeight - 6), QStringLiteral("Dashed: a gear in the layer behind"));
+        P.drawText(QPointF(8, SetupsPictureHeight - 6),
+                   QCoreApplication::translate("SetupsPicture", "Dashed: a gear in the layer behind"));
     }
 
     QPainter& P;
@@ -232,12 +235,13 @@ private:
 } // namespace
 
 QString SetupSlotTitle(const TSetupInfo& Setup, TTrainSlot Slot) {
-    const QString title = QString::fromLatin1(SolutionColumnTitles[TeethColumn(Slot)]);
+    const QString title = ShownColumnTitle(TeethColumn(Slot));
     switch (Setup.Places[Slot]) {
     case gpIdler:
-        return QStringLiteral("%1 (idler)").arg(title);
+        //: A tooth column's title, then the part the gear plays there.
+        return QCoreApplication::translate("SetupsPicture", "%1 (idler)").arg(title);
     case gpSpacer:
-        return QStringLiteral("%1 (spacer)").arg(title);
+        return QCoreApplication::translate("SetupsPicture", "%1 (spacer)").arg(title);
     case gpGear:
     case gpNone:
         break;

@@ -176,11 +176,34 @@ void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
         }
 }
 
+// A gear's line in its axis's label: its teeth and the part it plays, "20 driver".
+QString GearLabel(const TTrainGear& g) {
+    const char* text = "%1";
+    switch (g.Role) {
+    case TGearRole::Driver:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 driver");
+        break;
+    case TGearRole::Idler:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 idler");
+        break;
+    case TGearRole::Spacer:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 spacer");
+        break;
+    case TGearRole::Driven:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 driven");
+        break;
+    case TGearRole::Leadscrew:
+        text = QT_TRANSLATE_NOOP("TrainDiagram", "%1 leadscrew");
+        break;
+    }
+    return QCoreApplication::translate("TrainDiagram", text).arg(g.Teeth);
+}
+
 QStringList LabelLines(const TTrainCheck& c, TMount mount) {
     QStringList lines;
     for (const TTrainGear& g : c.Gears)
         if (g.Mount == mount)
-            lines << QStringLiteral("%1 %2").arg(QString::number(g.Teeth), TrainRoleText(g.Role));
+            lines << GearLabel(g);
     return lines;
 }
 
@@ -383,10 +406,12 @@ void PaintScaleBar(QPainter& p, const QPointF& Left, double Mm, double PerMm) {
             p.drawText(at + QPointF(-fm.horizontalAdvance(number) / 2, -3 * PerMm), number);
         }
     }
-    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm), QStringLiteral("mm"));
+    p.drawText(Left + QPointF(Mm * PerMm + 2 * PerMm, fm.ascent() / 2 - 0.5 * PerMm),
+               QCoreApplication::translate("TrainDiagram", "mm"));
     p.drawText(
         Left + QPointF(0, 5 * PerMm),
-        QStringLiteral("Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
+        QCoreApplication::translate(
+            "TrainDiagram", "Scale 1:1, full size: this bar is %1 mm long when printed at 100 % (not \"fit to page\").")
             .arg(Mm));
     p.restore();
 }
@@ -520,7 +545,7 @@ bool SaveTrainPng(const QString& Path, const TTrainCheck& Check, const TWorkingP
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        Error = OutputFileError(Path, QStringLiteral("the picture could not be made"));
+        Error = OutputFileError(Path, QCoreApplication::translate("TrainDiagram", "the picture could not be made"));
         return false;
     }
     return WriteOutputFile(Path, buffer.data(), Error);
@@ -543,7 +568,7 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
     const bool inches = DefaultChartPageSize() == QPageSize::Letter;
     const QPageSize small(inches ? QPageSize::Letter : QPageSize::A4);
     const QPageSize large(inches ? QPageSize::Tabloid : QPageSize::A3);
-    QPageSize size(need, QPageSize::Millimeter, QStringLiteral("Full size"));
+    QPageSize size(need, QPageSize::Millimeter, QCoreApplication::translate("TrainDiagram", "Full size"));
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool found = false;
     for (const QPageSize& candidate : {small, large}) {
@@ -565,7 +590,7 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(Dpi);
-        pdf.setTitle(QStringLiteral("Setup %1 gear train").arg(Check.Setup));
+        pdf.setTitle(QCoreApplication::translate("TrainDiagram", "Setup %1 gear train").arg(Check.Setup));
         QPainter painter(&pdf);
         const QRectF page(0, 0, pdf.width(), pdf.height());
         const QRectF rect(Margin * PerMm, Margin * PerMm, page.width() - 2 * Margin * PerMm, rectHeight * PerMm);

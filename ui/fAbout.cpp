@@ -1,5 +1,6 @@
 #include "ui/fAbout.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@
 QString VersionText(const std::optional<TVersionRecord>& record) {
     if (!record)
         return QString();
-    return QStringLiteral("Version %1.%2.%3 build %4")
+    return QCoreApplication::translate("TfrmAbout", "Version %1.%2.%3 build %4")
         .arg(record->Major)
         .arg(record->Minor)
         .arg(record->Release)
@@ -61,7 +62,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QSize size, const QString& 
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     setFixedSize(389, 200);
     setModal(true);
@@ -72,15 +73,15 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     Image1->setPixmap(LogoPixmap(128));
 
     Label1 = MakeLabel(this, "Label1", QSize(209, 33),
-                       QStringLiteral("By the KR9 Gear Calculator developers. Free under its licence."), true);
+                       tr("By the KR9 Gear Calculator developers. Free under its licence."), true);
     Label2 = MakeLabel(this, "Label2", QSize(209, 49),
-                       QStringLiteral("The lathe's name belongs to its maker. This program is not made or endorsed by "
-                                      "the lathe's maker."),
+                       tr("The lathe's name belongs to its maker. This program is not made or endorsed by "
+                          "the lathe's maker."),
                        true);
-    Label3 = MakeLabel(this, "Label3", QSize(209, 17), QStringLiteral("Contact: see the README file."), false);
+    Label3 = MakeLabel(this, "Label3", QSize(209, 17), tr("Contact: see the README file."), false);
     labVersion = MakeLabel(this, "labVersion", QSize(209, 17), QString(), false);
 
-    btnOK = new QPushButton(QStringLiteral("Close"), this);
+    btnOK = new QPushButton(tr("Close"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setFixedSize(75, 25);
     btnOK->setDefault(true);

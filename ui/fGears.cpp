@@ -40,7 +40,7 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       FGears(gears ? gears : &Gears) {
     setObjectName(QStringLiteral("frmGears"));
-    setWindowTitle(QStringLiteral("Gears"));
+    setWindowTitle(tr("Gears"));
     setFixedSize(592, 373);
 
     lvwGears = new QTreeWidget(this);
@@ -53,9 +53,8 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     lvwGears->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwGears->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwGears->setAllColumnsShowFocus(true);
-    lvwGears->setHeaderLabels({QStringLiteral("Teeth"), QStringLiteral("Std Qty"), QStringLiteral("Avail Qty"),
-                               QStringLiteral("PCD in"), QStringLiteral("PCD mm"), QStringLiteral("Dia in"),
-                               QStringLiteral("Dia mm")});
+    lvwGears->setHeaderLabels(
+        {tr("Teeth"), tr("Std Qty"), tr("Avail Qty"), tr("PCD in"), tr("PCD mm"), tr("Dia in"), tr("Dia mm")});
     QHeaderView* header = lvwGears->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
@@ -77,11 +76,11 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
     }
     connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
 
-    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
-    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"));
-    btnAdd = MakeButton(this, "btnAdd", QStringLiteral("Add..."));
-    btnRemove = MakeButton(this, "btnRemove", QStringLiteral("Remove"));
+    btnOK = MakeButton(this, "btnOK", tr("OK"));
+    btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
+    btnHelp = MakeButton(this, "btnHelp", tr("Help"));
+    btnAdd = MakeButton(this, "btnAdd", tr("Add..."));
+    btnRemove = MakeButton(this, "btnRemove", tr("Remove"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmGears::btnHelpClick);
@@ -147,8 +146,8 @@ void TfrmGears::ChangeQty(QTreeWidgetItem* item) {
         return;
     TGear* gear = FGears->Items(index);
     const QString start = QString::number(gear->OnHandQty());
-    const QString prompt = QStringLiteral("New qty on hand for the %1-tooth gear").arg(gear->Teeth());
-    const QString answer = Prompter().InputBox(this, QStringLiteral("Change qty on hand"), prompt, start);
+    const QString prompt = tr("New qty on hand for the %1-tooth gear").arg(gear->Teeth());
+    const QString answer = Prompter().InputBox(this, tr("Change qty on hand"), prompt, start);
     if (answer == start)
         return;
     int32_t qty = 0;
@@ -162,26 +161,24 @@ QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) cons
     for (int i = 0; i < 3; ++i) {
         const QString text = i < texts.size() ? texts[i] : QString();
         if (!TryStrToInt(text, values[i]))
-            return QStringLiteral("Invalid integer ") + text;
+            return tr("Invalid integer %1").arg(text);
     }
     if (values[0] < 1)
-        return QStringLiteral("A gear needs at least 1 tooth");
+        return tr("A gear needs at least 1 tooth");
     if (FGears->FindByTeeth(values[0]) != nullptr)
-        return QStringLiteral("%1 %2-tooth gear is in the list already; double-click its row to change how many you "
-                              "have")
+        return tr("%1 %2-tooth gear is in the list already; double-click its row to change how many you "
+                  "have")
             .arg(QLatin1String(ArticleForNumber(values[0])))
             .arg(values[0]);
     return QString();
 }
 
 void TfrmGears::btnAddClick() {
-    const QStringList prompts{QStringLiteral("Teeth"), QStringLiteral("Standard quantity"),
-                              QStringLiteral("Quantity on hand")};
+    const QStringList prompts{tr("Teeth"), tr("Standard quantity"), tr("Quantity on hand")};
     QStringList texts{QString(), QStringLiteral("0"), QStringLiteral("1")};
     // A refused gear is asked for again with what was typed, until it is fine or the user cancels.
     for (;;) {
-        const std::optional<QStringList> answer =
-            Prompter().InputFields(this, QStringLiteral("Add a gear"), prompts, texts);
+        const std::optional<QStringList> answer = Prompter().InputFields(this, tr("Add a gear"), prompts, texts);
         if (!answer)
             return;
         texts = *answer;
@@ -205,10 +202,8 @@ void TfrmGears::btnRemoveClick() {
     const int index = item->data(0, GearIndexRole).toInt(&ok);
     if (!ok || index < 0 || index >= FGears->Count())
         return;
-    const QString question =
-        QStringLiteral("Remove the %1-tooth gear from the list?").arg(FGears->Items(index)->Teeth());
-    if (Prompter().Ask(this, TMessageKind::Warning, question, {QStringLiteral("Remove"), QStringLiteral("Cancel")}) !=
-        0)
+    const QString question = tr("Remove the %1-tooth gear from the list?").arg(FGears->Items(index)->Teeth());
+    if (Prompter().Ask(this, TMessageKind::Warning, question, {tr("Remove"), tr("Cancel")}) != 0)
         return;
     FGears->RemoveGear(index);
     FillList();
@@ -218,13 +213,12 @@ void TfrmGears::btnRemoveClick() {
 void TfrmGears::accept() {
     if (FGears->ChangedOnDisk()) {
         const QString question =
-            QStringLiteral("%1 has been changed since the gear list was read, by another copy of the program or in a "
-                           "text editor.\n\nOverwrite it with the list shown here, or reload it and drop the changes "
-                           "made here?")
+            tr("%1 has been changed since the gear list was read, by another copy of the program or in a "
+               "text editor.\n\nOverwrite it with the list shown here, or reload it and drop the changes "
+               "made here?")
                 .arg(QDir::toNativeSeparators(FGears->FilePath()));
         const int choice =
-            Prompter().Ask(this, TMessageKind::Warning, question,
-                           {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+            Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")});
         if (choice == 1) {
             // A file that cannot be read now leaves the list shown as it is, still unsaved.
             if (!FGears->Reload()) {

@@ -47,6 +47,7 @@
 #include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
+#include "ui/uShownNames.h"
 #include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
 
@@ -122,29 +123,26 @@ void TfrmKR9::CreateActions() {
         }
         return action;
     };
-    actFileExport = make("actFileExport", QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E), {});
+    actFileExport = make("actFileExport", tr("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E), {});
     actFileExport->setEnabled(false);
-    actFileExit = make("actFileExit", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
-                       QStringLiteral("Exit the application"));
-    actCalculateStd = make("actCalculateStd", QStringLiteral("&Standard set..."), QKeySequence(Qt::Key_F7),
-                           QStringLiteral("Calculate using the standard KR9 gear set"));
-    actCalculateOnhand = make("actCalculateOnhand", QStringLiteral("&On hand..."), QKeySequence(Qt::Key_F8),
-                              QStringLiteral("Calculate using the gears on hand"));
-    actCalculateAll = make("actCalculateAll", QStringLiteral("&All..."), QKeySequence(Qt::Key_F9),
-                           QStringLiteral("Calculate using all permutations"));
-    actCalculateWizard = make("actCalculateWizard", QStringLiteral("&Wizard..."), QKeySequence(Qt::Key_F10), {});
-    actCalculateChart =
-        make("actCalculateChart", QStringLiteral("C&hart..."), {},
-             QStringLiteral("A threading chart of the common pitches, to print and pin beside the lathe"));
-    actCalculateCheck = make("actCalculateCheck", QStringLiteral("&Check train..."), {},
-                             QStringLiteral("Test one gear train on this machine's quadrant and draw it"));
-    actOptionsGears = make("actOptionsGears", QStringLiteral("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-                           QStringLiteral("Show or amend the list of gears"));
-    actOptionsMachines =
-        make("actOptionsMachines", QStringLiteral("&Machines..."), QKeySequence(Qt::CTRL | Qt::Key_M), {});
-    actHelpContents = make("actHelpContents", QStringLiteral("&Contents"), {}, {});
-    actHelpFAQ = make("actHelpFAQ", QStringLiteral("FA&Q"), {}, {});
-    actHelpAbout = make("actHelpAbout", QStringLiteral("&About..."), {}, QStringLiteral("About the application"));
+    actFileExit = make("actFileExit", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), tr("Exit the application"));
+    actCalculateStd = make("actCalculateStd", tr("&Standard set..."), QKeySequence(Qt::Key_F7),
+                           tr("Calculate using the standard KR9 gear set"));
+    actCalculateOnhand = make("actCalculateOnhand", tr("&On hand..."), QKeySequence(Qt::Key_F8),
+                              tr("Calculate using the gears on hand"));
+    actCalculateAll =
+        make("actCalculateAll", tr("&All..."), QKeySequence(Qt::Key_F9), tr("Calculate using all permutations"));
+    actCalculateWizard = make("actCalculateWizard", tr("&Wizard..."), QKeySequence(Qt::Key_F10), {});
+    actCalculateChart = make("actCalculateChart", tr("C&hart..."), {},
+                             tr("A threading chart of the common pitches, to print and pin beside the lathe"));
+    actCalculateCheck = make("actCalculateCheck", tr("&Check train..."), {},
+                             tr("Test one gear train on this machine's quadrant and draw it"));
+    actOptionsGears = make("actOptionsGears", tr("&Gears..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+                           tr("Show or amend the list of gears"));
+    actOptionsMachines = make("actOptionsMachines", tr("&Machines..."), QKeySequence(Qt::CTRL | Qt::Key_M), {});
+    actHelpContents = make("actHelpContents", tr("&Contents"), {}, {});
+    actHelpFAQ = make("actHelpFAQ", tr("FA&Q"), {}, {});
+    actHelpAbout = make("actHelpAbout", tr("&About..."), {}, tr("About the application"));
 
     connect(actFileExport, &QAction::triggered, this, &TfrmKR9::actFileExportExecute);
     connect(actFileExit, &QAction::triggered, this, &QWidget::close);
@@ -164,12 +162,12 @@ void TfrmKR9::CreateActions() {
 void TfrmKR9::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(actFileExport);
     file->addSeparator();
     file->addAction(actFileExit);
-    QMenu* calculate = bar->addMenu(QStringLiteral("&Calculate"));
+    QMenu* calculate = bar->addMenu(tr("&Calculate"));
     calculate->setObjectName(QStringLiteral("mnuCalculate"));
     calculate->addAction(actCalculateStd);
     calculate->addAction(actCalculateOnhand);
@@ -178,7 +176,7 @@ void TfrmKR9::CreateMenus() {
     calculate->addAction(actCalculateWizard);
     calculate->addAction(actCalculateChart);
     calculate->addAction(actCalculateCheck);
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(actOptionsGears);
     options->addAction(actOptionsMachines);
@@ -186,7 +184,7 @@ void TfrmKR9::CreateMenus() {
     auto* language = new TLanguageMenu(options);
     options->addMenu(language);
     connect(language, &TLanguageMenu::LanguageChosen, this, &TfrmKR9::SetStatusText);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(actHelpContents);
     help->addAction(actHelpFAQ);
@@ -198,22 +196,21 @@ void TfrmKR9::CreateMenus() {
 
 QWidget* TfrmKR9::CreateLeftColumn() {
     auto* column = Named(new QWidget(this), "pnlLeft");
-    column->setFixedWidth(LeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    pnlRange = HeadingBar(QStringLiteral("Range"), QStringLiteral("pnlRange"), column);
+    pnlRange = HeadingBar(tr("Range"), QStringLiteral("pnlRange"), column);
     layout->addWidget(pnlRange);
 
-    gbUnits = Named(new QGroupBox(QStringLiteral("Units"), column), "gbUnits");
+    gbUnits = Named(new QGroupBox(tr("Units"), column), "gbUnits");
     auto* units = new QVBoxLayout(gbUnits);
     units->setContentsMargins(6, 4, 4, 4);
     units->setSpacing(2);
     FUnits = new QButtonGroup(this);
     // One button per unit, its id the unit.
     for (const TUnitInfo& info : UnitTable) {
-        auto* button = Named(new QRadioButton(QString::fromLatin1(info.Caption), gbUnits), info.ButtonName);
+        auto* button = Named(new QRadioButton(TShownNames::Unit(info.Unit), gbUnits), info.ButtonName);
         FUnits->addButton(button, static_cast<int>(info.Unit));
         units->addWidget(button);
     }
@@ -228,7 +225,7 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     rbTPI->setChecked(true);
     layout->addWidget(gbUnits);
 
-    gbSettings = Named(new QGroupBox(QStringLiteral("Range"), column), "gbSettings");
+    gbSettings = Named(new QGroupBox(tr("Range"), column), "gbSettings");
     // Lo and Hi, or X and Over for X / Y: two pages of the same build, so the box keeps its height across units.
     FRangePages = new QStackedLayout(gbSettings);
     const auto page = [this](const char* name, QLabel*& firstLabel, const QString& firstCaption,
@@ -249,39 +246,40 @@ QWidget* TfrmKR9::CreateLeftColumn() {
         FRangePages->addWidget(pane);
         return pane;
     };
-    FLowHighPage = page("pnlLowHigh", labLow, QStringLiteral("Lo"), "labLow", edtLow, "edtLow", labHigh,
-                        QStringLiteral("Hi"), "labHigh", edtHigh, "edtHigh");
-    FRedOverPage = page("pnlRedOver", labRed, QStringLiteral("X"), "labRed", edtRed, "edtRed", labOver,
-                        QStringLiteral("Over"), "labOver", edtOver, "edtOver");
+    FLowHighPage = page("pnlLowHigh", labLow, tr("Lo"), "labLow", edtLow, "edtLow", labHigh, tr("Hi"), "labHigh",
+                        edtHigh, "edtHigh");
+    //: The reduction field's caption: the wanted reduction, a factor.
+    FRedOverPage = page("pnlRedOver", labRed, tr("X"), "labRed", edtRed, "edtRed", labOver, tr("Over"), "labOver",
+                        edtOver, "edtOver");
     for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver})
         edit->installEventFilter(this);
     layout->addWidget(gbSettings);
 
-    pnlSettings = HeadingBar(QStringLiteral("Settings"), QStringLiteral("pnlSettings"), column);
+    pnlSettings = HeadingBar(tr("Settings"), QStringLiteral("pnlSettings"), column);
     layout->addWidget(pnlSettings);
 
-    gbGeneral = Named(new QGroupBox(QStringLiteral("General"), column), "gbGeneral");
+    gbGeneral = Named(new QGroupBox(tr("General"), column), "gbGeneral");
     auto* general = new QVBoxLayout(gbGeneral);
     general->setContentsMargins(6, 4, 4, 4);
     general->setSpacing(2);
-    cbFilter = Named(new QCheckBox(QStringLiteral("Filter"), gbGeneral), "cbFilter");
-    cbPictures = Named(new QCheckBox(QStringLiteral("Pictures"), gbGeneral), "cbPictures");
+    cbFilter = Named(new QCheckBox(tr("Filter"), gbGeneral), "cbFilter");
+    cbPictures = Named(new QCheckBox(tr("Pictures"), gbGeneral), "cbPictures");
     cbPictures->setChecked(true);
-    cbLive = Named(new QCheckBox(QStringLiteral("Live"), gbGeneral), "cbLive");
+    cbLive = Named(new QCheckBox(tr("Live"), gbGeneral), "cbLive");
     cbLive->setChecked(true);
-    cbLive->setToolTip(QStringLiteral("After a calculation, search again with the same gear set whenever the range, "
-                                      "the unit, the machine, a setup or the filter changes."));
+    cbLive->setToolTip(tr("After a calculation, search again with the same gear set whenever the range, "
+                          "the unit, the machine, a setup or the filter changes."));
     general->addWidget(cbFilter);
     general->addWidget(cbPictures);
     general->addWidget(cbLive);
     layout->addWidget(gbGeneral);
 
-    gbCalculate = Named(new QGroupBox(QStringLiteral("Calculate"), column), "gbCalculate");
+    gbCalculate = Named(new QGroupBox(tr("Calculate"), column), "gbCalculate");
     auto* calculate = new QVBoxLayout(gbCalculate);
     calculate->setContentsMargins(6, 4, 4, 4);
     calculate->setSpacing(2);
     for (size_t i = 0; i < SetupTable.size(); ++i) {
-        QCheckBox* box = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), gbCalculate);
+        QCheckBox* box = new QCheckBox(TShownNames::Setup(SetupTable[i].Number), gbCalculate);
         box->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
         box->setChecked(true);
         calculate->addWidget(box);
@@ -295,6 +293,8 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
     connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
     connect(cbLive, &QCheckBox::clicked, this, &TfrmKR9::cbLiveClick);
+    // The column keeps its width unless a caption in the user's language needs more, and then grows only so far.
+    column->setFixedWidth(std::max(LeftColumnWidth, column->minimumSizeHint().width()));
     return column;
 }
 
@@ -308,7 +308,7 @@ void TfrmKR9::CreateControls() {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     auto* machineBar = new QHBoxLayout;
-    Label3 = Named(new QLabel(QStringLiteral("Machine"), central), "Label3");
+    Label3 = Named(new QLabel(tr("Machine"), central), "Label3");
     comMachine = Named(new QComboBox(central), "comMachine");
     comMachine->setEditable(false);
     comMachine->setMinimumContentsLength(24);
@@ -335,7 +335,7 @@ void TfrmKR9::CreateControls() {
     labNearest->setTextFormat(Qt::RichText);
     labNearest->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     labNearest->setContentsMargins(4, 2, 4, 2);
-    labNearest->setToolTip(QStringLiteral("Click a value to search for it"));
+    labNearest->setToolTip(tr("Click a value to search for it"));
     labNearest->hide();
     resultsLayout->addWidget(labNearest);
     connect(labNearest, &QLabel::linkActivated, this, &TfrmKR9::labNearestLinkActivated);
@@ -853,9 +853,9 @@ void TfrmKR9::actFileExportExecute() {
         const QString path = reg.ExportPath();
         const QString fileName = file.isEmpty() ? FExportName : file;
         const QString folder = path.isEmpty() ? FExportFolder : path;
-        const QString chosen = Prompter().SaveFileName(this, QStringLiteral("Export"), folder, fileName,
-                                                       QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"),
-                                                       QStringLiteral("csv"));
+        const QString chosen =
+            Prompter().SaveFileName(this, tr("Export"), folder, fileName,
+                                    tr("Comma Separated Values (*.csv);;Text (*.txt)"), QStringLiteral("csv"));
         if (chosen.isEmpty())
             return;
         FExportName = chosen;
@@ -869,12 +869,12 @@ void TfrmKR9::actFileExportExecute() {
             return;
         }
         const int count = StringGrid1->rowCount();
-        QString done =
-            QStringLiteral("Exported %1 %2 to %3")
-                .arg(count)
-                .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), QDir::toNativeSeparators(chosen));
+        const QString where = QDir::toNativeSeparators(chosen);
+        QString done = count == 1 ? tr("Exported %n row to %1", nullptr, count).arg(where)
+                                  : tr("Exported %n rows to %1", nullptr, count).arg(where);
         if (!note.isEmpty())
-            done += QStringLiteral(" (") + note + u')';
+            //: The export's status text, then a note on the file in brackets.
+            done = tr("%1 (%2)").arg(done, note);
         SetStatusText(done);
     });
 }

@@ -23,6 +23,7 @@
 #include "data/uNumbers.h"
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
+#include "ui/uShownNames.h"
 
 namespace {
 constexpr int BoxWidth = 60;
@@ -75,7 +76,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMachines"));
-    setWindowTitle(QStringLiteral("Machines editor"));
+    setWindowTitle(tr("Machines editor"));
     setFixedSize(470, 412);
 
     auto* grid = new QGridLayout;
@@ -86,7 +87,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
 
     // The path gets a row of its own across the dialog, the labels' column being too narrow for most paths.
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(MakeLabel(this, QStringLiteral("Filename")));
+    fileRow->addWidget(MakeLabel(this, tr("Filename")));
     labFilename = new QLabel(this);
     labFilename->setObjectName(QStringLiteral("labFilename"));
     labFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -97,7 +98,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     // The name (the one text key) heads the list, in a wide box.
     const TMachineKey& name = *std::find_if(MachineKeys.begin(), MachineKeys.end(),
                                             [](const TMachineKey& key) { return key.Kind == TMachineKeyKind::Text; });
-    grid->addWidget(MakeLabel(this, QString::fromLatin1(name.Caption)), row, 0);
+    grid->addWidget(MakeLabel(this, TShownNames::MachineKey(name.Caption)), row, 0);
     edtNAME = MakeBox(this, BoxName(name.Name));
     grid->addWidget(edtNAME, row++, 1, 1, 4);
 
@@ -116,11 +117,11 @@ TfrmMachines::TfrmMachines(QWidget* parent)
         const TMachineKey& key = MachineKeys[k];
         if (!key.Caption || key.Kind == TMachineKeyKind::Text)
             continue;
-        grid->addWidget(MakeLabel(this, QString::fromLatin1(key.Caption)), row, 0);
+        grid->addWidget(MakeLabel(this, TShownNames::MachineKey(key.Caption)), row, 0);
         grid->addWidget(box(key), row, 1);
-        const QString unit = key.UnitLabel ? QString::fromLatin1(key.UnitLabel) : QString();
+        const QString unit = key.UnitLabel ? TShownNames::MachineKey(key.UnitLabel) : QString();
         if (k + 1 < MachineKeys.size() && MachineKeys[k + 1].EndsRange) {
-            grid->addWidget(MakeLabel(this, QStringLiteral("to")), row, 2, Qt::AlignCenter);
+            grid->addWidget(MakeLabel(this, tr("to")), row, 2, Qt::AlignCenter);
             grid->addWidget(box(MachineKeys[k + 1]), row, 3);
             grid->addWidget(MakeLabel(this, unit), row, 4);
         } else if (!unit.isEmpty()) {
@@ -151,7 +152,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     // Metric gears are known by their module: shown beside DP, and either may be typed.
     auto* module = new QHBoxLayout;
     module->setSpacing(3);
-    module->addWidget(MakeLabel(this, QStringLiteral("module")));
+    module->addWidget(MakeLabel(this, tr("module")));
     edtModule = MakeBox(this, QStringLiteral("edtModule"));
     edtModule->setFixedWidth(BoxWidth);
     module->addWidget(edtModule);
@@ -159,9 +160,9 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     grid->addLayout(module, dpRow, 2, 1, 3);
     grid->setColumnStretch(0, 1);
 
-    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
-    btnNew = MakeButton(this, "btnNew", QStringLiteral("New"));
+    btnOK = MakeButton(this, "btnOK", tr("OK"));
+    btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
+    btnNew = MakeButton(this, "btnNew", tr("New"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmMachines::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMachines::btnCancelClick);
     connect(btnNew, &QPushButton::clicked, this, &TfrmMachines::btnNewClick);
@@ -250,7 +251,7 @@ void TfrmMachines::Refused(QLineEdit* box, const QString& message) {
 bool TfrmMachines::CheckFloatEdit(QLineEdit* box, double& field) {
     double value = 0;
     if (!ReadEditFloat(box, value)) {
-        Refused(box, QStringLiteral("Invalid number ") + box->text());
+        Refused(box, tr("Invalid number %1").arg(box->text()));
         return false;
     }
     if (value != field) {
@@ -263,7 +264,7 @@ bool TfrmMachines::CheckFloatEdit(QLineEdit* box, double& field) {
 bool TfrmMachines::CheckIntegerEdit(QLineEdit* box, int32_t& field) {
     int32_t value = 0;
     if (!ReadEditInteger(box, value)) {
-        Refused(box, QStringLiteral("Invalid integer ") + box->text());
+        Refused(box, tr("Invalid integer %1").arg(box->text()));
         return false;
     }
     if (value != field) {
@@ -276,20 +277,19 @@ bool TfrmMachines::CheckIntegerEdit(QLineEdit* box, int32_t& field) {
 bool TfrmMachines::edtNAMEExit() {
     const QString text = edtNAME->text();
     if (text.isEmpty()) {
-        Refused(edtNAME, QStringLiteral("Name cannot be blank"));
+        Refused(edtNAME, tr("Name cannot be blank"));
         return false;
     }
     const std::string name = text.toStdString();
     // A line break in a name would start a line of its own in the machine file and could pass for a key there.
     if (name != WorkingParams.NAME && HasControlCharacters(text)) {
-        Refused(edtNAME, QStringLiteral("Name cannot contain line breaks or other control characters"));
+        Refused(edtNAME, tr("Name cannot contain line breaks or other control characters"));
         return false;
     }
     // Machines are told apart by name in the list and the settings: a name another machine has is not taken.
     if (name != WorkingParams.NAME && MachineNameTaken(text, QString::fromStdString(WorkingParams.FileName))) {
         Refused(edtNAME,
-                QStringLiteral("A machine named \"%1\" is already in the list. Give this one a name of its own.")
-                    .arg(text));
+                tr("A machine named \"%1\" is already in the list. Give this one a name of its own.").arg(text));
         return false;
     }
     if (name != WorkingParams.NAME) {
@@ -305,7 +305,7 @@ bool TfrmMachines::edtModuleExit() {
         return true;
     double module = 0;
     if (!TryStrToFloat(text, module) || !(module > 0)) {
-        Refused(edtModule, QStringLiteral("Invalid number ") + text);
+        Refused(edtModule, tr("Invalid number %1").arg(text));
         return false;
     }
     const double dp = static_cast<double>(25.4L / module);
@@ -378,8 +378,8 @@ bool TfrmMachines::WriteMachineFile() {
 }
 
 bool TfrmMachines::SaveAsNewFile() {
-    QString path = Prompter().SaveFileName(this, QStringLiteral("Name for new file"), NewMachineFileFolder(), QString(),
-                                           QStringLiteral("LDF files (*.ldf)"), QStringLiteral("ldf"));
+    QString path = Prompter().SaveFileName(this, tr("Name for new file"), NewMachineFileFolder(), QString(),
+                                           tr("LDF files (*.ldf)"), QStringLiteral("ldf"));
     if (path.isEmpty())
         return false;
     // The catalogue only finds "*.ldf" files.
@@ -414,12 +414,11 @@ bool TfrmMachines::MayOverwrite() {
     if (!MachineFileChangedOnDisk(path))
         return true;
     const QString question =
-        QStringLiteral("%1 has been changed since it was read, by another copy of the program or in a text editor."
-                       "\n\nOverwrite it with the machine shown here, or reload it and drop the changes made here?")
+        tr("%1 has been changed since it was read, by another copy of the program or in a text editor."
+           "\n\nOverwrite it with the machine shown here, or reload it and drop the changes made here?")
             .arg(QDir::toNativeSeparators(path));
     const int choice =
-        Prompter().Ask(this, TMessageKind::Warning, question,
-                       {QStringLiteral("Overwrite"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+        Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")});
     if (choice == 1)
         ReloadMachineFile();
     return choice == 0;

@@ -17,6 +17,7 @@
 #include "data/uUnits.h"
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
+#include "ui/uShownNames.h"
 
 namespace {
 constexpr const char* WizardHelpKeyword = "MyHelp/wizard.htm";
@@ -31,22 +32,22 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmWizard"));
-    setWindowTitle(QStringLiteral("Wizard"));
+    setWindowTitle(tr("Wizard"));
     setFixedSize(297, 216);
 
-    Label1 = new QLabel(QStringLiteral("Desired answer"), this);
+    Label1 = new QLabel(tr("Desired answer"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     edtAnswer = new QLineEdit(QStringLiteral("1.0"), this);
     edtAnswer->setObjectName(QStringLiteral("edtAnswer"));
     Label1->setBuddy(edtAnswer);
 
-    rgType = new QGroupBox(QStringLiteral("Gear Set"), this);
+    rgType = new QGroupBox(tr("Gear Set"), this);
     rgType->setObjectName(QStringLiteral("rgType"));
     FTypeGroup = new QButtonGroup(this);
     auto* typeLayout = new QVBoxLayout(rgType);
     // One button per gear set, its id the gear-set kind.
     for (const TGearsetKindInfo& set : GearsetKinds) {
-        auto* button = new QRadioButton(QString::fromLatin1(set.WizardCaption), rgType);
+        auto* button = new QRadioButton(TShownNames::WizardGearset(set.Kind), rgType);
         button->setObjectName(QLatin1String(set.WizardButtonName));
         FTypeGroup->addButton(button, set.Kind);
         typeLayout->addWidget(button);
@@ -55,11 +56,11 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     rbOnHand = qobject_cast<QRadioButton*>(FTypeGroup->button(gskOnHand));
     rbAll = qobject_cast<QRadioButton*>(FTypeGroup->button(gskAll));
 
-    btnGo = MakeButton(this, "btnGo", QStringLiteral("Go"));
+    btnGo = MakeButton(this, "btnGo", tr("Go"));
     btnGo->setDefault(true);
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
     btnCancel->setAutoDefault(false);
-    btnHelp = MakeButton(this, "btnHelp", QStringLiteral("Help"));
+    btnHelp = MakeButton(this, "btnHelp", tr("Help"));
     btnHelp->setAutoDefault(false);
     connect(btnGo, &QPushButton::clicked, this, &QDialog::accept);
     // Escape reaches QDialog::reject as well, so Cancel and Escape close the same way.
@@ -89,7 +90,7 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
 void TfrmWizard::SetUnit(TUnit unit) {
     FUnit = unit;
-    Label1->setText(QStringLiteral("Desired answer (%1)").arg(UnitCaption(unit)));
+    Label1->setText(tr("Desired answer (%1)").arg(TShownNames::Unit(unit)));
 }
 
 int TfrmWizard::ItemIndex() const {
@@ -137,8 +138,7 @@ void TfrmWizard::FormDeactivate() {
         FStoredValue = value;
         RegInfo().SetWizardValue(value);
     } else
-        Prompter().ShowMessage(this, TMessageKind::Error,
-                               QLatin1Char('"') + edtAnswer->text() + QStringLiteral("\" is not a valid number"));
+        Prompter().ShowMessage(this, TMessageKind::Error, tr("\"%1\" is not a valid number").arg(edtAnswer->text()));
 }
 
 void TfrmWizard::accept() {

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     TfrmKR9 frmKR9;
     if (!installedAt.isEmpty()) {
-        QString text = QStringLiteral("%1 - the standard gear list was installed in %2")
+        QString text = QCoreApplication::translate("TfrmKR9", "%1 - the standard gear list was installed in %2")
                            .arg(QString::fromLatin1(ProductStatusText), QDir::toNativeSeparators(installedAt));
         // What the window already tells (settings that cannot be saved, lines of the list it ignored) stays in sight.
         if (frmKR9.StatusText() != QString::fromLatin1(ProductStatusText))

@@ -2,6 +2,7 @@
 #include "data/uCatalogue.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -65,19 +66,20 @@ bool ShowHelp(QWidget* parent, const QString& keyword) {
     const QString path = HelpPagePath(keyword);
     if (path.isEmpty()) {
         Prompter().ShowMessage(parent, TMessageKind::Error,
-                               QStringLiteral("There is no help page for \"%1\".").arg(keyword));
+                               QCoreApplication::translate("Help", "There is no help page for \"%1\".").arg(keyword));
         return false;
     }
     const QFileInfo info(path);
     if (!info.isFile()) {
-        Prompter().ShowMessage(parent, TMessageKind::Error,
-                               QStringLiteral("Cannot find the help file %1").arg(QDir::toNativeSeparators(path)));
+        Prompter().ShowMessage(
+            parent, TMessageKind::Error,
+            QCoreApplication::translate("Help", "Cannot find the help file %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (!Opener()(url)) {
         Prompter().ShowMessage(parent, TMessageKind::Error,
-                               QStringLiteral("Could not open the help file %1 in a web browser.")
+                               QCoreApplication::translate("Help", "Could not open the help file %1 in a web browser.")
                                    .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
         return false;
     }

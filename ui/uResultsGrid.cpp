@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
+#include "render/uColumnTitles.h"
 #include "ui/uBusyCursor.h"
 #include "ui/uSolutionModel.h"
 
@@ -49,7 +50,7 @@ void TResultsGrid::SizeColumns() {
     const QFontMetrics titleMetrics(horizontalHeader()->font());
     for (int c = 0; c < columnCount(); ++c) {
         const auto column = static_cast<TSolutionColumn>(c);
-        int widest = titleMetrics.horizontalAdvance(QString::fromLatin1(SolutionColumnTitles[column]));
+        int widest = titleMetrics.horizontalAdvance(ShownColumnTitle(column));
         if (column == scNo) {
             // The row numbers: 1 to the number of rows.
             widest = std::max(widest, WidestNumber(rowCount()));

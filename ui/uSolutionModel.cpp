@@ -1,4 +1,5 @@
 #include "ui/uSolutionModel.h"
+#include "render/uColumnTitles.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,7 +41,7 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const {
 QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < static_cast<int>(SolutionColumnCount))
-        return QString::fromLatin1(SolutionColumnTitles[static_cast<size_t>(section)]);
+        return ShownColumnTitle(static_cast<TSolutionColumn>(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -79,6 +80,21 @@ TColumnTexts TSolutionModel::ColumnTexts(TSolutionColumn column) const {
             key->second = text->second;
         }
         out.RowText[static_cast<size_t>(r)] = key->second;
+    }
+    return out;
+}
+
+TColumnSortKeys TSolutionModel::ColumnSortKeys(TSolutionColumn column) const {
+    TColumnSortKeys out;
+    out.RowKey.resize(static_cast<size_t>(FRows));
+    std::unordered_map<uint64_t, int32_t> byInput;
+    for (int r = 0; r < FRows; ++r) {
+        const TCalcParams& solution = Solution(r);
+        const auto [input, added] =
+            byInput.try_emplace(SolutionCellKey(solution, r + 1, column), static_cast<int32_t>(out.Keys.size()));
+        if (added)
+            out.Keys.push_back(SolutionSortKey(solution, r + 1, column, FStdFeed));
+        out.RowKey[static_cast<size_t>(r)] = input->second;
     }
     return out;
 }

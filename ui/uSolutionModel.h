@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "calc/run/uSearchRun.h"
+#include "calc/run/uSolutionSortKey.h"
 
 // The distinct texts of one column and, for each row, which of them it shows.
 struct TColumnTexts {
     std::vector<std::string> Texts;
     std::vector<int32_t> RowText; // per row: an index into Texts
+};
+
+// The distinct sort keys of one column and, for each row, which of them it has.
+struct TColumnSortKeys {
+    std::vector<TSolutionSortKey> Keys;
+    std::vector<int32_t> RowKey; // per row: an index into Keys
 };
 
 class TSolutionModel : public QAbstractTableModel {
@@ -35,6 +42,8 @@ public:
     TSolutionRow RowTexts(int row) const;
     // Each text made once per distinct input (SolutionCellKey), so a column of many rows costs little.
     TColumnTexts ColumnTexts(TSolutionColumn column) const;
+    // What the column sorts by, taken from the trains (SolutionSortKey), each distinct input once.
+    TColumnSortKeys ColumnSortKeys(TSolutionColumn column) const;
 
     // How many cell texts data() has made since the last SetResult: a view asks only for the rows in sight.
     int64_t CellsFormatted() const { return FCellsFormatted; }

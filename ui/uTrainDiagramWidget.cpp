@@ -47,8 +47,8 @@ void TTrainDiagram::paintEvent(QPaintEvent*) {
 
 void TTrainDiagram::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
-    menu.addAction(QStringLiteral("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
+    menu.addAction(tr("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
+    menu.addAction(tr("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
     menu.exec(event->globalPos());
 }
 
@@ -65,7 +65,7 @@ QDialog* TTrainDiagram::OpenLarge() {
     auto* dialog = new QDialog(window());
     dialog->setObjectName(QStringLiteral("frmTrainLarge"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Setup %1 gear train").arg(FCheck.Setup));
+    dialog->setWindowTitle(tr("Setup %1 gear train").arg(FCheck.Setup));
     auto* large = new TTrainDiagram(dialog);
     large->setObjectName(QStringLiteral("imgTrainLarge"));
     large->SetOpensLarge(false);
@@ -100,10 +100,10 @@ void TTrainDiagram::SaveAs(bool Pdf) {
         if (t > 0)
             name += QStringLiteral("-%1").arg(t);
     name += Pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    const QString path = Prompter().SaveFileName(
-        this, Pdf ? QStringLiteral("Save the drawing as PDF") : QStringLiteral("Save the drawing as PNG"), FFolder,
-        name, Pdf ? QStringLiteral("PDF document (*.pdf)") : QStringLiteral("PNG image (*.png)"),
-        Pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    const QString path =
+        Prompter().SaveFileName(this, Pdf ? tr("Save the drawing as PDF") : tr("Save the drawing as PNG"), FFolder,
+                                name, Pdf ? tr("PDF document (*.pdf)") : tr("PNG image (*.png)"),
+                                Pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
     if (path.isEmpty())
         return;
     FFolder = QFileInfo(path).absolutePath();

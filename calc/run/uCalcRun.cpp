@@ -287,21 +287,51 @@ TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, doub
     return Row;
 }
 
+long double SolutionCellValue(const TCalcParams& Solution, TSolutionColumn Column, double StdFeed) {
+    const long double Feed = Solution.Feed;
+    switch (Column) {
+    case scNo:
+        return 0;
+    case scTpi:
+        return 25.4L / Feed;
+    case scFeedInch:
+        return Feed / 25.4L;
+    case scFeedMm:
+        return Feed;
+    case scReduction:
+        return static_cast<long double>(StdFeed) / Feed;
+    case scDriver:
+    case scDriven1:
+    case scDriver1:
+    case scDriven2:
+    case scDriver2:
+    case scLeadscrew:
+        return TrainTeeth(Solution)[Column - scDriver];
+    case scSetup:
+        return Solution.Setup;
+    case scTwist:
+        return Solution.Twist;
+    }
+    return 0;
+}
+
 std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column, double StdFeed,
                                const std::string& DecimalSeparator) {
-    const long double Feed = Solution.Feed;
+    const auto Fixed = [&](int Width) {
+        return FormatFixed(SolutionCellValue(Solution, Column, StdFeed), Width, SolutionColumnDecimals(Column),
+                           DecimalSeparator);
+    };
     switch (Column) {
     case scNo:
         return std::to_string(Number);
     case scTpi:
-        return FormatFixed(25.4L / Feed, 11, SolutionColumnDecimals(scTpi), DecimalSeparator);
+        return Fixed(11);
     case scFeedInch:
-        return FormatFixed(Feed / 25.4L, 10, SolutionColumnDecimals(scFeedInch), DecimalSeparator);
+        return Fixed(10);
     case scFeedMm:
-        return FormatFixed(Feed, 9, SolutionColumnDecimals(scFeedMm), DecimalSeparator);
+        return Fixed(9);
     case scReduction:
-        return FormatFixed(static_cast<long double>(StdFeed) / Feed, 11, SolutionColumnDecimals(scReduction),
-                           DecimalSeparator);
+        return Fixed(11);
     case scDriver:
     case scDriven1:
     case scDriver1:
@@ -314,7 +344,7 @@ std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSol
     case scSetup:
         return std::to_string(Solution.Setup);
     case scTwist:
-        return FormatFixed(Solution.Twist, 4, SolutionColumnDecimals(scTwist), DecimalSeparator);
+        return Fixed(4);
     }
     return {};
 }

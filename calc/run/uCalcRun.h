@@ -57,6 +57,10 @@ const TSolutionRow& SolutionTitles();
 // (UTF-8).
 TSolutionRow FormatSolutionRow(const TCalcParams& Solution, int32_t Number, double StdFeed,
                                const std::string& DecimalSeparator);
+// The number a cell shows before it is written with the column's decimals: the four feed columns and the twist as
+// their texts are made from them, the teeth of a tooth column, the setup's number. The row number is not the
+// train's: scNo gives 0.
+long double SolutionCellValue(const TCalcParams& Solution, TSolutionColumn Column, double StdFeed);
 // One text of that row.
 std::string FormatSolutionCell(const TCalcParams& Solution, int32_t Number, TSolutionColumn Column, double StdFeed,
                                const std::string& DecimalSeparator);

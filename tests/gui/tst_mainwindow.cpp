@@ -676,56 +676,6 @@ private slots:
         QCOMPARE(checked, Teeth(grid->RowSolution(grid->currentRow())));
     }
 
-    void compareCellTexts_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<int>("sign");
-        QTest::newRow("9 < 10") << "9"
-                                << "10" << -1;
-        QTest::newRow("100 > 20") << "100"
-                                  << "20" << 1;
-        QTest::newRow("padded") << "   8.000000"
-                                << "  10.000000" << -1;
-        QTest::newRow("negative") << "-3.14"
-                                  << "2.30" << -1;
-        QTest::newRow("equal numbers") << "20"
-                                       << "20" << 0;
-        QTest::newRow("idler by number") << "idler 30"
-                                         << "idler 100" << -1;
-        QTest::newRow("idler against plain") << "idler 30"
-                                             << "45" << -1;
-        QTest::newRow("plain against spacer") << "25"
-                                              << "spacer 20" << 1;
-        QTest::newRow("number before text") << "20"
-                                            << "N/A" << -1;
-        QTest::newRow("texts") << "N/A"
-                               << "n/a" << 0;
-        QTest::newRow("exponent-looking text") << "1e5x"
-                                               << "2" << 1;
-        // Equal numbers are ordered by their texts: the plain gear before the idler or spacer of its size.
-        QTest::newRow("plain before idler of equal size") << "30"
-                                                          << "idler 30" << -1;
-        QTest::newRow("spacer after plain of equal size") << "spacer 25"
-                                                          << "25" << 1;
-        QTest::newRow("negative zero before zero") << "-0.00"
-                                                   << "0.00" << -1;
-        QTest::newRow("by number, not by first digit") << "9"
-                                                       << "10" << -1;
-        QTest::newRow("leading blank ignored") << " 30"
-                                               << "30" << 0;
-    }
-
-    void compareCellTexts() {
-        // Runs under the C locale in CI; the comparison is our own, not the collator's.
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(int, sign);
-        const int cmp = CompareCellTexts(a, b);
-        QCOMPARE((cmp > 0) - (cmp < 0), sign);
-        const int back = CompareCellTexts(b, a);
-        QCOMPARE((back > 0) - (back < 0), -sign);
-    }
-
     void exportWritesTheGridAndRemembersTheFile() {
         auto w = NewWindow();
         w->actCalculateOnhand->trigger();

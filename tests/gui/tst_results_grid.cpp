@@ -12,6 +12,7 @@
 
 #include "MainWindowTestBase.h"
 #include "RunGate.h"
+#include "calc/run/uSolutionSortKey.h"
 #include "ui/fCalc.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uSolutionModel.h"
@@ -179,11 +180,16 @@ private slots:
             QCOMPARE(grid->RowTexts(row), texts);
         }
 
-        // Sorted, the last row still answers, in the order the texts compare.
+        // Sorted, the last row still answers, in the order of the values shown.
         grid->horizontalHeader()->sectionClicked(scTpi);
         QCOMPARE(grid->rowCount(), 250'000);
-        for (int r = 1; r < grid->rowCount(); r += 997)
-            QVERIFY(CompareCellTexts(grid->CellText(r - 1, scTpi), grid->CellText(r, scTpi)) <= 0);
+        for (int r = 1; r < grid->rowCount(); r += 997) {
+            const auto key = [&](int row) {
+                return SolutionSortKey(*grid->RowSolution(row), row + 1, scTpi, WorkingParams.STD_FEED);
+            };
+            QVERIFY(CompareSolutionSortKeys(key(r - 1), key(r)) <= 0);
+            QVERIFY(grid->CellText(r - 1, scTpi).trimmed().toDouble() <= grid->CellText(r, scTpi).trimmed().toDouble());
+        }
         grid->selectRow(249'999);
         QVERIFY(grid->RowSolution(249'999));
 

@@ -1,0 +1,8 @@
+#pragma once
+// The results columns' titles as the window and the drawings show them, in the user's language. The CSV export keeps
+// SolutionColumnTitles, which never change with the language.
+#include <QString>
+
+#include "calc/model/uSolutionColumns.h"
+
+QString ShownColumnTitle(TSolutionColumn Column);
