@@ -156,13 +156,16 @@ QString CommandHelp(const QString& command) {
                    "Usage: kr9gear-cli chart --set %1 [OPTIONS]\n"
                    "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
                    "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
-                   "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n")
+                   "to buy and the pair of gears that fills more of them, of the sizes you can buy. Writes CSV, or\n"
+                   "a PDF to print with --pdf.\n")
                    .arg(SetChoices()) +
                SetOptionLine() + SetupsOptionLine() +
                QStringLiteral(
                    "  --tolerance P                 how far off a train may be, in per cent (default 0.5)\n"
                    "  --inch LIST --metric LIST     the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
                    "                                settings by the window's chart)\n"
+                   "  --buyable LIST                the gear sizes you can buy, e.g. \"20-80;127\" (default: the list\n"
+                   "                                kept in the settings by the window's chart, at first 20-80;127)\n"
                    "  --no-buy                      do not look for the gear to buy\n"
                    "  --pdf FILE                    write the chart as PDF pages (A4, or Letter in the US)\n"
                    "  --output FILE                 write the CSV to FILE instead of standard output (- is standard "
