@@ -70,5 +70,10 @@ int main(int argc, char** argv) {
     // searched when no one gear fills every gap.
     RunCase("standard set, buy 20-80;127", Standard, 0.01, Repeat, true, DefaultBuyableTeeth());
     RunCase("61 gears, 1 and 2, buy 20-80;127", Wide, 0.02, Repeat, false, DefaultBuyableTeeth());
+    // The longest list there can be: every size from 10 to 200 teeth, 191 sizes and 18336 pairs.
+    std::vector<int32_t> Longest;
+    for (int32_t t = MinBuyableTeeth; t <= MaxBuyableTeeth; ++t)
+        Longest.push_back(t);
+    RunCase("standard set, buy 10-200", Standard, 0.01, Repeat, true, Longest);
     return 0;
 }
