@@ -1,5 +1,6 @@
 #include "cli/uCli.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "cli/uCliArgs.h"
@@ -12,7 +13,16 @@
 #include "data/uErrors.h"
 #include "kr9version.h"
 
+namespace {
+
+struct TCli {
+    Q_DECLARE_TR_FUNCTIONS(TCli)
+};
+
+} // namespace
+
 QString CliVersionText() {
+    // A name and a number: nothing in it to translate.
     return QStringLiteral("kr9gear-cli %1.%2.%3").arg(KR9_VERSION_MAJOR).arg(KR9_VERSION_MINOR).arg(KR9_VERSION_PATCH);
 }
 
@@ -21,7 +31,7 @@ namespace {
 int UsageError(std::ostream& err, const QString& command, const QString& message) {
     const QString prefix = command.isEmpty() ? QStringLiteral("kr9gear-cli") : QStringLiteral("kr9gear-cli ") + command;
     WriteLine(err, prefix + QStringLiteral(": ") + message);
-    WriteLine(err, QStringLiteral("Try '%1 --help'.").arg(prefix));
+    WriteLine(err, TCli::tr("Try '%1 --help'.").arg(prefix));
     return 2;
 }
 
@@ -46,7 +56,7 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
 
 int RunCommand(QStringList args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
     if (args.isEmpty())
-        return UsageError(err, {}, QStringLiteral("no command given"));
+        return UsageError(err, {}, TCli::tr("no command given"));
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         WriteLine(out, ProgramHelp().chopped(1));
@@ -58,7 +68,7 @@ int RunCommand(QStringList args, std::ostream& out, std::ostream& err, bool errI
     }
     const QString help = CommandHelp(command);
     if (help.isEmpty())
-        return UsageError(err, {}, QStringLiteral("unknown command '%1'").arg(command));
+        return UsageError(err, {}, TCli::tr("unknown command '%1'").arg(command));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         WriteLine(out, help.chopped(1));
         return 0;
@@ -88,7 +98,7 @@ int RunCli(QStringList args, std::ostream& out, std::ostream& err, bool errIsTer
         return code;
     // Whatever was printed, a standard output that could not take it all makes the run a failure.
     try {
-        CheckOutputStream(out, StandardOutputName);
+        CheckStandardOutput(out);
     } catch (const ECliFailure& e) {
         const QString prefix =
             command.startsWith(u'-') ? QStringLiteral("kr9gear-cli") : QStringLiteral("kr9gear-cli ") + command;

@@ -4,7 +4,7 @@ TCliArgs::TCliArgs(const QStringList& args, const QStringList& valueOptions, con
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (!arg.startsWith(QLatin1String("--")) || arg.size() == 2)
-            throw ECliUsage(QStringLiteral("unexpected argument '%1'").arg(arg));
+            throw ECliUsage(tr("unexpected argument '%1'").arg(arg));
         QString name = arg.mid(2);
         QString value;
         bool hasInlineValue = false;
@@ -14,28 +14,28 @@ TCliArgs::TCliArgs(const QStringList& args, const QStringList& valueOptions, con
             hasInlineValue = true;
         }
         if (Has(name))
-            throw ECliUsage(QStringLiteral("option --%1 is given more than once").arg(name));
+            throw ECliUsage(tr("option --%1 is given more than once").arg(name));
         if (valueOptions.contains(name)) {
             if (!hasInlineValue) {
                 // The next argument is the value even when it starts with '-', so negative numbers pass.
                 if (i + 1 >= args.size())
-                    throw ECliUsage(QStringLiteral("option --%1 needs a value").arg(name));
+                    throw ECliUsage(tr("option --%1 needs a value").arg(name));
                 value = args[++i];
             }
             FValues.insert(name, value);
         } else if (switchOptions.contains(name)) {
             if (hasInlineValue)
-                throw ECliUsage(QStringLiteral("option --%1 takes no value").arg(name));
+                throw ECliUsage(tr("option --%1 takes no value").arg(name));
             FSwitches.insert(name);
         } else {
-            throw ECliUsage(QStringLiteral("unknown option --%1").arg(name));
+            throw ECliUsage(tr("unknown option --%1").arg(name));
         }
     }
 }
 
 QString TCliArgs::Required(const QString& name) const {
     if (!FValues.contains(name))
-        throw ECliUsage(QStringLiteral("option --%1 is required").arg(name));
+        throw ECliUsage(tr("option --%1 is required").arg(name));
     return FValues.value(name);
 }
 
@@ -43,7 +43,6 @@ int TCliArgs::Choice(const QString& name, const QStringList& choices) const {
     const QString value = Required(name);
     const int index = static_cast<int>(choices.indexOf(value));
     if (index < 0)
-        throw ECliUsage(
-            QStringLiteral("--%1 must be one of %2, not '%3'").arg(name, choices.join(QLatin1Char('|')), value));
+        throw ECliUsage(tr("--%1 must be one of %2, not '%3'").arg(name, choices.join(QLatin1Char('|')), value));
     return index;
 }

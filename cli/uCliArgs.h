@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of one command: "--name value", "--name=value" and plain switches.
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -27,6 +28,8 @@ private:
 };
 
 class TCliArgs {
+    Q_DECLARE_TR_FUNCTIONS(TCliArgs)
+
 public:
     // Options are given without their leading "--". Throws ECliUsage for an unknown option, a missing value,
     // an option given twice or a stray argument.

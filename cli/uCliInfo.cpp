@@ -1,6 +1,7 @@
 #include "cli/uCliInfo.h"
 #include "data/uCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <functional>
 #include <vector>
@@ -14,13 +15,21 @@
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 
+namespace {
+
+struct TCliInfo {
+    Q_DECLARE_TR_FUNCTIONS(TCliInfo)
+};
+
+} // namespace
+
 int CmdGears(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TCliArgs options(args, {QStringLiteral("gears"), QStringLiteral("dp")}, {});
     double dp = 20.0;
     if (options.Has(QStringLiteral("dp"))) {
         dp = NumberOption(options, QStringLiteral("dp"));
         if (!(dp > 0))
-            throw ECliUsage(QStringLiteral("--dp must be greater than 0"));
+            throw ECliUsage(TCliInfo::tr("--dp must be greater than 0"));
     }
     TGears gears;
     LoadGearList(gears, options, err);
@@ -73,13 +82,13 @@ int CmdMachines(const QStringList& args, std::ostream& out, std::ostream& err) {
             selected = i;
     for (int i = 0; i < MachineCount; ++i) {
         const TWorkingParams& m = MachineList[static_cast<size_t>(i)];
-        const QString file = m.FileName.empty() ? QStringLiteral("(built-in defaults)")
+        const QString file = m.FileName.empty() ? TCliInfo::tr("(built-in defaults)")
                                                 : QDir::toNativeSeparators(QString::fromStdString(m.FileName));
         WriteLine(out, QString(i == selected ? QStringLiteral("* ") : QStringLiteral("  ")) +
                            QString::fromStdString(m.NAME) + '\t' + file);
     }
     if (selected < 0)
-        WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue")
+        WriteLine(err, TCliInfo::tr("The remembered machine '%1' is not in the catalogue")
                            .arg(QString::fromStdString(remembered)));
     return 0;
 }
@@ -111,8 +120,11 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("Units"), reg.Units());
     add(QStringLiteral("WizardCalc"), n(reg.WizardCalc()));
     add(QStringLiteral("WizardValue"), f(reg.WizardValue()));
-    WriteLine(err, QStringLiteral("Settings store: ") + QDir::toNativeSeparators(reg.StorePath()));
+    WriteLine(err, TCliInfo::tr("Settings store: %1").arg(QDir::toNativeSeparators(reg.StorePath())));
     for (const auto& [name, value] : settings)
-        WriteLine(out, name + '=' + value + (reg.Contains(name) ? QString() : QStringLiteral(" (default)")));
+        WriteLine(out, name + '=' + value +
+                           (reg.Contains(name) ? QString() :
+                                               //: Marks a setting that is not stored, after its value
+                                TCliInfo::tr(" (default)")));
     return 0;
 }

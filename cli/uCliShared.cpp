@@ -1,6 +1,7 @@
 #include "cli/uCliShared.h"
 #include "data/uCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,14 @@
 #include "data/uOutputFile.h"
 #include "data/uRegInfo.h"
 
+namespace {
+
+struct TCliShared {
+    Q_DECLARE_TR_FUNCTIONS(TCliShared)
+};
+
+} // namespace
+
 void WriteLine(std::ostream& stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     stream.write(bytes.constData(), bytes.size());
@@ -26,7 +35,7 @@ double NumberOption(const TCliArgs& args, const QString& name) {
     const QString text = args.Required(name);
     double value = 0;
     if (!TryStrToFloat(text, value))
-        throw ECliUsage(QStringLiteral("--%1: '%2' is not a number (decimal separator '%3')")
+        throw ECliUsage(TCliShared::tr("--%1: '%2' is not a number (decimal separator '%3')")
                             .arg(name, text, LocaleDecimalSeparator()));
     return value;
 }
@@ -50,12 +59,13 @@ TSetupSelection SetupsOption(const TCliArgs& args) {
     for (const QChar c : text) {
         const int row = c >= u'0' && c <= u'9' ? SetupIndex(c.unicode() - '0') : -1;
         if (row < 0 || used[static_cast<size_t>(row)])
-            throw ECliUsage(QStringLiteral("--setups lists the setups %1 as digits, each once (e.g. 13), not '%2'")
+            //: %1 lists the setups' numbers: "1, 2 and 3"
+            throw ECliUsage(TCliShared::tr("--setups lists the setups %1 as digits, each once (e.g. 13), not '%2'")
                                 .arg(list, text));
         used[static_cast<size_t>(row)] = true;
     }
     if (text.isEmpty())
-        throw ECliUsage(QStringLiteral("--setups needs at least one of the digits %1").arg(list));
+        throw ECliUsage(TCliShared::tr("--setups needs at least one of the digits %1").arg(list));
     return used;
 }
 
@@ -69,18 +79,23 @@ bool CommandHasOption(const QStringList& args, const QString& command, const QSt
     return false;
 }
 
-void CheckReadableFile(const QString& path, const QString& what) {
+void CheckReadableFile(const QString& path, TReadableFile kind) {
     const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    const bool gears = kind == TReadableFile::Gears;
     if (!info.exists())
-        throw ECliFailure(QStringLiteral("%1 not found: %2").arg(what, QDir::toNativeSeparators(path)));
+        throw ECliFailure(gears ? TCliShared::tr("gears file not found: %1").arg(shown)
+                                : TCliShared::tr("machine file not found: %1").arg(shown));
     if (info.isDir())
-        throw ECliFailure(QStringLiteral("%1 is a folder, not a file: %2").arg(what, QDir::toNativeSeparators(path)));
+        throw ECliFailure(gears ? TCliShared::tr("gears file is a folder, not a file: %1").arg(shown)
+                                : TCliShared::tr("machine file is a folder, not a file: %1").arg(shown));
     if (!info.isFile())
-        throw ECliFailure(QStringLiteral("%1 is not a regular file: %2").arg(what, QDir::toNativeSeparators(path)));
+        throw ECliFailure(gears ? TCliShared::tr("gears file is not a regular file: %1").arg(shown)
+                                : TCliShared::tr("machine file is not a regular file: %1").arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ECliFailure(
-            QStringLiteral("cannot read %1 %2: %3").arg(what, QDir::toNativeSeparators(path), file.errorString()));
+        throw ECliFailure(gears ? TCliShared::tr("cannot read gears file %1: %2").arg(shown, file.errorString())
+                                : TCliShared::tr("cannot read machine file %1: %2").arg(shown, file.errorString()));
 }
 
 QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, bool needGears) {
@@ -91,18 +106,19 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, boo
             const QString shipped = QDir(ProgramFolder()).filePath(QStringLiteral("gears.txt"));
             const QString written = TGears::InstallDefaultFile(path, shipped);
             if (!written.isEmpty())
-                WriteLine(err, QStringLiteral("Created %1 from %2")
+                WriteLine(err, TCliShared::tr("Created %1 from %2")
                                    .arg(QDir::toNativeSeparators(written), QDir::toNativeSeparators(shipped)));
         }
     }
-    CheckReadableFile(path, QStringLiteral("gears file"));
+    CheckReadableFile(path, TReadableFile::Gears);
     gears.SetFilePath(path);
     gears.Load();
     // A list that could not be read is no list: nothing is made from it.
     if (gears.ReadFailed())
         throw ECliFailure(gears.LoadNote());
     if (needGears && gears.Count() == 0)
-        throw ECliFailure(gears.LoadNote() + QStringLiteral(", so there is nothing to search"));
+        //: %1 says which gear list holds no gears
+        throw ECliFailure(TCliShared::tr("%1, so there is nothing to search").arg(gears.LoadNote()));
     if (!gears.LoadNote().isEmpty())
         WriteLine(err, gears.LoadNote());
     return path;
@@ -111,7 +127,7 @@ QString LoadGearList(TGears& gears, const TCliArgs& args, std::ostream& err, boo
 namespace {
 
 void LoadOneMachineFile(const QString& path, const TMessageHandler& onMessage) {
-    CheckReadableFile(path, QStringLiteral("machine file"));
+    CheckReadableFile(path, TReadableFile::Machine);
     // A file read on its own is the first of its list, so a nameless one is "Un-named 1".
     MachineList.clear();
     MachineCount = 0;
@@ -138,7 +154,7 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
     const bool byFile = args.Has(QStringLiteral("machine"));
     const bool byName = args.Has(QStringLiteral("machine-name"));
     if (byFile && byName)
-        throw ECliUsage(QStringLiteral("give either --machine or --machine-name, not both"));
+        throw ECliUsage(TCliShared::tr("give either --machine or --machine-name, not both"));
     if (byFile) {
         LoadOneMachineFile(args.Value(QStringLiteral("machine")), onMessage);
         return;
@@ -147,7 +163,7 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
     if (byName) {
         const QString name = args.Value(QStringLiteral("machine-name"));
         if (LastMachineNamed(name) < 0)
-            throw ECliUsage(QStringLiteral("no machine named '%1' (see: kr9gear-cli machines)").arg(name));
+            throw ECliUsage(TCliShared::tr("no machine named '%1' (see: kr9gear-cli machines)").arg(name));
         ActivateMachine(name);
         return;
     }
@@ -156,20 +172,20 @@ void LoadMachine(const TCliArgs& args, std::ostream& err) {
         ActivateMachine(remembered);
     } else if (MachineCount > 0) {
         // The window would show no selection and keep the last machine read; say which one that is.
-        WriteLine(err, QStringLiteral("The remembered machine '%1' is not in the catalogue; using '%2'")
+        WriteLine(err, TCliShared::tr("The remembered machine '%1' is not in the catalogue; using '%2'")
                            .arg(remembered, QString::fromStdString(WorkingParams.NAME)));
     }
 }
 
 void RequireGraphicalApplication(const QString& option) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        throw ECliFailure(QStringLiteral("%1: there is no graphical application to draw with").arg(option));
+        throw ECliFailure(TCliShared::tr("%1: there is no graphical application to draw with").arg(option));
 }
 
-void CheckOutputStream(std::ostream& stream, const QString& name) {
+void CheckStandardOutput(std::ostream& stream) {
     stream.flush();
     if (!stream)
-        throw ECliFailure(QStringLiteral("Cannot write %1: %2").arg(name, StreamFailureReason(stream.rdbuf())));
+        throw ECliFailure(TCliShared::tr("Cannot write standard output: %1").arg(StreamFailureReason(stream.rdbuf())));
 }
 
 bool OutputIsStandard(const TCliArgs& args) {
@@ -180,7 +196,7 @@ void WriteOutput(const QByteArray& bytes, const TCliArgs& args, std::ostream& ou
     const QString path = args.Value(QStringLiteral("output"));
     if (OutputIsStandard(args)) {
         out.write(bytes.constData(), bytes.size());
-        CheckOutputStream(out, StandardOutputName);
+        CheckStandardOutput(out);
         return;
     }
     QString error;

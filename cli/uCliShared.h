@@ -30,9 +30,11 @@ TSetupSelection SetupsOption(const TCliArgs& args);
 // looked at before the options are parsed.
 bool CommandHasOption(const QStringList& args, const QString& command, const QString& option);
 
+enum class TReadableFile { Gears, Machine };
+
 // Throws ECliFailure naming the file when it is missing, a folder, not a regular file (a FIFO is never opened), or
 // cannot be opened for reading.
-void CheckReadableFile(const QString& path, const QString& what);
+void CheckReadableFile(const QString& path, TReadableFile kind);
 
 // Loads the list from --gears, or from the user's gears.txt, which is first created from the shipped copy in
 // the program's folder when it is missing (saying so on err). What the load has to tell (ignored lines, a list
@@ -47,10 +49,8 @@ void LoadMachine(const TCliArgs& args, std::ostream& err);
 // that draw (CliWantsTrainImage, CliWantsChartPdf). Throws ECliFailure naming the option when there is none.
 void RequireGraphicalApplication(const QString& option);
 
-inline const QString StandardOutputName = QStringLiteral("standard output");
-
-// Flushes the stream; when it has failed (a full disk, a closed pipe), throws ECliFailure naming it.
-void CheckOutputStream(std::ostream& stream, const QString& name);
+// Flushes standard output's stream; when it has failed (a full disk, a closed pipe), throws ECliFailure saying so.
+void CheckStandardOutput(std::ostream& stream);
 
 // Whether the output goes to standard output: --output is not given, or is "-".
 bool OutputIsStandard(const TCliArgs& args);

@@ -1,5 +1,6 @@
 #include "cli/uCliStream.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #ifdef _WIN32
@@ -55,5 +56,5 @@ QString StreamFailureReason(const std::streambuf* buffer) {
     const auto* fd = dynamic_cast<const TFdOutputBuffer*>(buffer);
     if (fd && !fd->Error().isEmpty())
         return fd->Error();
-    return QStringLiteral("the write failed");
+    return QCoreApplication::translate("TCliStream", "the write failed");
 }

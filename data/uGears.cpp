@@ -58,10 +58,6 @@ QString QuotedLine(const QByteArray& line) {
     return u'"' + text + u'"';
 }
 
-QString FileErrorText(const QString& what, const QString& path, const QString& reason) {
-    return QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 namespace {
@@ -115,7 +111,7 @@ void TGears::Load() {
     QString reason;
     // The program goes on with what loaded, and says what it could not use; a later save reports the file.
     if (!ReadWholeFile(path, content, reason)) {
-        FLoadNote = QStringLiteral("Cannot read the gear list \"%1\": %2").arg(shown, reason);
+        FLoadNote = tr("Cannot read the gear list \"%1\": %2").arg(shown, reason);
         FReadFailed = true;
         // Missing: a file that turns up later counts as changed. Unreadable: whatever is there was never read, so
         // a save must not replace it unasked.
@@ -131,14 +127,15 @@ void TGears::Load() {
     for (const TGearRecord& r : ParseGearsText(content, &ignored, &first))
         Append(r.Teeth, r.StdQty, r.OnHandQty);
     QStringList notes;
+    // English has no translation file, so its singular is a text of its own.
     if (ignored == 1)
-        notes << QStringLiteral("1 line of the gear list \"%1\" was ignored, as it is not three whole numbers "
-                                "separated by | or ,: %2")
+        notes << tr("1 line of the gear list \"%1\" was ignored, as it is not three whole numbers separated by | or ,: "
+                    "%2")
                      .arg(shown, QuotedLine(first));
     else if (ignored > 1)
-        notes << QStringLiteral("%1 lines of the gear list \"%2\" were ignored, as they are not three whole numbers "
-                                "separated by | or ,; the first: %3")
-                     .arg(ignored)
+        notes << tr("%n lines of the gear list \"%1\" were ignored, as they are not three whole numbers separated by | "
+                    "or ,; the first: %2",
+                    nullptr, ignored)
                      .arg(shown, QuotedLine(first));
     if (FItems.empty())
         notes << EmptyListText();
@@ -146,18 +143,18 @@ void TGears::Load() {
 }
 
 QString TGears::EmptyListText() const {
-    return QStringLiteral("The gear list \"%1\" holds no gears").arg(QDir::toNativeSeparators(FilePath()));
+    return tr("The gear list \"%1\" holds no gears").arg(QDir::toNativeSeparators(FilePath()));
 }
 
 void TGears::Save() const {
     const QString path = FilePath();
     if (!QFileInfo::exists(path))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot save the gear list to"), path,
-                                          QStringLiteral("the file does not exist")));
+        throw EKR9FileError(
+            tr("Cannot save the gear list to \"%1\": the file does not exist").arg(QDir::toNativeSeparators(path)));
     QByteArray content;
     QString reason;
     if (!ReadWholeFile(path, content, reason))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read"), path, reason));
+        throw EKR9FileError(tr("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 
     QByteArray out;
     for (const QByteArray& line : SplitByteLines(content)) {

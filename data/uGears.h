@@ -1,5 +1,6 @@
 #pragma once
 // The gear inventory: the list of change gears kept in gears.txt, and the gear sets built from it.
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "data/uFileStamp.h"
 
 class TGears {
+    Q_DECLARE_TR_FUNCTIONS(TGears)
+
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TGear* Items(int i) const { return FItems.at(static_cast<size_t>(i)).get(); }

@@ -16,7 +16,15 @@ bool IsGearsetKind(int kind) {
 }
 
 QString GearsetTitle(int kind) {
-    return QString::fromLatin1(GearsetKinds[static_cast<size_t>(kind)].Title);
+    return QCoreApplication::translate("GearsetKinds", GearsetKinds[static_cast<size_t>(kind)].Title);
+}
+
+QString GearsetWizardCaption(int kind) {
+    return QCoreApplication::translate("GearsetKinds", GearsetKinds[static_cast<size_t>(kind)].WizardCaption);
+}
+
+QString GearsetCliWords(int kind) {
+    return QCoreApplication::translate("GearsetKinds", GearsetKinds[static_cast<size_t>(kind)].CliWords);
 }
 
 QStringList GearsetCliNames() {

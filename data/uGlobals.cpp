@@ -1,6 +1,7 @@
 // The machine in use and the machine definition (.ldf) files.
 #include "data/uGlobals.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
@@ -18,15 +19,13 @@ int32_t MachineCount = 0;
 
 namespace {
 
-const QString kConvertError = QStringLiteral("Error converting number: ");
-
 void Report(const TMessageHandler& onError, const QString& text) {
     if (onError)
         onError(text);
 }
 
-QString FileErrorText(const QString& what, const QString& path, const QString& reason) {
-    return QStringLiteral("%1 \"%2\": %3").arg(what, path, reason);
+QString ConvertErrorText(const QString& value) {
+    return QCoreApplication::translate("MachineFile", "Error converting number: %1").arg(value);
 }
 
 void AppendMachine(const TWorkingParams& params) {
@@ -87,7 +86,7 @@ void ReadLdfInteger(const QStringList& lines, const QString& key, int32_t& field
     if (TryStrToInt(value, parsed))
         field = parsed;
     else
-        Report(onError, kConvertError + value);
+        Report(onError, ConvertErrorText(value));
 }
 
 void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, const TMessageHandler& onError) {
@@ -100,7 +99,7 @@ void ReadLdfFloat(const QStringList& lines, const QString& key, double& field, c
     if (TryStrToFloat(value, parsed))
         field = parsed;
     else
-        Report(onError, kConvertError + value);
+        Report(onError, ConvertErrorText(value));
 }
 
 void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
@@ -109,7 +108,8 @@ void LoadMachineFile(const QString& path, const TMessageHandler& onError) {
     QByteArray content;
     QString reason;
     if (!ReadDataFile(path, content, reason))
-        throw EKR9FileError(FileErrorText(QStringLiteral("Cannot read machine file"), path, reason));
+        throw EKR9FileError(
+            QCoreApplication::translate("MachineFile", "Cannot read machine file \"%1\": %2").arg(path, reason));
     RememberMachineFile(path, content);
     const QStringList lines = SplitLines(content);
 
@@ -192,8 +192,9 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
 void SaveMachineFile() {
     const QString path = QString::fromStdString(WorkingParams.FileName);
     if (path.isEmpty())
-        throw EKR9FileError(QStringLiteral("Cannot save machine \"%1\": it has no file name")
-                                .arg(QString::fromStdString(WorkingParams.NAME)));
+        throw EKR9FileError(
+            QCoreApplication::translate("MachineFile", "Cannot save machine \"%1\": it has no file name")
+                .arg(QString::fromStdString(WorkingParams.NAME)));
     const QByteArray text = MachineFileText(WorkingParams, QDateTime::currentDateTime());
     QString error;
     if (!WriteOutputFile(path, text, error))

@@ -1,23 +1,25 @@
 #include "data/uInputFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 bool ReadDataFile(const QString& path, QByteArray& content, QString& reason) {
     const QFileInfo info(path); // a link is followed
     if (!info.exists()) {
-        reason = QStringLiteral("the file does not exist");
+        reason = QCoreApplication::translate("InputFile", "the file does not exist");
         return false;
     }
     if (info.isDir()) {
-        reason = QStringLiteral("it is a folder");
+        reason = QCoreApplication::translate("InputFile", "it is a folder");
         return false;
     }
     if (!info.isFile()) {
-        reason = QStringLiteral("it is not a regular file");
+        reason = QCoreApplication::translate("InputFile", "it is not a regular file");
         return false;
     }
-    const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(MaxDataFileSize / (1024 * 1024));
+    const QString tooLarge =
+        QCoreApplication::translate("InputFile", "it is larger than %1 MB").arg(MaxDataFileSize / (1024 * 1024));
     if (info.size() > MaxDataFileSize) {
         reason = tooLarge;
         return false;

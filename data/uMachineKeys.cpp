@@ -29,6 +29,14 @@ std::vector<const TMachineKey*> MachineKeysInWriteOrder() {
     return keys;
 }
 
+QString MachineKeyCaption(const TMachineKey& key) {
+    return key.Caption ? QCoreApplication::translate("MachineKeys", key.Caption) : QString();
+}
+
+QString MachineKeyUnitLabel(const TMachineKey& key) {
+    return key.UnitLabel ? QCoreApplication::translate("MachineKeys", key.UnitLabel) : QString();
+}
+
 QString MachineKeyValueText(const TWorkingParams& params, const TMachineKey& key) {
     switch (key.Kind) {
     case TMachineKeyKind::Float:

@@ -1,5 +1,6 @@
 #include "data/uOutputFile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ int OpenPipeForWriting(const QString& path, QString& reason) {
             return -1;
         }
         if (deadline.hasExpired()) {
-            reason = QStringLiteral("no program reads from the pipe");
+            reason = QCoreApplication::translate("OutputFile", "no program reads from the pipe");
             return -1;
         }
         QThread::msleep(20);
@@ -134,24 +135,26 @@ void KeepAttributes(QSaveFile& file, const QFileInfo& target) {
 } // namespace
 
 QString OutputFileError(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("OutputFile", "Cannot write \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString NotAtomicNote(const QString& path) {
-    return QStringLiteral("\"%1\" was written in place, as no temporary file can be made beside it: the save was not "
-                          "atomic")
+    return QCoreApplication::translate("OutputFile", "\"%1\" was written in place, as no temporary file can be made "
+                                                     "beside it: the save was not atomic")
         .arg(QDir::toNativeSeparators(path));
 }
 
 bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString& error, QString* note) {
     const QFileInfo target(path); // a link is followed
     if (target.isDir()) {
-        error = OutputFileError(path, QStringLiteral("it is a folder"));
+        error = OutputFileError(path, QCoreApplication::translate("OutputFile", "it is a folder"));
         return false;
     }
 #ifdef Q_OS_UNIX
     if (IsLinkLoop(path)) {
-        error = OutputFileError(path, QStringLiteral("it is a symbolic link that leads round in a loop"));
+        error = OutputFileError(
+            path, QCoreApplication::translate("OutputFile", "it is a symbolic link that leads round in a loop"));
         return false;
     }
 #endif

@@ -18,12 +18,13 @@ QString RangeMessage(const TUnitBox& box) {
     const auto number = [&box](double value) {
         return box.LocaleBounds ? FloatToStrGeneral(value) : PlainNumber(value);
     };
-    return QStringLiteral("Range error: ") + QString::fromLatin1(box.Subject) +
-           QStringLiteral(" must be in the range ") + number(box.Min) + QStringLiteral(" to ") + number(box.Max);
+    //: %1 names the box ("TPI", "Feed mm/rev"), %2 and %3 are its bounds
+    return TRange::tr("Range error: %1 must be in the range %2 to %3")
+        .arg(UnitBoxSubject(box), number(box.Min), number(box.Max));
 }
 
 QString NotANumberText(const QString& text) {
-    return QStringLiteral("\"%1\" is not a valid number").arg(text);
+    return TRange::tr("\"%1\" is not a valid number").arg(text);
 }
 
 // The bounds of a box in a unit; nullptr when the box does not apply to that unit (Lo and Hi belong to the band

@@ -1,6 +1,7 @@
 #pragma once
 // The wanted range of pitch or feed as the main window holds it: the unit, the four stored values, the texts of the
 // four range boxes and the checks made when a box is left. Window-free, so the CLI and the wizard use it too.
+#include <QCoreApplication>
 #include <QString>
 
 #include "data/uUnits.h"
@@ -20,6 +21,8 @@ struct TRangeExit {
 };
 
 class TRange {
+    Q_DECLARE_TR_FUNCTIONS(TRange)
+
 public:
     // Mm per spindle revolution; LowFeed <= HighFeed is not enforced.
     double LowFeed = 0.21166666666666667;

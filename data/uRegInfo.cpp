@@ -110,17 +110,17 @@ QString Native(const QString& path) {
 QString WriteFailureReason(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("it is a folder");
+        return TRegInfo::tr("it is a folder");
     QString folder = info.absolutePath();
     while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
         folder = QFileInfo(folder).absolutePath();
     if (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())
-        return QStringLiteral("\"%1\" is a file, not a folder").arg(Native(folder));
+        return TRegInfo::tr("\"%1\" is a file, not a folder").arg(Native(folder));
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("the file is read-only");
+        return TRegInfo::tr("the file is read-only");
     if (QFileInfo(folder).isDir() && !QFileInfo(folder).isWritable())
-        return QStringLiteral("the folder \"%1\" cannot be written").arg(Native(folder));
-    return QStringLiteral("the disk is full or the file cannot be written");
+        return TRegInfo::tr("the folder \"%1\" cannot be written").arg(Native(folder));
+    return TRegInfo::tr("the disk is full or the file cannot be written");
 }
 
 } // namespace
@@ -136,8 +136,7 @@ void TRegInfo::WriteValue(const QString& name, const QVariant& value) {
     if (store->status() != QSettings::AccessError)
         return;
     const QString file = store->fileName();
-    FWriteFailure =
-        QStringLiteral("Settings cannot be saved to \"%1\": %2").arg(Native(file), WriteFailureReason(file));
+    FWriteFailure = tr("Settings cannot be saved to \"%1\": %2").arg(Native(file), WriteFailureReason(file));
     if (GWriteFailureHandler)
         GWriteFailureHandler(FWriteFailure);
 }

@@ -3,6 +3,7 @@
 // Nothing is cached: every get reads the store, every set writes it at once. A write the store refuses (a folder or
 // a read-only file where the file belongs, a full disk) does nothing and throws nothing: the program works on with
 // what it holds, and the refusal goes to the handler set with SetSettingsWriteFailureHandler.
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -12,6 +13,8 @@
 class QVariant;
 
 class TRegInfo {
+    Q_DECLARE_TR_FUNCTIONS(TRegInfo)
+
 public:
     TRegInfo();                                // the user's own store
     explicit TRegInfo(const QString& iniPath); // a store in a given file (tests)

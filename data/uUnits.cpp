@@ -43,7 +43,15 @@ std::vector<TUnit> CliUnits(bool withFraction) {
 }
 
 QString UnitCaption(TUnit unit) {
-    return QString::fromLatin1(UnitInfo(unit).Caption);
+    return QCoreApplication::translate("Units", UnitInfo(unit).Caption);
+}
+
+QString UnitCliWords(TUnit unit) {
+    return QCoreApplication::translate("Units", UnitInfo(unit).CliWords);
+}
+
+QString UnitBoxSubject(const TUnitBox& box) {
+    return QCoreApplication::translate("Units", box.Subject);
 }
 
 long double UnitValueOfFeed(double feed, TUnit unit, double stdFeed) {
@@ -65,13 +73,13 @@ QString SignificantText(long double value, int digits) {
 }
 
 QString UnitValueText(long double value, TUnit unit, int digits) {
-    const TUnitInfo& info = UnitInfo(unit);
-    return QString::fromLatin1(info.ValuePrefix) + SignificantText(value, digits) +
-           QString::fromLatin1(info.ValueSuffix);
+    return QCoreApplication::translate("Units", UnitInfo(unit).ValueText).arg(SignificantText(value, digits));
 }
 
 QString UnitDistanceText(long double distance, TUnit unit, int digits) {
-    return SignificantText(distance, digits) + QString::fromLatin1(UnitInfo(unit).ValueSuffix);
+    const char* text = UnitInfo(unit).DistanceText;
+    const QString number = SignificantText(distance, digits);
+    return text ? QCoreApplication::translate("Units", text).arg(number) : number;
 }
 
 long double PercentFrom(long double value, long double reference) {

@@ -1,7 +1,10 @@
 #pragma once
 // The units a wanted pitch or feed is given in, as one table: what each is called in the settings, on the command
 // line and on the window, the bounds of its range boxes with their messages, and how a feed reads in it. The range
-// boxes, the wizard, the command line and the window all work from this table.
+// boxes, the wizard, the command line and the window all work from this table. The texts a user reads are marked for
+// the translator (context "Units") and shown through the functions below; the setting and command-line names never
+// change with the language.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,7 +17,7 @@ enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
 // What a range box accepts in a unit, both bounds included, and what its message names:
 // "Range error: <Subject> must be in the range <Min> to <Max>".
 struct TUnitBox {
-    const char* Subject;
+    const char* Subject; // shown through UnitBoxSubject
     double Min;
     double Max;
     // The message writes the bounds in the locale's number form (Lo of a band unit: "0,1" under a decimal comma),
@@ -26,13 +29,13 @@ struct TUnitInfo {
     TUnit Unit;
     const char* SettingName; // the setting Units
     const char* CliName;     // --unit
-    const char* CliWords;    // the command-line help's words for it
-    const char* Caption;     // the window's radio button, and the wizard's "Desired answer (...)"
+    const char* CliWords;    // the command-line help's words for it (shown through UnitCliWords)
+    const char* Caption;     // the window's radio button, and the wizard's "Desired answer (...)" (UnitCaption)
     const char* ButtonName;  // that radio button's object name
-    // A number of the unit named in a text: ValuePrefix + number + ValueSuffix ("8 TPI", "ratio 2.5"). A distance
-    // between two numbers takes the suffix only ("0.5 TPI", but a plain 0.5 between ratios).
-    const char* ValuePrefix;
-    const char* ValueSuffix;
+    // A number of the unit named in a text, %1 the number: "%1 TPI", "ratio %1". A distance between two numbers is
+    // named by DistanceText ("0.5 TPI"), or is a plain number when it has none (between ratios).
+    const char* ValueText;
+    const char* DistanceText;
     // Lo and Hi hold a band of feeds. Not so for X / Y, whose X and Over make one ratio; the wizard, which searches
     // bands, works only in band units.
     bool Band;
@@ -52,85 +55,87 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
     {.Unit = TUnit::TPI,
      .SettingName = "TPI",
      .CliName = "tpi",
-     .CliWords = "threads per inch",
-     .Caption = "TPI",
+     .CliWords = QT_TRANSLATE_NOOP("Units", "threads per inch"),
+     .Caption = QT_TRANSLATE_NOOP("Units", "TPI"),
      .ButtonName = "rbTPI",
-     .ValuePrefix = "",
-     .ValueSuffix = " TPI",
+     .ValueText = QT_TRANSLATE_NOOP("Units", "%1 TPI"),
+     .DistanceText = QT_TRANSLATE_NOOP("Units", "%1 TPI"),
      .Band = true,
      .AgainstFeed = true,
      .NeedsLeadscrew = false,
      .WizardClamped = true,
-     .First = {"TPI", 0.1, 10000, true},
-     .Second = {"TPI", 0.1, 10000, false},
+     .First = {QT_TRANSLATE_NOOP("Units", "TPI"), 0.1, 10000, true},
+     .Second = {QT_TRANSLATE_NOOP("Units", "TPI"), 0.1, 10000, false},
      .GridColumn = scTpi,
      .FromFeed = [](long double feed, long double) { return 25.4L / feed; },
      .ToFeed = [](long double value, long double) { return 25.4L / value; }},
     {.Unit = TUnit::Inch,
      .SettingName = "Inch",
      .CliName = "inch",
-     .CliWords = "inch/rev",
-     .Caption = "Inch/rev",
+     .CliWords = QT_TRANSLATE_NOOP("Units", "inch/rev"),
+     .Caption = QT_TRANSLATE_NOOP("Units", "Inch/rev"),
      .ButtonName = "rbInch",
-     .ValuePrefix = "",
-     .ValueSuffix = " inch/rev",
+     .ValueText = QT_TRANSLATE_NOOP("Units", "%1 inch/rev"),
+     .DistanceText = QT_TRANSLATE_NOOP("Units", "%1 inch/rev"),
      .Band = true,
      .AgainstFeed = false,
      .NeedsLeadscrew = false,
      .WizardClamped = true,
-     .First = {"Feed inch/rev", 0, 10, true},
-     .Second = {"Feed inch/rev", 0, 10, false},
+     .First = {QT_TRANSLATE_NOOP("Units", "Feed inch/rev"), 0, 10, true},
+     .Second = {QT_TRANSLATE_NOOP("Units", "Feed inch/rev"), 0, 10, false},
      .GridColumn = scFeedInch,
      .FromFeed = [](long double feed, long double) { return feed / 25.4L; },
      .ToFeed = [](long double value, long double) { return value * 25.4L; }},
     {.Unit = TUnit::Mm,
      .SettingName = "Mm",
      .CliName = "mm",
-     .CliWords = "mm/rev",
-     .Caption = "mm/rev",
+     .CliWords = QT_TRANSLATE_NOOP("Units", "mm/rev"),
+     .Caption = QT_TRANSLATE_NOOP("Units", "mm/rev"),
      .ButtonName = "rbMm",
-     .ValuePrefix = "",
-     .ValueSuffix = " mm/rev",
+     .ValueText = QT_TRANSLATE_NOOP("Units", "%1 mm/rev"),
+     .DistanceText = QT_TRANSLATE_NOOP("Units", "%1 mm/rev"),
      .Band = true,
      .AgainstFeed = false,
      .NeedsLeadscrew = false,
      .WizardClamped = true,
-     .First = {"Feed mm/rev", 0, 250, true},
-     .Second = {"Feed mm/rev", 0, 250, false},
+     .First = {QT_TRANSLATE_NOOP("Units", "Feed mm/rev"), 0, 250, true},
+     .Second = {QT_TRANSLATE_NOOP("Units", "Feed mm/rev"), 0, 250, false},
      .GridColumn = scFeedMm,
      .FromFeed = [](long double feed, long double) { return feed; },
      .ToFeed = [](long double value, long double) { return value; }},
     {.Unit = TUnit::XoverY,
      .SettingName = "X over Y",
      .CliName = "xy",
-     .CliWords = "X over Y",
-     .Caption = "X / Y",
+     .CliWords = QT_TRANSLATE_NOOP("Units", "X over Y"),
+     .Caption = QT_TRANSLATE_NOOP("Units", "X / Y"),
      .ButtonName = "rbXoverY",
-     .ValuePrefix = "ratio ",
-     .ValueSuffix = "",
+     //: %1 is a number of spindle turns per leadscrew turn
+     .ValueText = QT_TRANSLATE_NOOP("Units", "ratio %1"),
+     .DistanceText = nullptr,
      .Band = false,
      .AgainstFeed = true,
      .NeedsLeadscrew = true,
      .WizardClamped = false,
-     .First = {"Reduction", 0.1, 10000, false},
-     .Second = {"Over", 1, 1000, false},
+     .First = {QT_TRANSLATE_NOOP("Units", "Reduction"), 0.1, 10000, false},
+     //: The Y of X / Y, named as the label beside its box names it
+     .Second = {QT_TRANSLATE_NOOP("Units", "Over"), 1, 1000, false},
      .GridColumn = scReduction,
      .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
      .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
     {.Unit = TUnit::Ratio,
      .SettingName = "Ratio",
      .CliName = "ratio",
-     .CliWords = "ratio",
-     .Caption = "Ratio",
+     .CliWords = QT_TRANSLATE_NOOP("Units", "ratio"),
+     .Caption = QT_TRANSLATE_NOOP("Units", "Ratio"),
      .ButtonName = "rbRatio",
-     .ValuePrefix = "ratio ",
-     .ValueSuffix = "",
+     .ValueText = QT_TRANSLATE_NOOP("Units", "ratio %1"),
+     .DistanceText = nullptr,
      .Band = true,
      .AgainstFeed = true,
      .NeedsLeadscrew = true,
      .WizardClamped = false,
-     .First = {"Ratio", 0.1, 1000, true},
-     .Second = {"Ratio", 0.1, 10000, false},
+     .First = {QT_TRANSLATE_NOOP("Units", "Ratio"), 0.1, 1000, true},
+     .Second = {QT_TRANSLATE_NOOP("Units", "Ratio"), 0.1, 10000, false},
      .GridColumn = scReduction,
      .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
      .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
@@ -146,8 +151,12 @@ TUnit UnitFromSettingName(const QString& name);
 // The units --unit takes, in the order the command line lists them: the band units, then (when withFraction) X / Y.
 std::vector<TUnit> CliUnits(bool withFraction);
 
-// The unit's radio-button caption: "TPI", "Inch/rev", "mm/rev", "X / Y", "Ratio".
+// The unit's radio-button caption: "TPI", "Inch/rev", "mm/rev", "X / Y", "Ratio" (translated).
 QString UnitCaption(TUnit unit);
+// The command-line help's words for the unit: "threads per inch", "inch/rev" (translated).
+QString UnitCliWords(TUnit unit);
+// What a range error names the box: "TPI", "Feed mm/rev", "Over" (translated).
+QString UnitBoxSubject(const TUnitBox& box);
 
 // A feed (mm per spindle revolution) in the unit: 25.4 / feed threads per inch, feed / 25.4 inch, the feed itself,
 // or STD_FEED / feed spindle turns per leadscrew turn for Ratio and X / Y. Worked out in long double.

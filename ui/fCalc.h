@@ -38,6 +38,8 @@ public:
     bool NearestSearched() const { return FNearestSearched; }
     const TNearestTrains& Nearest() const { return FNearest; }
     bool SearchEnded() const { return FEnded.load(); }
+    // The trains the search has counted at its latest progress call; safe on any thread.
+    int32_t CountFound() const { return FCount.load(); }
     bool Finished() const { return FFinished; }
 
     // Starts the search without showing the dialog, for a run that shows it only when the run takes long; showing

@@ -102,6 +102,7 @@ void TQueuedPrompter::ShowMessage(QWidget*, TMessageKind, const QString& text) {
 
 QString TQueuedPrompter::InputBox(QWidget*, const QString& title, const QString& prompt, const QString& start) {
     Requests.append(title + QLatin1Char('/') + prompt);
+    InputStarts.append(start);
     if (InputAnswers.empty())
         return start;
     const std::optional<QString> answer = InputAnswers.front();

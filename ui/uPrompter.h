@@ -49,6 +49,7 @@ public:
     std::deque<std::optional<QStringList>> FieldAnswers; // nullopt (or none queued) = the user cancels
     QList<QStringList> FieldStarts;                      // what each form started with
     std::deque<std::optional<QString>> InputAnswers;     // nullopt = the user cancels
+    QStringList InputStarts;                             // what each input box started with
     std::deque<QString> FileAnswers;                     // empty string = the user cancels
     QStringList Messages;                                // every message text shown, in order
     QStringList Requests;                                // title/prompt of every input box and file dialog asked for

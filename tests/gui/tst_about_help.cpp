@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -28,6 +27,8 @@
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
 
+#include "GuiTestBase.h"
+
 namespace {
 
 // The help pages as they stand in the source tree.
@@ -35,16 +36,9 @@ QString SourceHelpFolder() {
     return QDir(QStringLiteral(KR9_RESOURCES_DIR "/../help/html")).absolutePath();
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
-class TestAboutHelp : public QObject {
+class TestAboutHelp : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -72,20 +66,16 @@ private slots:
     void pagesLinkOnlyToPagesThatExist();
 
 private:
-    QTemporaryDir FDir;
-    TQueuedPrompter FPrompter;
     QList<QUrl> FOpened;
     bool FOpenerAnswer = true;
 
-    QString HelpPage(const QString& name) const { return FDir.filePath(QStringLiteral("help/html/") + name); }
+    QString HelpPage(const QString& name) const { return TempPath(QStringLiteral("help/html/") + name); }
 };
 
 void TestAboutHelp::init() {
-    QVERIFY(FDir.isValid());
-    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
-    SetProgramFolder(FDir.path());
-    FPrompter.Messages.clear();
-    SetPrompter(&FPrompter);
+    QVERIFY(OpenSandbox());
+    QVERIFY(QDir(TempPath()).mkpath(QStringLiteral("help/html")));
+    SetProgramFolder(TempPath());
     FOpened.clear();
     FOpenerAnswer = true;
     SetHelpOpener([this](const QUrl& url) {
@@ -95,9 +85,7 @@ void TestAboutHelp::init() {
 }
 
 void TestAboutHelp::cleanup() {
-    SetHelpOpener({});
-    SetPrompter(nullptr);
-    QDir(FDir.filePath(QStringLiteral("help"))).removeRecursively();
+    CloseSandbox();
 }
 
 void TestAboutHelp::versionText_data() {
@@ -232,8 +220,8 @@ void TestAboutHelp::helpKeywordWalksUpParents() {
 }
 
 void TestAboutHelp::showHelpOpensExistingPage() {
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "<html></html>"));
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("faq.htm")), "<html></html>"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "<html></html>"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("faq.htm")), "<html></html>"));
 
     QVERIFY(ShowHelp(nullptr, QStringLiteral("MyHelp/index.htm")));
     QVERIFY(ShowHelp(QStringLiteral("MyHelp/faq.htm")));
@@ -271,8 +259,8 @@ void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder_data() {
 void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder() {
     QFETCH(QString, keyword);
     // A file that a climbing keyword would reach: it must never be opened.
-    QVERIFY(WriteFile(FDir.filePath(QStringLiteral("help/secret.htm")), "x"));
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "x"));
+    QVERIFY(WriteAll(TempPath(QStringLiteral("help/secret.htm")), "x"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "x"));
     QVERIFY(HelpPagePath(keyword).isEmpty());
     QVERIFY(!ShowHelp(nullptr, keyword));
     QVERIFY(FOpened.isEmpty());
@@ -280,7 +268,7 @@ void TestAboutHelp::showHelpRefusesKeywordsOutsideTheHelpFolder() {
 }
 
 void TestAboutHelp::showHelpReportsBrowserFailure() {
-    QVERIFY(WriteFile(HelpPage(QStringLiteral("index.htm")), "x"));
+    QVERIFY(WriteAll(HelpPage(QStringLiteral("index.htm")), "x"));
     FOpenerAnswer = false;
     QVERIFY(!ShowHelp(nullptr, QStringLiteral("MyHelp/index.htm")));
     QCOMPARE(FOpened.size(), 1);
@@ -290,7 +278,7 @@ void TestAboutHelp::showHelpReportsBrowserFailure() {
 
 void TestAboutHelp::helpKeyShowsPageOfFocusedControl() {
     for (const QString& page : {QStringLiteral("index.htm"), QStringLiteral("screen_solutions.htm")})
-        QVERIFY(WriteFile(HelpPage(page), "x"));
+        QVERIFY(WriteAll(HelpPage(page), "x"));
 
     QMainWindow window;
     window.setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/index.htm"));
@@ -328,9 +316,9 @@ void TestAboutHelp::helpKeyInTheChartAndCheckDialogs() {
     for (const QString& page :
          {QStringLiteral("chart.htm"), QStringLiteral("check_train.htm"), QStringLiteral("wizard.htm"),
           QStringLiteral("options_gears.htm"), QStringLiteral("options_machines.htm")})
-        QVERIFY(WriteFile(HelpPage(page), "x"));
+        QVERIFY(WriteAll(HelpPage(page), "x"));
     // The chart and wizard dialogs read their choices from the settings: a store of the test's own.
-    TRegInfo store(FDir.filePath(QStringLiteral("settings.ini")));
+    TRegInfo store(TempPath(QStringLiteral("settings.ini")));
     SetRegInfo(&store);
     TfrmChart chart({true, true, true});
     TfrmCheckTrain check;
@@ -418,11 +406,6 @@ void TestAboutHelp::pagesLinkOnlyToPagesThatExist() {
     }
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestAboutHelp test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestAboutHelp)
 
 #include "tst_about_help.moc"

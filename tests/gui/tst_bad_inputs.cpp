@@ -35,16 +35,6 @@
 
 namespace {
 
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 // The row run as another user than root, who cannot write a read-only file: the test binary again, under setpriv.
 // Returns an empty text when the row passed there, "skip: why" when it could not run, otherwise its output.
 QString RunRowAsAnotherUser(const QString& function, const QString& row) {
@@ -89,15 +79,8 @@ class TestBadInputs : public TMainWindowTestBase {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(OpenSandbox(SmallInventory));
-        QLocale::setDefault(QLocale::c());
-    }
-
-    void cleanup() {
-        CloseSandbox();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QVERIFY(OpenSandbox(SmallInventory)); }
+    void cleanup() { CloseSandbox(); }
 
     // Every value damaged: the window starts as on a first run and says nothing.
     void damagedSettingsStartAsAFirstRun() {
@@ -362,11 +345,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestBadInputs test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestBadInputs)
 
 #include "tst_bad_inputs.moc"

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sstream>
@@ -30,7 +29,9 @@
 #include "ui/uInputMarks.h"
 #include "ui/uPrompter.h"
 
-class TestChart : public QObject {
+#include "GuiTestBase.h"
+
+class TestChart : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -57,31 +58,18 @@ private:
     static void CompareWithCalculated(const TfrmChart& Live);
     static void TypeOver(QLineEdit* Box, const QString& Text);
     static std::unique_ptr<TfrmChart> CalculatedDialog();
-
-    QTemporaryDir FDir;
-    TQueuedPrompter FPrompter;
-    std::unique_ptr<TRegInfo> FReg;
 };
 
 void TestChart::init() {
-    QVERIFY(FDir.isValid());
-    QFile::remove(FDir.filePath(QStringLiteral("kr9.ini")));
-    FReg = std::make_unique<TRegInfo>(FDir.filePath(QStringLiteral("kr9.ini")));
-    SetRegInfo(FReg.get());
-    FPrompter = TQueuedPrompter();
-    SetPrompter(&FPrompter);
-    QLocale::setDefault(QLocale::c());
+    QVERIFY(OpenSandbox());
     Gears.Clear();
     for (const int t : {20, 25, 30, 35, 38, 40, 45, 50, 55, 60, 65, 70, 75})
         Gears.Append(t, 1, 1);
-    WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "Test lathe";
 }
 
 void TestChart::cleanup() {
-    SetPrompter(nullptr);
-    SetRegInfo(nullptr);
-    FReg.reset();
+    CloseSandbox();
     Gears.Clear();
 }
 
@@ -197,7 +185,7 @@ void TestChart::calculatesAndExports() {
     QVERIFY(Dialog.tblBuy->isVisibleTo(&Dialog));
     QVERIFY(Dialog.labBuy->text().contains(QStringLiteral("127")));
 
-    const QString Csv = FDir.filePath(QStringLiteral("chart.csv"));
+    const QString Csv = TempPath(QStringLiteral("chart.csv"));
     FPrompter.FileAnswers.push_back(Csv);
     Dialog.btnExportCsvClick();
     QFile File(Csv);
@@ -206,7 +194,7 @@ void TestChart::calculatesAndExports() {
     WriteChartCsv(Expected, Dialog.Result(), 3.175, ".");
     QCOMPARE(File.readAll().toStdString(), Expected.str());
 
-    const QString Pdf = FDir.filePath(QStringLiteral("chart.pdf"));
+    const QString Pdf = TempPath(QStringLiteral("chart.pdf"));
     FPrompter.FileAnswers.push_back(Pdf);
     Dialog.btnSavePdfClick();
     QFile PdfFile(Pdf);
@@ -215,7 +203,7 @@ void TestChart::calculatesAndExports() {
     QCOMPARE(FPrompter.FileRequests.back().DefaultSuffix, QStringLiteral("pdf"));
 
     // A PDF that cannot be written is reported and nothing is left behind.
-    FPrompter.FileAnswers.push_back(FDir.filePath(QStringLiteral("no/such/folder/c.pdf")));
+    FPrompter.FileAnswers.push_back(TempPath(QStringLiteral("no/such/folder/c.pdf")));
     Dialog.btnSavePdfClick();
     QCOMPARE(FPrompter.Messages.size(), 1);
     // Cancelled file dialogs write nothing.
@@ -405,7 +393,7 @@ void TestChart::manyPitchesMakeSeveralPages() {
     }
 
     // The PDF holds every page.
-    const QString Path = FDir.filePath(QStringLiteral("long.pdf"));
+    const QString Path = TempPath(QStringLiteral("long.pdf"));
     QString Error;
     QVERIFY2(SaveChartPdf(Path, Long, Info, QPageSize::A4, Error), qPrintable(Error));
     QFile Pdf(Path);
@@ -577,11 +565,6 @@ void TestChart::aNewerChangeStopsTheRunInProgress() {
     QCOMPARE(Dialog->Answers(), Answers + 2);
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestChart t;
-    return QTest::qExec(&t, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestChart)
 
 #include "tst_chart.moc"

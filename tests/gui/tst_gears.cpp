@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -19,22 +18,9 @@
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
 
+#include "GuiTestBase.h"
+
 namespace {
-
-// Also remembers the text each input box started with.
-class TRecordingPrompter : public TQueuedPrompter {
-public:
-    QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start) override {
-        Starts.append(start);
-        return TQueuedPrompter::InputBox(parent, title, prompt, start);
-    }
-    QStringList Starts;
-};
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList RowTexts(const QTreeWidgetItem* item) {
     QStringList texts;
@@ -45,7 +31,7 @@ QStringList RowTexts(const QTreeWidgetItem* item) {
 
 } // namespace
 
-class TestGears : public QObject {
+class TestGears : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -70,31 +56,23 @@ private slots:
     void helpShowsTheGearsPage();
 
 private:
-    QTemporaryDir FDir;
-    TRecordingPrompter FPrompter;
     TGears FGears;
     QString FPath;
 };
 
 void TestGears::init() {
-    QVERIFY(FDir.isValid());
-    FPath = FDir.filePath(QStringLiteral("gears.txt"));
+    QVERIFY(OpenSandbox());
+    FPath = TempPath(QStringLiteral("gears.txt"));
     QFile::remove(FPath);
     QVERIFY(QFile::copy(QStringLiteral(KR9_FIXTURES_DIR "/dialogs/gears.txt"), FPath));
     QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner);
     FGears.SetFilePath(FPath);
     FGears.Load();
     QCOMPARE(FGears.Count(), 4);
-    FPrompter = TRecordingPrompter();
-    SetPrompter(&FPrompter);
-    QLocale::setDefault(QLocale::c());
-    WorkingParams = DefaultWorkingParams();
 }
 
 void TestGears::cleanup() {
-    SetPrompter(nullptr);
-    SetHelpOpener({});
-    QLocale::setDefault(QLocale::c());
+    CloseSandbox();
 }
 
 void TestGears::layoutAndColumns() {
@@ -199,7 +177,7 @@ void TestGears::changingTheQuantityOnHand() {
     FPrompter.InputAnswers.push_back(cancelled ? std::nullopt : std::optional<QString>(answer));
     dialog.ChangeQty(dialog.lvwGears->topLevelItem(0));
     QCOMPARE(FPrompter.Requests, QStringList{"Change qty on hand/New qty on hand for the 20-tooth gear"});
-    QCOMPARE(FPrompter.Starts, QStringList{"2"});
+    QCOMPARE(FPrompter.InputStarts, QStringList{"2"});
     QCOMPARE(FGears.Items(0)->OnHandQty(), qty);
     QCOMPARE(dialog.lvwGears->topLevelItem(0)->text(2), shown);
     QVERIFY(FPrompter.Messages.isEmpty());
@@ -220,7 +198,7 @@ void TestGears::duplicateToothCountsChangeTheRowsOwnGear() {
     QCOMPARE(FGears.Items(1)->OnHandQty(), 11);
     QCOMPARE(FGears.Items(3)->OnHandQty(), 44);
     // Each box started with its own gear's quantity.
-    QCOMPARE(FPrompter.Starts, (QStringList{"1", "4"}));
+    QCOMPARE(FPrompter.InputStarts, (QStringList{"1", "4"}));
     dialog.reject();
 }
 
@@ -308,7 +286,7 @@ void TestGears::okSavesAndAnythingElseReloads() {
 void TestGears::aFailedSaveIsReportedAndKeepsTheChanges() {
     // A folder where the file should be: what stands there cannot be told, so OK asks first; told to overwrite, the
     // atomic write cannot replace it.
-    const QString blocked = FDir.filePath(QStringLiteral("blocked"));
+    const QString blocked = TempPath(QStringLiteral("blocked"));
     QVERIFY(QDir().mkpath(blocked + QStringLiteral("/gears.txt")));
     FGears.SetFilePath(blocked + QStringLiteral("/gears.txt"));
     TfrmGears dialog(nullptr, &FGears);
@@ -526,11 +504,11 @@ void TestGears::aListNotReadFromTheFileNeverReplacesItUnasked() {
 }
 
 void TestGears::helpShowsTheGearsPage() {
-    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
-    QFile page(FDir.filePath(QStringLiteral("help/html/options_gears.htm")));
+    QVERIFY(QDir(TempPath()).mkpath(QStringLiteral("help/html")));
+    QFile page(TempPath(QStringLiteral("help/html/options_gears.htm")));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();
-    SetProgramFolder(FDir.path());
+    SetProgramFolder(TempPath());
     QList<QUrl> opened;
     SetHelpOpener([&](const QUrl& url) {
         opened.append(url);
@@ -546,11 +524,6 @@ void TestGears::helpShowsTheGearsPage() {
     dialog.reject();
 }
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestGears test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestGears)
 
 #include "tst_gears.moc"

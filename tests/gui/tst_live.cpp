@@ -335,11 +335,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestLive test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestLive)
 
 #include "tst_live.moc"

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,20 +18,11 @@
 #include "ui/fMachines.h"
 #include "ui/uPrompter.h"
 
+#include "GuiTestBase.h"
+
 namespace {
 
 const QByteArray Marker("marker: not written by the editor\r\n");
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 bool SameMachine(const TWorkingParams& a, const TWorkingParams& b) {
     return a.ARMA_MIN == b.ARMA_MIN && a.ARMA_MAX == b.ARMA_MAX && a.ARMB_MIN == b.ARMB_MIN &&
@@ -60,7 +50,7 @@ QString Line(const QByteArray& file, const QByteArray& key) {
 
 } // namespace
 
-class TestMachines : public QObject {
+class TestMachines : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -93,8 +83,6 @@ private slots:
     void machinesEditorLabelsFit();
 
 private:
-    QTemporaryDir FDir;
-    TQueuedPrompter FPrompter;
     QString FPath;
 
     void Open(TfrmMachines& editor) {
@@ -104,26 +92,19 @@ private:
 };
 
 void TestMachines::init() {
-    QVERIFY(FDir.isValid());
-    QDir(FDir.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(FDir.path()));
-    SetProgramFolder(FDir.path());
-    SetUserMachinesFolder(FDir.filePath(QStringLiteral("user/machines")));
-    FPrompter = TQueuedPrompter();
-    SetPrompter(&FPrompter);
-    QLocale::setDefault(QLocale::c());
-    FPath = FDir.filePath(QStringLiteral("bench.ldf"));
+    QVERIFY(OpenSandbox());
+    SetProgramFolder(TempPath());
+    SetUserMachinesFolder(TempPath(QStringLiteral("user/machines")));
+    FPath = TempPath(QStringLiteral("bench.ldf"));
     // Each test writes its own bench.ldf: what an earlier one wrote there is not an edit made elsewhere.
     ForgetMachineFiles();
-    WorkingParams = DefaultWorkingParams();
     WorkingParams.NAME = "Bench lathe";
     WorkingParams.FileName = FPath.toStdString();
-    WriteAll(FPath, Marker);
+    QVERIFY(WriteAll(FPath, Marker));
 }
 
 void TestMachines::cleanup() {
-    SetPrompter(nullptr);
-    QLocale::setDefault(QLocale::c());
+    CloseSandbox();
 }
 
 void TestMachines::boxesShowTheMachine_data() {
@@ -349,7 +330,7 @@ void TestMachines::okWithARefusedBoxStaysOpenAndReportsOnce() {
 
 void TestMachines::aFailedWriteKeepsTheEditorOpen() {
     // A folder where the file should be: the write cannot replace it.
-    const QString blocked = FDir.filePath(QStringLiteral("blocked.ldf"));
+    const QString blocked = TempPath(QStringLiteral("blocked.ldf"));
     QVERIFY(QDir().mkpath(blocked));
     WorkingParams.FileName = blocked.toStdString();
     TfrmMachines editor;
@@ -421,13 +402,13 @@ void TestMachines::newWritesANewFile() {
     const TWorkingParams before = WorkingParams;
     // The catalogue holds another machine of this name: a copy must not take it.
     TWorkingParams other = WorkingParams;
-    other.FileName = FDir.filePath(QStringLiteral("other.ldf")).toStdString();
+    other.FileName = TempPath(QStringLiteral("other.ldf")).toStdString();
     MachineList = {other};
     MachineCount = 1;
     TfrmMachines editor;
     Open(editor);
     Type(editor.edtDP, QStringLiteral("10"));
-    FPrompter.FileAnswers = {answer.isEmpty() ? QString() : FDir.filePath(answer)};
+    FPrompter.FileAnswers = {answer.isEmpty() ? QString() : TempPath(answer)};
     QTest::mouseClick(editor.btnNew, Qt::LeftButton);
 
     QCOMPARE(FPrompter.FileRequests.size(), size_t(1));
@@ -435,19 +416,19 @@ void TestMachines::newWritesANewFile() {
     QCOMPARE(request.Title, QStringLiteral("Name for new file"));
     QCOMPARE(request.Filter, QStringLiteral("LDF files (*.ldf)"));
     QCOMPARE(request.DefaultSuffix, QStringLiteral("ldf"));
-    QCOMPARE(request.Folder, FDir.path());
+    QCOMPARE(request.Folder, TempPath());
     QVERIFY(editor.isVisible());
 
     if (expected.isEmpty()) {
         // Cancelled: the machine still points at its old file and keeps its name, which OK then writes.
         QCOMPARE(editor.edtNAME->text(), QStringLiteral("Bench lathe"));
         QCOMPARE(QString::fromStdString(WorkingParams.FileName), FPath);
-        QCOMPARE(QDir(FDir.path()).entryList({"*.ldf"}, QDir::Files), QStringList{"bench.ldf"});
+        QCOMPARE(QDir(TempPath()).entryList({"*.ldf"}, QDir::Files), QStringList{"bench.ldf"});
         QTest::mouseClick(editor.btnOK, Qt::LeftButton);
         QCOMPARE(Line(ReadAll(FPath), "DP"), QStringLiteral("10"));
         return;
     }
-    const QString newPath = FDir.filePath(expected);
+    const QString newPath = TempPath(expected);
     QCOMPARE(QString::fromStdString(WorkingParams.FileName), newPath);
     QCOMPARE(editor.labFilename->toolTip(), newPath);
     QCOMPARE(Line(ReadAll(newPath), "DP"), QStringLiteral("10"));
@@ -480,29 +461,29 @@ void TestMachines::newWritesANewFile() {
 }
 
 void TestMachines::newStartsInTheUserFolderWhenTheProgramFolderIsNotWritable() {
-    SetProgramFolder(FDir.filePath(QStringLiteral("no such folder")));
-    const QString user = FDir.filePath(QStringLiteral("user/machines"));
+    SetProgramFolder(TempPath(QStringLiteral("no such folder")));
+    const QString user = TempPath(QStringLiteral("user/machines"));
     QVERIFY(!QFileInfo::exists(user));
     QCOMPARE(NewMachineFileFolder(), user);
     QVERIFY(QFileInfo(user).isDir());
-    SetProgramFolder(FDir.path());
-    QCOMPARE(NewMachineFileFolder(), FDir.path());
+    SetProgramFolder(TempPath());
+    QCOMPARE(NewMachineFileFolder(), TempPath());
 }
 
 // An installed copy: the program's folder refuses new files and the per-user folder does not exist yet. New makes
 // the folder, starts there, and the machine saved there is listed with the shipped ones.
 void TestMachines::newInAnInstalledCopySavesInTheUserFolder() {
-    const QString program = FDir.filePath(QStringLiteral("program"));
+    const QString program = TempPath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program));
-    WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {}));
+    QVERIFY(WriteAll(QDir(program).filePath(QStringLiteral("bench.ldf")), MachineFileText(WorkingParams, {})));
     SetProgramFolder(program);
-    const QString user = FDir.filePath(QStringLiteral("user/machines"));
-    QVERIFY(!QFileInfo::exists(FDir.filePath(QStringLiteral("user"))));
+    const QString user = TempPath(QStringLiteral("user/machines"));
+    QVERIFY(!QFileInfo::exists(TempPath(QStringLiteral("user"))));
     // Where the program's folder takes new files (a build), New starts there but makes the per-user folder all the
     // same, so its path can be typed.
     QCOMPARE(NewMachineFileFolder(), program);
     QVERIFY(QFileInfo(user).isDir());
-    QVERIFY(QDir(FDir.filePath(QStringLiteral("user"))).removeRecursively());
+    QVERIFY(QDir(TempPath(QStringLiteral("user"))).removeRecursively());
 
     TFolderLock lock(program);
     if (!lock.Locked())
@@ -551,11 +532,11 @@ void TestMachines::aMachineWithoutAFileIsSavedAsNew() {
     QCOMPARE(FPrompter.FileRequests.size(), size_t(1));
     QCOMPARE(WorkingParams.MAX_DRIVER, 40);
 
-    FPrompter.FileAnswers = {FDir.filePath(QStringLiteral("kr9.ldf"))};
+    FPrompter.FileAnswers = {TempPath(QStringLiteral("kr9.ldf"))};
     QTest::mouseClick(second.btnOK, Qt::LeftButton);
     QVERIFY(!second.isVisible());
     QCOMPARE(second.result(), int(QDialog::Accepted));
-    const QByteArray file = ReadAll(FDir.filePath(QStringLiteral("kr9.ldf")));
+    const QByteArray file = ReadAll(TempPath(QStringLiteral("kr9.ldf")));
     QCOMPARE(Line(file, "MAX_DRIVER"), QStringLiteral("40"));
     QCOMPARE(Line(file, "NAME"), QStringLiteral("Corvane KR9"));
 }
@@ -601,14 +582,14 @@ void TestMachines::okAfterTheFileChangedElsewhereAsks_data() {
 // machine shown; Reload shows the file as it is now and stays open; Cancel stays open and writes nothing.
 void TestMachines::okAfterTheFileChangedElsewhereAsks() {
     QFETCH(int, choice);
-    WriteAll(FPath, MachineFileText(WorkingParams, {}));
+    QVERIFY(WriteAll(FPath, MachineFileText(WorkingParams, {})));
     LoadMachineFile(FPath, {});
     TfrmMachines editor;
     Open(editor);
     Type(editor.edtDP, QStringLiteral("16"));
     QTest::keyClick(editor.edtDP, Qt::Key_Tab);
     const QByteArray elsewhere = "NAME=Bench lathe, edited by hand\r\nDP=12\r\nMAX_DRIVER=48\r\n";
-    WriteAll(FPath, elsewhere);
+    QVERIFY(WriteAll(FPath, elsewhere));
 
     FPrompter.AskAnswers = {choice};
     QTest::mouseClick(editor.btnOK, Qt::LeftButton);
@@ -721,11 +702,6 @@ void TestMachines::machinesEditorLabelsFit() {
     QVERIFY(editor.btnOK->geometry().top() > editor.edtDP->geometry().bottom());
 }
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestMachines test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestMachines)
 
 #include "tst_machines.moc"

@@ -764,7 +764,7 @@ private slots:
         // Every other test queues its answers; here the real dialog (Qt's own, which works offscreen) is typed into.
         auto w = NewWindow();
         w->actCalculateOnhand->trigger();
-        FReg->SetExportPath(FDir->path() + u'/');
+        FReg->SetExportPath(TempPath() + u'/');
         SetPrompter(nullptr);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
         QTimer typist;
@@ -943,11 +943,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestMainWindow)
 
 #include "tst_mainwindow.moc"

@@ -5,12 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 
 #include "calc/run/uSearchRun.h"
 #include "data/uGlobals.h"
@@ -18,27 +15,9 @@
 #include "ui/fKR9.h"
 
 #include "MainWindowTestBase.h"
+#include "RunGate.h"
 
 namespace {
-
-// Holds the searching thread until the GUI thread opens it.
-class TGate {
-public:
-    void Open() {
-        std::lock_guard<std::mutex> Lock(FMutex);
-        FOpen = true;
-        FChanged.notify_all();
-    }
-    void Wait() {
-        std::unique_lock<std::mutex> Lock(FMutex);
-        FChanged.wait(Lock, [this] { return FOpen; });
-    }
-
-private:
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    bool FOpen = false;
-};
 
 enum class TPhase { Search, FilterStart };
 
@@ -52,11 +31,6 @@ private:
         bool Done = false;
         bool WhileSearching = false; // the run had not returned when Cancel was pressed
     };
-
-    static QByteArray ShippedGears() {
-        QFile f(QStringLiteral(KR9_RESOURCES_DIR "/gears.txt"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     // The shipped gears as All, TPI 8 to 120, with room for half a million trains (all held whole): a run whose search
     // and filter would each take a while. The searching thread stops at the first moment of Phase, asks the GUI thread
@@ -138,11 +112,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestProgressCancel test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestProgressCancel)
 
 #include "tst_progress_cancel.moc"

@@ -135,11 +135,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestResultsAfterRun test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestResultsAfterRun)
 
 #include "tst_results_after_run.moc"

@@ -1,19 +1,17 @@
 // The results grid over the search result: the model and its sort proxy hold to Qt's model rules, a sorted row
 // still holds the train the run found, the widths are those of every text measured, and a run that shows the most
-// rows (250 000) makes only the texts in sight, so the window answers at once after it.
+// rows (250 000) makes only the texts in sight (bench/bench_grid times it).
 #include <QAbstractItemModelTester>
 #include <QAction>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "MainWindowTestBase.h"
+#include "RunGate.h"
 #include "ui/fCalc.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uSolutionModel.h"
@@ -34,11 +32,6 @@ int WidestPlus16(const TResultsGrid& grid, int column) {
     for (int r = 0; r < grid.rowCount(); ++r)
         widest = std::max(widest, cells.horizontalAdvance(grid.CellText(r, column)));
     return widest + 16;
-}
-
-QByteArray ShippedGears() {
-    QFile f(QStringLiteral(KR9_RESOURCES_DIR "/gears.txt"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -137,24 +130,29 @@ private slots:
         TypeAndLeave(w->edtLow, QStringLiteral("0"));
         TypeAndLeave(w->edtHigh, QStringLiteral("250"));
 
+        // The searching thread waits, once it has counted that many, until Cancel has been pressed.
         bool cancelled = false;
-        QTimer watch;
+        TGate gate;
+        bool reached = false; // read and written by the searching thread only
         w->OnProgressDialog = [&](QDialog* dialog) {
             auto* calc = static_cast<TfrmCalc*>(dialog);
-            QObject::connect(&watch, &QTimer::timeout, calc, [&, calc] {
-                const int found = calc->labSolutions->text().section(u' ', 0, 0).toInt();
-                if (!cancelled && found >= 250'000) {
-                    cancelled = true;
-                    QTest::mouseClick(calc->btnCancel, Qt::LeftButton);
-                }
-            });
-            watch.start(5);
+            calc->OnSearchProgress = [&, calc] {
+                if (reached || calc->CountFound() < 250'000)
+                    return;
+                reached = true;
+                QMetaObject::invokeMethod(
+                    calc,
+                    [&, calc] {
+                        QTest::mouseClick(calc->btnCancel, Qt::LeftButton);
+                        cancelled = true;
+                        gate.Open();
+                    },
+                    Qt::QueuedConnection);
+                gate.Wait();
+            };
         };
-        QElapsedTimer clock;
-        clock.start();
         w->actCalculateAll->trigger();
-        watch.stop();
-        qInfo("a run of 250 000 rows, from its start to the grid shown: %lld ms", clock.elapsed());
+        w->OnProgressDialog = nullptr;
 
         const TSearchResult& result = w->LastResult();
         QVERIFY(cancelled);
@@ -195,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsGrid)
+KR9_GUI_TEST_MAIN(TestResultsGrid)
 #include "tst_results_grid.moc"

@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 #include <memory>
@@ -23,6 +22,8 @@
 #include "ui/uResultsGrid.h"
 #include "ui/uTrainDiagramWidget.h"
 #include "ui/uTrainStrip.h"
+
+#include "GuiTestBase.h"
 
 namespace {
 
@@ -67,26 +68,12 @@ QImage Paint(const TTrainCheck& check, const TWorkingParams& machine, QSize size
 
 } // namespace
 
-class TestTrainDiagram : public QObject {
+class TestTrainDiagram : public TGuiTestBase {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    TQueuedPrompter FPrompter;
-
 private slots:
-    void init() {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        WorkingParams = DefaultWorkingParams();
-        FPrompter = TQueuedPrompter();
-        SetPrompter(&FPrompter);
-    }
-
-    void cleanup() {
-        SetPrompter(nullptr);
-        FDir.reset();
-    }
+    void init() { QVERIFY(OpenSandbox()); }
+    void cleanup() { CloseSandbox(); }
 
     void paintsEveryKindOfCheck() {
         const TWorkingParams machine = DefaultWorkingParams();
@@ -168,31 +155,31 @@ private slots:
         const TWorkingParams machine = DefaultWorkingParams();
         const TTrainCheck check = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
         QString error;
-        const QString png = FDir->filePath(QStringLiteral("train.png"));
+        const QString png = TempPath(QStringLiteral("train.png"));
         QVERIFY(SaveTrainPng(png, check, machine, error));
         const QImage image(png);
         QCOMPARE(image.size(), TrainImageSize);
         QVERIFY(InkedPixels(image) > 1000);
 
-        const QString pdf = FDir->filePath(QStringLiteral("train.pdf"));
+        const QString pdf = TempPath(QStringLiteral("train.pdf"));
         QVERIFY(SaveTrainPdf(pdf, check, machine, error));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
 
         // A folder that does not exist: refused with a reason, nothing left behind.
-        const QString nowhere = FDir->filePath(QStringLiteral("missing/train.png"));
+        const QString nowhere = TempPath(QStringLiteral("missing/train.png"));
         QVERIFY(!SaveTrainPng(nowhere, check, machine, error));
         QVERIFY(error.contains(QStringLiteral("missing/train.png")));
-        QVERIFY(!SaveTrainPdf(FDir->filePath(QStringLiteral("missing/train.pdf")), check, machine, error));
+        QVERIFY(!SaveTrainPdf(TempPath(QStringLiteral("missing/train.pdf")), check, machine, error));
         QVERIFY(!QFile::exists(nowhere));
     }
 
     void contextMenuSavesThroughThePrompter() {
         TTrainDiagram diagram;
         diagram.SetTrain(CheckTrain(1, {25, 70, 30, 0, 0, 20}, WorkingParams), WorkingParams);
-        const QString png = FDir->filePath(QStringLiteral("strip.png"));
-        const QString pdf = FDir->filePath(QStringLiteral("strip.pdf"));
+        const QString png = TempPath(QStringLiteral("strip.png"));
+        const QString pdf = TempPath(QStringLiteral("strip.pdf"));
         FPrompter.FileAnswers = {png, pdf, QString()};
         diagram.SaveAsPng();
         diagram.SaveAsPdf();
@@ -203,10 +190,10 @@ private slots:
         QCOMPARE(FPrompter.FileRequests[0].FileName, QStringLiteral("setup1-25-70-30-20.png"));
         QCOMPARE(FPrompter.FileRequests[1].DefaultSuffix, QStringLiteral("pdf"));
         // The next dialog opens where the last file went.
-        QCOMPARE(FPrompter.FileRequests[2].Folder, FDir->path());
+        QCOMPARE(FPrompter.FileRequests[2].Folder, TempPath());
         QVERIFY(FPrompter.Messages.isEmpty());
 
-        FPrompter.FileAnswers = {FDir->filePath(QStringLiteral("missing/x.png"))};
+        FPrompter.FileAnswers = {TempPath(QStringLiteral("missing/x.png"))};
         diagram.SaveAsPng();
         QCOMPARE(FPrompter.Messages.size(), 1);
     }
@@ -403,11 +390,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestTrainDiagram test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestTrainDiagram)
 
 #include "tst_train_diagram.moc"

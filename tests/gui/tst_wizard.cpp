@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -21,7 +20,9 @@
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
 
-class TestWizard : public QObject {
+#include "GuiTestBase.h"
+
+class TestWizard : public TGuiTestBase {
     Q_OBJECT
 
 private slots:
@@ -39,28 +40,14 @@ private slots:
     void captionNamesTheUnit_data();
     void captionNamesTheUnit();
     void layoutAndNames();
-
-private:
-    QTemporaryDir FDir;
-    TQueuedPrompter FPrompter;
-    std::unique_ptr<TRegInfo> FReg;
 };
 
 void TestWizard::init() {
-    QVERIFY(FDir.isValid());
-    QFile::remove(FDir.filePath(QStringLiteral("kr9.ini")));
-    FReg = std::make_unique<TRegInfo>(FDir.filePath(QStringLiteral("kr9.ini")));
-    SetRegInfo(FReg.get());
-    FPrompter = TQueuedPrompter();
-    SetPrompter(&FPrompter);
-    QLocale::setDefault(QLocale::c());
+    QVERIFY(OpenSandbox());
 }
 
 void TestWizard::cleanup() {
-    SetPrompter(nullptr);
-    SetRegInfo(nullptr);
-    FReg.reset();
-    QLocale::setDefault(QLocale::c());
+    CloseSandbox();
 }
 
 void TestWizard::showsTheStoredChoices_data() {
@@ -304,11 +291,11 @@ void TestWizard::layoutAndNames() {
     for (const char* name : {"edtAnswer", "rgType", "btnGo", "btnCancel", "btnHelp", "Label1"})
         QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
     // Help opens the wizard's page and leaves the dialog open (the help tests check F1 as well).
-    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("help/html")));
-    QFile page(FDir.filePath(QStringLiteral("help/html/wizard.htm")));
+    QVERIFY(QDir(TempPath()).mkpath(QStringLiteral("help/html")));
+    QFile page(TempPath(QStringLiteral("help/html/wizard.htm")));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();
-    SetProgramFolder(FDir.path());
+    SetProgramFolder(TempPath());
     QList<QUrl> opened;
     SetHelpOpener([&](const QUrl& url) {
         opened.append(url);
@@ -324,11 +311,6 @@ void TestWizard::layoutAndNames() {
     dialog.reject();
 }
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWizard test;
-    return QTest::qExec(&test, argc, argv);
-}
+KR9_GUI_TEST_MAIN(TestWizard)
 
 #include "tst_wizard.moc"

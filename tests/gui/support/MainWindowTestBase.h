@@ -1,38 +1,26 @@
 #pragma once
-// What the main-window GUI tests share: settings, gears.txt and the program folder of the test's own in a temporary
-// folder, every message box answered by a queue, and a user's way of typing into a box and leaving it.
+// What the main-window GUI tests share: the sandbox of GuiTestBase.h with a gears.txt and the shipped machine, a
+// window shown as a user meets it, and a user's way of typing into a box and leaving it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "GuiTestBase.h"
 #include "data/uCatalogue.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
-#include "data/uRegInfo.h"
 #include "ui/fKR9.h"
-#include "ui/uPrompter.h"
 
-class TMainWindowTestBase : public QObject {
+class TMainWindowTestBase : public TGuiTestBase {
 protected:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TRegInfo> FReg;
-    TQueuedPrompter FPrompter;
-
-    QString TempPath(const QString& name) const { return FDir->filePath(name); }
-    QString ProgramPath(const QString& name) const { return FDir->filePath(QStringLiteral("program/") + name); }
-
-    // Settings, the given gears.txt and the shipped machine, all in a fresh temporary folder.
+    // The sandbox with the given gears.txt and the shipped machine in the program's folder.
     bool OpenSandbox(const QByteArray& gears) {
-        FDir = std::make_unique<QTemporaryDir>();
-        if (!FDir->isValid())
+        if (!TGuiTestBase::OpenSandbox())
             return false;
-        FReg = std::make_unique<TRegInfo>(TempPath(QStringLiteral("kr9.ini")));
-        SetRegInfo(FReg.get());
         QFile f(TempPath(QStringLiteral("gears.txt")));
         if (!f.open(QIODevice::WriteOnly) || f.write(gears) != gears.size())
             return false;
@@ -40,28 +28,18 @@ protected:
         Gears.SetFilePath(TempPath(QStringLiteral("gears.txt")));
         Gears.Load();
         const QString machine = ProgramPath(QStringLiteral("corvane_kr9.ldf"));
-        if (!QDir().mkpath(TempPath(QStringLiteral("program"))) ||
-            !QDir().mkpath(TempPath(QStringLiteral("user-machines"))) ||
-            !QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"), machine))
+        if (!QFile::copy(QStringLiteral(KR9_RESOURCES_DIR "/machines/corvane_kr9.ldf"), machine))
             return false;
         // The editor tests write the machine back; a copy keeps the source file's read-only bit.
         QFile::setPermissions(machine, QFile::permissions(machine) | QFileDevice::WriteOwner);
-        SetProgramFolder(TempPath(QStringLiteral("program")));
-        SetUserMachinesFolder(TempPath(QStringLiteral("user-machines")));
-        FPrompter = TQueuedPrompter();
-        SetPrompter(&FPrompter);
         return true;
     }
 
-    void CloseSandbox() {
-        SetPrompter(nullptr);
-        SetRegInfo(nullptr);
-        FReg.reset();
-        FDir.reset();
-    }
-
-    static QByteArray FixtureGears() {
-        QFile f(QStringLiteral(KR9_FIXTURES_DIR "/gui/gears.txt"));
+    static QByteArray FixtureGears() { return FileBytes(QStringLiteral(KR9_FIXTURES_DIR "/gui/gears.txt")); }
+    // The gear list the program ships: runs over All that find very many trains.
+    static QByteArray ShippedGears() { return FileBytes(QStringLiteral(KR9_RESOURCES_DIR "/gears.txt")); }
+    static QByteArray FileBytes(const QString& path) {
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
