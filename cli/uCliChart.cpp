@@ -6,6 +6,7 @@
 
 #include "cli/uCliArgs.h"
 #include "cli/uCliShared.h"
+#include "data/uChartText.h"
 #include "data/uGears.h"
 #include "data/uGearsetKinds.h"
 #include "data/uGlobals.h"
@@ -21,13 +22,27 @@ std::vector<double> PitchList(const TCliArgs& args, const QString& name, const Q
     std::string error;
     if (args.Has(name)) {
         if (!ParsePitchList(args.Value(name).toStdString(), LocaleDecimalSeparator().toStdString(), values, error))
-            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, QString::fromStdString(error)));
+            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, PitchListErrorText(error)));
         return values;
     }
     if (!ParsePitchList(stored.toStdString(), ".", values, error))
-        throw ECliFailure(
-            QStringLiteral("the stored %1 list cannot be read: %2").arg(name, QString::fromStdString(error)));
+        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, PitchListErrorText(error)));
     return values;
+}
+
+// The gear sizes to buy from, typed on the command line or kept in the settings.
+std::vector<int32_t> BuyableList(const TCliArgs& args) {
+    const QString name = QStringLiteral("buyable");
+    std::vector<int32_t> sizes;
+    std::string error;
+    if (args.Has(name)) {
+        if (!ParseToothList(args.Value(name).toStdString(), sizes, error))
+            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, ToothListErrorText(error)));
+        return sizes;
+    }
+    if (!ParseToothList(RegInfo().ChartBuyable().toStdString(), sizes, error))
+        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, ToothListErrorText(error)));
+    return sizes;
 }
 
 } // namespace
@@ -40,8 +55,8 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TCliArgs options(args,
                            {QStringLiteral("gears"), QStringLiteral("machine"), QStringLiteral("machine-name"),
                             QStringLiteral("set"), QStringLiteral("setups"), QStringLiteral("tolerance"),
-                            QStringLiteral("inch"), QStringLiteral("metric"), QStringLiteral("pdf"),
-                            QStringLiteral("output")},
+                            QStringLiteral("inch"), QStringLiteral("metric"), QStringLiteral("buyable"),
+                            QStringLiteral("pdf"), QStringLiteral("output")},
                            {QStringLiteral("no-buy")});
     const int kind = GearsetOption(options);
     TChartConfig config;
@@ -56,6 +71,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     config.InchPitches = PitchList(options, QStringLiteral("inch"), RegInfo().ChartInchPitches());
     config.MetricPitches = PitchList(options, QStringLiteral("metric"), RegInfo().ChartMetricPitches());
     config.GearToBuy = !options.Switch(QStringLiteral("no-buy"));
+    config.BuyableTeeth = BuyableList(options);
     const bool pdf = options.Has(QStringLiteral("pdf"));
     if (pdf)
         RequireGraphicalApplication(QStringLiteral("--pdf"));
@@ -78,8 +94,12 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
                        .arg(exact)
                        .arg(result.Gaps)
                        .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))));
-    if (result.Gaps > 0 && config.GearToBuy)
-        WriteLine(err, QString::fromStdString(ChartBestBuyText(result, dec)));
+    if (result.Gaps > 0 && config.GearToBuy) {
+        WriteLine(err, ChartBestBuyText(result, dec, TChartWords::Shown));
+        const QString pair = ChartBestPairText(result, TChartWords::Shown);
+        if (!pair.isEmpty())
+            WriteLine(err, pair);
+    }
 
     if (pdf) {
         TChartPageInfo page;

@@ -154,10 +154,12 @@ QString CheckHelp() {
 }
 
 QString ChartHelp() {
-    return TCliHelp::tr("Usage: kr9gear-cli chart --set %1 [OPTIONS]\n"
-                        "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
-                        "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
-                        "(15 to 127 teeth) to buy. Writes CSV, or a PDF to print with --pdf.\n")
+    return TCliHelp::tr(
+               "Usage: kr9gear-cli chart --set %1 [OPTIONS]\n"
+               "For every pitch of the inch and metric lists, the best train of the gear set: exact when one\n"
+               "exists, else the closest within the tolerance; for the pitches without one, the single gear\n"
+               "to buy and the pair of gears that fills more of them, of the sizes you can buy. Writes CSV, or\n"
+               "a PDF to print with --pdf.\n")
                .arg(SetChoices()) +
            SetOptionLine() + SetupsOptionLine() +
            OptionLine(QStringLiteral("--tolerance P"),
@@ -165,6 +167,9 @@ QString ChartHelp() {
            OptionLine(QStringLiteral("--inch LIST --metric LIST"),
                       TCliHelp::tr("the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
                                    "settings by the window's chart)")) +
+           OptionLine(QStringLiteral("--buyable LIST"),
+                      TCliHelp::tr("the gear sizes you can buy, e.g. \"20-80;127\" (default: the list\n"
+                                   "kept in the settings by the window's chart, at first 20-80;127)")) +
            OptionLine(QStringLiteral("--no-buy"), TCliHelp::tr("do not look for the gear to buy")) +
            OptionLine(QStringLiteral("--pdf FILE"),
                       TCliHelp::tr("write the chart as PDF pages (A4, or Letter in the US)")) +

@@ -322,6 +322,14 @@ int32_t TRegInfo::ChartGearset() const {
 void TRegInfo::SetChartGearset(int32_t v) {
     WriteRegInteger(QStringLiteral("ChartGearset"), v);
 }
+QString TRegInfo::ChartBuyable() const {
+    if (!Contains(QStringLiteral("ChartBuyable")))
+        return QString::fromStdString(FormatToothList(DefaultBuyableTeeth()));
+    return ReadRegString(QStringLiteral("ChartBuyable"));
+}
+void TRegInfo::SetChartBuyable(const QString& v) {
+    WriteRegString(QStringLiteral("ChartBuyable"), v);
+}
 QString TRegInfo::Language() const {
     return ReadRegString(QStringLiteral("Language"));
 }

@@ -72,6 +72,10 @@ public:
     void SetChartTolerance(double v);
     int32_t ChartGearset() const;
     void SetChartGearset(int32_t v);
+    // The gear sizes the chart's gear to buy is chosen from ("20-80; 127"; a missing value reads as the default
+    // list).
+    QString ChartBuyable() const;
+    void SetChartBuyable(const QString& v);
     // The language chosen in Options > Language ("de"); empty: the desktop's.
     QString Language() const;
     void SetLanguage(const QString& v);

@@ -9,38 +9,51 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/uChartText.h"
 #include "data/uOutputFile.h"
 #include "render/uSetupsPicture.h"
 
+// The printed page's own words.
+class TChartPage {
+    Q_DECLARE_TR_FUNCTIONS(TChartPage)
+};
+
 namespace {
 
-// The train columns of the printed tables: the title, the title broken onto two lines for a narrow page (none: it
-// stays on one), and the alignment of the cells.
+// The train columns of the printed tables: the title broken onto two lines for a narrow page (none: it stays on one
+// line), and the alignment of the cells. The titles themselves are the chart's (ChartTrainTitle).
 struct TColumn {
-    const char* Title;
     const char* Broken;
     Qt::Alignment Align;
 };
 
 const TColumn kTrainColumns[] = {
-    {SolutionColumnTitles[scDriver], nullptr, Qt::AlignHCenter},
-    {SolutionColumnTitles[scDriven1], "Driven\n1", Qt::AlignHCenter},
-    {SolutionColumnTitles[scDriver1], "Driver\n1", Qt::AlignHCenter},
-    {SolutionColumnTitles[scDriven2], "Driven\n2", Qt::AlignHCenter},
-    {SolutionColumnTitles[scDriver2], "Driver\n2", Qt::AlignHCenter},
-    {SolutionColumnTitles[scLeadscrew], "Lead-\nscrew", Qt::AlignHCenter},
-    {SolutionColumnTitles[scSetup], nullptr, Qt::AlignHCenter},
-    {SolutionColumnTitles[scTwist], nullptr, Qt::AlignRight},
-    {"Cuts", nullptr, Qt::AlignRight},
-    {"Error %", "Error\n%", Qt::AlignRight},
-    {"Error mm / 25 mm", "Error mm\n/ 25 mm", Qt::AlignRight},
+    {nullptr, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TChartPage", "Driven\n1"), Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TChartPage", "Driver\n1"), Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TChartPage", "Driven\n2"), Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TChartPage", "Driver\n2"), Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("TChartPage", "Lead-\nscrew"), Qt::AlignHCenter},
+    {nullptr, Qt::AlignHCenter},
+    {nullptr, Qt::AlignRight},
+    {nullptr, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("TChartPage", "Error\n%"), Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("TChartPage", "Error mm\n/ 25 mm"), Qt::AlignRight},
 };
 static_assert(std::size(kTrainColumns) == ctCount);
 constexpr size_t kErrorColumn = ctErrorPercent;
 
-const QString kInchHeading = QStringLiteral("Inch threads");
-const QString kMetricHeading = QStringLiteral("Metric threads");
-const QString kBuyHeading = QStringLiteral("Gear to buy for the pitches without a train");
+QString HeadingOf(TChartTableKind Kind) {
+    switch (Kind) {
+    case TChartTableKind::Inch:
+        return TChartPage::tr("Inch threads");
+    case TChartTableKind::Metric:
+        return TChartPage::tr("Metric threads");
+    case TChartTableKind::Buy:
+        break;
+    }
+    return TChartPage::tr("Gear to buy for the pitches without a train");
+}
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -55,16 +68,18 @@ QFont PageFont(double PixelSize, bool Bold = false, bool Italic = false) {
     return f;
 }
 
-// The train texts of a table row from column First on, as the page shows them: "-" for an unused place, and an
-// exact train says so in place of its errors.
-QStringList TrainTexts(const std::vector<std::string>& Cells, size_t First, bool Exact) {
+// The train texts of a table row from column First on, as the page shows them: "-" for a place the train's setup
+// does not have, and an exact train says so in place of its errors.
+QStringList TrainTexts(const std::vector<std::string>& Cells, size_t First, const TChartTrain& Train) {
     QStringList Texts;
+    const int Setup = SetupIndex(Train.Train.Setup);
     for (size_t k = 0; k < std::size(kTrainColumns) && First + k < Cells.size(); ++k) {
         QString t = Q(Cells[First + k]).trimmed();
-        if (t == QLatin1String("N/A"))
+        if (k < TeethColumnCount && Setup >= 0 && SetupTable[static_cast<size_t>(Setup)].Places[k] == gpNone)
             t = QStringLiteral("-");
-        if (Exact && k >= kErrorColumn)
-            t = k == kErrorColumn ? QStringLiteral("exact") : QString();
+        if (Train.Exact && k >= kErrorColumn)
+            //: In the error column of a train that cuts the pitch exactly.
+            t = k == kErrorColumn ? TChartPage::tr("exact") : QString();
         Texts.push_back(t);
     }
     return Texts;
@@ -87,10 +102,15 @@ public:
         const double Margin = Page.width() * 0.06;
         Area = Page.adjusted(Margin, Margin * 0.8, -Margin, -Margin * 0.8);
         const std::string Dec = Info.DecimalSeparator.toStdString();
-        Table = ChartTableRows(Result, Info.StdFeed, Dec);
-        Buy = ChartBuyRows(Result, Info.StdFeed, Dec);
-        for (const TChartRow& r : Result.Rows)
+        Table = ChartTableRows(Result, Info.StdFeed, Dec, TChartWords::Shown);
+        Buy = ChartBuyRows(Result, Info.StdFeed, Dec, TChartWords::Shown);
+        BestBuyLine = ChartBestBuyText(Result, Dec, TChartWords::Shown);
+        PairLine = ChartBestPairText(Result, TChartWords::Shown);
+        for (const TChartRow& r : Result.Rows) {
             InchRows += r.Pitch.Unit == TPitchUnit::Tpi ? 1 : 0;
+            if (!r.Best.Found)
+                BuyRows.push_back(&r);
+        }
         MetricRows = static_cast<int>(Result.Rows.size()) - InchRows;
         Setups = ChartSetups(Result);
         // Each page shows where every gear of the setups the chart uses goes, a third of the width each.
@@ -102,7 +122,7 @@ public:
         if (MetricRows > 0)
             Lines += 2.6;
         if (Result.Gaps > 0)
-            Lines += 2.6 + (Buy.size() - 1) + 1.2;
+            Lines += 2.6 + (Buy.size() - 1) + SummaryLines();
         // Titles broken onto two lines take more height, which makes the line smaller: lay out again until the
         // extra height is counted.
         double Extra = 0;
@@ -128,18 +148,18 @@ public:
         } else {
             Pages = {{}};
             if (InchRows > 0)
-                Pages[0].push_back({kInchHeading, 0, InchRows, false, true});
+                Pages[0].push_back({TChartTableKind::Inch, 0, InchRows, false, true});
             if (MetricRows > 0)
-                Pages[0].push_back({kMetricHeading, 0, MetricRows, false, true});
+                Pages[0].push_back({TChartTableKind::Metric, 0, MetricRows, false, true});
             if (R.Gaps > 0)
-                Pages[0].push_back({kBuyHeading, 0, static_cast<int>(Buy.size()) - 1, false, true});
+                Pages[0].push_back({TChartTableKind::Buy, 0, static_cast<int>(Buy.size()) - 1, false, true});
         }
     }
 
     // A run of one table's rows on a page: from First (0-based within the table), Count rows; Continued when the
     // table began on an earlier page, Last when its last row is here.
     struct TPiece {
-        QString Heading;
+        TChartTableKind Kind;
         int First;
         int Count;
         bool Continued;
@@ -163,9 +183,9 @@ public:
         return f;
     }
 
-    const TChartPageTable* Find(const QString& Heading) const {
+    const TChartPageTable* Find(TChartTableKind Kind) const {
         for (const TChartPageTable& t : Tables)
-            if (t.Heading == Heading)
+            if (t.Kind == Kind)
                 return &t;
         return nullptr;
     }
@@ -178,9 +198,15 @@ public:
     int MetricRows = 0;
     std::vector<std::vector<std::string>> Table;
     std::vector<std::vector<std::string>> Buy;
+    std::vector<const TChartRow*> BuyRows; // the chart's row of each gear-to-buy row
+    QString BestBuyLine;
+    QString PairLine; // empty: no pair fills more than one gear
     std::vector<TChartPageTable> Tables;
     std::vector<int32_t> Setups; // the setups the chart's trains use, in table order
     double PictureHeight = 0;
+
+    // The lines below the gear-to-buy table: the best gear, the best pair.
+    double SummaryLines() const { return PairLine.isEmpty() ? 1.2 : 2.2; }
 
     // The height the setups' pictures take below the title block, with their gap.
     double PictureBlock() const { return PictureHeight > 0 ? PictureHeight + Line * 0.4 : 0; }
@@ -282,9 +308,12 @@ private:
     }
 
     static void AddTrainColumns(std::vector<TColumnSpec>& Columns) {
-        for (const TColumn& c : kTrainColumns)
+        for (size_t k = 0; k < std::size(kTrainColumns); ++k) {
+            const QString Title = ChartTrainTitle(k, TChartWords::Shown);
+            const char* Broken = kTrainColumns[k].Broken;
             Columns.push_back(
-                {{QString::fromLatin1(c.Title)}, {QString::fromLatin1(c.Broken ? c.Broken : c.Title)}, {}, false});
+                {{Title}, {Broken ? QCoreApplication::translate("TChartPage", Broken) : Title}, {}, false});
+        }
     }
 
     static void AddTrainCells(std::vector<TColumnSpec>& Columns, size_t Lead, const QStringList& Texts) {
@@ -303,15 +332,16 @@ private:
             Pages.emplace_back();
             y = Top;
         };
-        const std::pair<QString, int> Lists[] = {{kInchHeading, InchRows},
-                                                 {kMetricHeading, MetricRows},
-                                                 {kBuyHeading, R.Gaps > 0 ? static_cast<int>(Buy.size()) - 1 : 0}};
-        for (const auto& [Heading, Rows] : Lists) {
+        const std::pair<TChartTableKind, int> Lists[] = {
+            {TChartTableKind::Inch, InchRows},
+            {TChartTableKind::Metric, MetricRows},
+            {TChartTableKind::Buy, R.Gaps > 0 ? static_cast<int>(Buy.size()) - 1 : 0}};
+        for (const auto& [Kind, Rows] : Lists) {
             if (Rows <= 0)
                 continue;
-            const TChartPageTable* t = Find(Heading);
+            const TChartPageTable* t = Find(Kind);
             const double Head = Line * 1.5 + t->TitleHeight;
-            const double Tail = Heading == kBuyHeading ? Line * 1.2 : Line * 0.1;
+            const double Tail = Kind == TChartTableKind::Buy ? Line * SummaryLines() : Line * 0.1;
             int First = 0;
             while (First < Rows) {
                 int Fit = static_cast<int>((Bottom - y - Head) / Line);
@@ -323,7 +353,7 @@ private:
                     continue;
                 }
                 const int Count = std::clamp(Fit, 1, Left);
-                Pages.back().push_back({Heading, First, Count, First > 0, First + Count == Rows});
+                Pages.back().push_back({Kind, First, Count, First > 0, First + Count == Rows});
                 y += Head + Count * Line + (First + Count == Rows ? Tail : 0);
                 First += Count;
                 if (First < Rows)
@@ -338,12 +368,12 @@ private:
             std::vector<TColumnSpec> Columns;
             TColumnSpec Pitch;
             if (InchRows > 0) {
-                Pitch.Titles.push_back(QStringLiteral("TPI"));
-                Pitch.Broken.push_back(QStringLiteral("TPI"));
+                Pitch.Titles.push_back(ChartUnitText(TPitchUnit::Tpi, TChartWords::Shown));
+                Pitch.Broken.push_back(ChartUnitText(TPitchUnit::Tpi, TChartWords::Shown));
             }
             if (MetricRows > 0) {
-                Pitch.Titles.push_back(QStringLiteral("Pitch mm"));
-                Pitch.Broken.push_back(QStringLiteral("Pitch\nmm"));
+                Pitch.Titles.push_back(TChartPage::tr("Pitch mm"));
+                Pitch.Broken.push_back(TChartPage::tr("Pitch\nmm"));
             }
             Pitch.Lead = true;
             Columns.push_back(Pitch);
@@ -352,20 +382,22 @@ private:
                 const auto& Cells = Table[i + 1];
                 Columns[0].Cells.push_back(Q(Cells[ccPitch]));
                 if (R.Rows[i].Best.Found)
-                    AddTrainCells(Columns, 1, TrainTexts(Cells, ChartTrainFirst, R.Rows[i].Best.Exact));
+                    AddTrainCells(Columns, 1, TrainTexts(Cells, ChartTrainFirst, R.Rows[i].Best));
             }
             std::vector<bool> BrokenTitles;
             const TChartPageTable Both = Fit(Columns, &BrokenTitles);
             const qsizetype MetricTitle = InchRows > 0 ? 1 : 0;
             if (InchRows > 0) {
                 TChartPageTable t = Both;
-                t.Heading = kInchHeading;
+                t.Kind = TChartTableKind::Inch;
+                t.Heading = HeadingOf(t.Kind);
                 t.Titles[0] = Columns[0].Titles[0];
                 Tables.push_back(t);
             }
             if (MetricRows > 0) {
                 TChartPageTable t = Both;
-                t.Heading = kMetricHeading;
+                t.Kind = TChartTableKind::Metric;
+                t.Heading = HeadingOf(t.Kind);
                 // The lead column's width is its broken titles' when the inch table's broke, even one without a break.
                 const bool Broken = BrokenTitles[0];
                 t.Titles[0] = Broken ? Columns[0].Broken[MetricTitle] : Columns[0].Titles[MetricTitle];
@@ -374,30 +406,29 @@ private:
         }
         if (R.Gaps > 0) {
             std::vector<TColumnSpec> Columns;
-            Columns.push_back({{QStringLiteral("Pitch")}, {QStringLiteral("Pitch")}, {}, true});
-            Columns.push_back({{QStringLiteral("Gear to buy")}, {QStringLiteral("Gear to\nbuy")}, {}, true});
+            Columns.push_back({{Q(Buy[0][ccPitch])}, {Q(Buy[0][ccPitch])}, {}, true});
+            Columns.push_back({{Q(Buy[0][ccGearToBuy])}, {TChartPage::tr("Gear to\nbuy")}, {}, true});
             AddTrainColumns(Columns);
-            std::vector<bool> Exact;
-            for (const TChartRow& r : R.Rows)
-                if (!r.Best.Found)
-                    Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
-            for (size_t i = 1; i < Buy.size(); ++i) {
+            for (size_t i = 1; i < Buy.size() && i - 1 < BuyRows.size(); ++i) {
                 const auto& Cells = Buy[i];
-                Columns[0].Cells.push_back(BuyPitchText(Cells));
+                const TChartRow& Row = *BuyRows[i - 1];
+                Columns[0].Cells.push_back(BuyPitchText(Cells, Row));
                 Columns[1].Cells.push_back(Q(Cells[ccGearToBuy]));
-                if (!Cells[ChartBuyTrainFirst].empty())
-                    AddTrainCells(Columns, 2,
-                                  TrainTexts(Cells, ChartBuyTrainFirst, i - 1 < Exact.size() && Exact[i - 1]));
+                if (Row.Buy.Found)
+                    AddTrainCells(Columns, 2, TrainTexts(Cells, ChartBuyTrainFirst, Row.Buy));
             }
             TChartPageTable t = Fit(Columns);
-            t.Heading = kBuyHeading;
+            t.Kind = TChartTableKind::Buy;
+            t.Heading = HeadingOf(t.Kind);
             Tables.push_back(t);
         }
     }
 
 public:
-    static QString BuyPitchText(const std::vector<std::string>& Cells) {
-        return Q(Cells[ccPitch]) + (Cells[ccUnit] == "TPI" ? QStringLiteral(" TPI") : QStringLiteral(" mm"));
+    // The pitch with its unit: "11.5 TPI", "0.75 mm".
+    static QString BuyPitchText(const std::vector<std::string>& Cells, const TChartRow& Row) {
+        return Row.Pitch.Unit == TPitchUnit::Tpi ? TChartPage::tr("%1 TPI").arg(Q(Cells[ccPitch]))
+                                                 : TChartPage::tr("%1 mm").arg(Q(Cells[ccPitch]));
     }
 };
 
@@ -418,11 +449,11 @@ public:
         y = TitleBlock(y);
         y = Pictures(y);
         for (const TPageLayout::TPiece& Piece : L.Pages[static_cast<size_t>(PageIndex)]) {
-            const TChartPageTable& t = *L.Find(Piece.Heading);
-            if (Piece.Heading == kBuyHeading)
+            const TChartPageTable& t = *L.Find(Piece.Kind);
+            if (Piece.Kind == TChartTableKind::Buy)
                 y = BuyTable(y, t, Piece);
             else
-                y = PitchTable(y, t, Piece.Heading == kInchHeading ? 1 : 1 + L.InchRows, Piece);
+                y = PitchTable(y, t, Piece.Kind == TChartTableKind::Inch ? 1 : 1 + L.InchRows, Piece);
         }
         Footer(PageIndex);
         P.restore();
@@ -447,7 +478,7 @@ private:
     double TitleBlock(double y) {
         P.setPen(Qt::black);
         P.setFont(L.Font(1.45, true));
-        const QString Title = QStringLiteral("Threading chart");
+        const QString Title = TChartPage::tr("Threading chart");
         const double TitleWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(Title) + Line;
         Text(QRectF(Area.left(), y, Area.width(), Line * 1.8), Title, Qt::AlignLeft);
         FitText(QRectF(Area.left() + TitleWidth, y, Area.width() - TitleWidth, Line * 1.8), I.MachineName,
@@ -457,13 +488,13 @@ private:
         const double DateWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(I.DateText) + Line;
         Text(QRectF(Area.left(), y, Area.width(), Line), I.DateText, Qt::AlignRight);
         FitText(QRectF(Area.left(), y, Area.width() - DateWidth, Line),
-                QStringLiteral("Gear set: %1     Setups: %2     Tolerance: %3 %")
+                TChartPage::tr("Gear set: %1     Setups: %2     Tolerance: %3 %")
                     .arg(I.GearsetName, I.SetupsText, ToleranceText()),
                 Qt::AlignLeft, 0.78);
         y += Line * 1.1;
         P.setPen(QColor(70, 70, 70));
         FitText(QRectF(Area.left(), y, Area.width(), Line),
-                QStringLiteral("Cuts: the pitch the train really cuts. Error: + the thread comes out long, - short; "
+                TChartPage::tr("Cuts: the pitch the train really cuts. Error: + the thread comes out long, - short; "
                                "in per cent and in mm over 25 mm of thread."),
                 Qt::AlignLeft, 0.68, false, true);
         y += Line * 1.5;
@@ -514,7 +545,7 @@ private:
 
     // One data line: the lead texts, then the train texts of a table row from column First on.
     void DataRow(double y, const TChartPageTable& t, const QStringList& Lead, const std::vector<std::string>& Cells,
-                 size_t First, bool Exact, const QString& Missing) {
+                 size_t First, const TChartTrain& Train, const QString& Missing) {
         double x = Area.left();
         size_t c = 0;
         P.setPen(Qt::black);
@@ -525,7 +556,7 @@ private:
             Text(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, Line), s, Qt::AlignLeft);
             x += t.Widths[c++];
         }
-        if (Cells.size() <= First || Cells[First].empty()) {
+        if (!Train.Found) {
             P.setPen(QColor(150, 40, 40));
             const QRectF Box(x + t.Padding, y, Area.right() - x - t.Padding, Line);
             P.setFont(
@@ -534,9 +565,10 @@ private:
             return;
         }
         P.setFont(t.CellFont);
-        const QStringList Texts = TrainTexts(Cells, First, Exact);
+        const QStringList Texts = TrainTexts(Cells, First, Train);
         for (qsizetype k = 0; k < Texts.size(); ++k) {
-            P.setPen(Exact && k == static_cast<qsizetype>(kErrorColumn) ? QColor(20, 110, 40) : QColor(Qt::black));
+            P.setPen(Train.Exact && k == static_cast<qsizetype>(kErrorColumn) ? QColor(20, 110, 40)
+                                                                              : QColor(Qt::black));
             Text(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, Line), Texts[k],
                  kTrainColumns[static_cast<size_t>(k)].Align);
             x += t.Widths[c++];
@@ -544,7 +576,7 @@ private:
     }
 
     static QString PieceHeading(const TChartPageTable& t, const TPageLayout::TPiece& Piece) {
-        return Piece.Continued ? t.Heading + QStringLiteral(" (continued)") : t.Heading;
+        return Piece.Continued ? TChartPage::tr("%1 (continued)").arg(t.Heading) : t.Heading;
     }
 
     // The rows of the piece; TableRow is the table's first row among the chart's rows (from 1).
@@ -556,8 +588,8 @@ private:
             const auto& Cells = L.Table[static_cast<size_t>(FirstRow + i)];
             const TChartRow& Row = R.Rows[static_cast<size_t>(FirstRow + i - 1)];
             Band(y, Piece.First + i);
-            DataRow(y, t, {Q(Cells[ccPitch])}, Cells, ChartTrainFirst, Row.Best.Found && Row.Best.Exact,
-                    QStringLiteral("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
+            DataRow(y, t, {Q(Cells[ccPitch])}, Cells, ChartTrainFirst, Row.Best,
+                    TChartPage::tr("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
             y += Line;
         }
         return y + Line * 0.1;
@@ -567,29 +599,27 @@ private:
         y = Heading(y, PieceHeading(t, Piece));
         y = TitleRow(y, t, 2);
         int Index = Piece.First;
-        std::vector<bool> Exact;
-        for (const TChartRow& r : R.Rows)
-            if (!r.Best.Found)
-                Exact.push_back(r.BuyTeeth > 0 && r.Buy.Exact);
         const size_t End = static_cast<size_t>(Piece.First + Piece.Count) + 1;
-        for (size_t i = static_cast<size_t>(Piece.First) + 1; i < End && i < L.Buy.size(); ++i) {
+        for (size_t i = static_cast<size_t>(Piece.First) + 1; i < End && i < L.Buy.size() && i - 1 < L.BuyRows.size();
+             ++i) {
             const auto& Cells = L.Buy[i];
+            const TChartRow& Row = *L.BuyRows[i - 1];
             Band(y, Index++);
-            DataRow(y, t, {TPageLayout::BuyPitchText(Cells), Q(Cells[ccGearToBuy])}, Cells, ChartBuyTrainFirst,
-                    i - 1 < Exact.size() && Exact[i - 1],
-                    QStringLiteral("no single gear of %1 to %2 teeth gives a train within %3 %")
-                        .arg(BuyTeethFrom)
-                        .arg(BuyTeethTo)
-                        .arg(ToleranceText()));
+            DataRow(y, t, {TPageLayout::BuyPitchText(Cells, Row), Q(Cells[ccGearToBuy])}, Cells, ChartBuyTrainFirst,
+                    Row.Buy, TChartPage::tr("no gear you can buy gives a train within %1 %").arg(ToleranceText()));
             y += Line;
         }
         if (!Piece.Last)
             return y;
         y += Line * 0.2;
         P.setPen(Qt::black);
-        FitText(QRectF(Area.left(), y, Area.width(), Line), Q(ChartBestBuyText(R, I.DecimalSeparator.toStdString())),
-                Qt::AlignLeft, 0.75, true);
-        return y + Line;
+        FitText(QRectF(Area.left(), y, Area.width(), Line), L.BestBuyLine, Qt::AlignLeft, 0.75, true);
+        y += Line;
+        if (!L.PairLine.isEmpty()) {
+            FitText(QRectF(Area.left(), y, Area.width(), Line), L.PairLine, Qt::AlignLeft, 0.75, true);
+            y += Line;
+        }
+        return y;
     }
 
     void Footer(int PageIndex) {
@@ -598,12 +628,12 @@ private:
         const QRectF Box(Area.left(), Area.bottom() - Line, Area.width(), Line);
         QString Name = QStringLiteral("KR9 Gear Calculator");
         if (PageCount() > 1)
-            Name += QStringLiteral("  -  page %1 of %2").arg(PageIndex + 1).arg(PageCount());
+            Name = TChartPage::tr("%1  -  page %2 of %3").arg(Name).arg(PageIndex + 1).arg(PageCount());
         const double NameWidth = QFontMetricsF(P.font(), P.device()).horizontalAdvance(Name) + Line;
         Text(Box, Name, Qt::AlignLeft);
         FitText(
             Box.adjusted(NameWidth, 0, 0, 0),
-            QStringLiteral("Idlers and spacers do not change the pitch; the twist is the quadrant's swing in degrees."),
+            TChartPage::tr("Idlers and spacers do not change the pitch; the twist is the quadrant's swing in degrees."),
             Qt::AlignRight, 0.6);
     }
 
@@ -659,10 +689,10 @@ bool SaveChartPdf(const QString& Path, const TChartResult& Result, const TChartP
         Writer.setPageSize(QPageSize(Size));
         Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         Writer.setResolution(300);
-        Writer.setTitle(QStringLiteral("Threading chart - %1").arg(Info.MachineName));
+        Writer.setTitle(TChartPage::tr("Threading chart - %1").arg(Info.MachineName));
         Writer.setCreator(QStringLiteral("KR9 Gear Calculator"));
         if (!PrintChart(Writer, Result, Info)) {
-            Error = QStringLiteral("Could not make the PDF page for %1").arg(Path);
+            Error = TChartPage::tr("Could not make the PDF page for %1").arg(Path);
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The threading chart laid out on printed pages (A4 or Letter): the machine, the gear set and the date at the top,
-// the inch and the metric threads, and the gears to buy. A chart fits one page down to a smallest readable type;
-// a longer one breaks over as many pages as it needs, each with the title block and the column titles of the
-// tables it goes on with. One painter serves the printer, the PDF file and the preview image.
+// the inch and the metric threads, and the gears to buy with the best pair. A chart fits one page down to a smallest
+// readable type; a longer one breaks over as many pages as it needs, each with the title block and the column titles of
+// the tables it goes on with. One painter serves the printer, the PDF file and the preview image.
 #include <QFont>
 #include <QImage>
 #include <QPageSize>
@@ -30,7 +30,11 @@ struct TChartPageInfo {
 // column widths, with Padding kept clear on each side, in the painter's units, and the fonts of titles and cells.
 // Columns are as wide as the wider of their title and their cells; when the page is too narrow for that, titles
 // break onto two lines first and then the table's type gets smaller.
+// Which table of the page.
+enum class TChartTableKind : uint8_t { Inch, Metric, Buy };
+
 struct TChartPageTable {
+    TChartTableKind Kind = TChartTableKind::Inch;
     QString Heading; // "Inch threads", "Metric threads", "Gear to buy for the pitches without a train"
     QStringList Titles;
     std::vector<double> Widths;

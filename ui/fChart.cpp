@@ -24,6 +24,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "data/uChartText.h"
 #include "data/uGears.h"
 #include "data/uGearsetKinds.h"
 #include "data/uGlobals.h"
@@ -47,10 +48,21 @@ std::string Dec() {
 // The lists are kept with a full stop, whatever the locale, and shown with the locale's separator.
 QString StoredToShown(const QString& Stored) {
     std::vector<double> Values;
-    std::string Error;
-    if (!ParsePitchList(Stored.toStdString(), ".", Values, Error))
+    std::string Bad;
+    if (!ParsePitchList(Stored.toStdString(), ".", Values, Bad))
         return Stored;
     return QString::fromStdString(FormatPitchList(Values, Dec()));
+}
+
+// What is wrong with a list box's text; empty when it can be read.
+QString ListError(const QLineEdit* List, const QLineEdit* Buyable) {
+    std::string Bad;
+    if (List == Buyable) {
+        std::vector<int32_t> Sizes;
+        return ParseToothList(List->text().toStdString(), Sizes, Bad) ? QString() : ToothListErrorText(Bad);
+    }
+    std::vector<double> Values;
+    return ParsePitchList(List->text().toStdString(), Dec(), Values, Bad) ? QString() : PitchListErrorText(Bad);
 }
 
 } // namespace
@@ -59,34 +71,37 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     setObjectName(QStringLiteral("frmChart"));
     setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/chart.htm"));
     InstallHelpKey(this);
-    setWindowTitle(QStringLiteral("Threading chart"));
+    setWindowTitle(tr("Threading chart"));
     auto* Layout = new QVBoxLayout(this);
 
-    auto* Inputs = Named(new QGroupBox(QStringLiteral("Pitches"), this), "gbPitches");
+    auto* Inputs = Named(new QGroupBox(tr("Pitches"), this), "gbPitches");
     auto* Form = new QFormLayout(Inputs);
     edtInchPitches = Named(new QLineEdit(Inputs), "edtInchPitches");
     edtMetricPitches = Named(new QLineEdit(Inputs), "edtMetricPitches");
-    edtInchPitches->setToolTip(QStringLiteral("Threads per inch, separated by spaces or semicolons"));
-    edtMetricPitches->setToolTip(QStringLiteral("Pitches in mm, separated by spaces or semicolons"));
-    Form->addRow(Named(new QLabel(QStringLiteral("Inch (TPI)"), Inputs), "labInchPitches"), edtInchPitches);
-    Form->addRow(Named(new QLabel(QStringLiteral("Metric (mm)"), Inputs), "labMetricPitches"), edtMetricPitches);
+    edtBuyable = Named(new QLineEdit(Inputs), "edtBuyable");
+    edtInchPitches->setToolTip(tr("Threads per inch, separated by spaces or semicolons"));
+    edtMetricPitches->setToolTip(tr("Pitches in mm, separated by spaces or semicolons"));
+    edtBuyable->setToolTip(tr("The gear sizes your supplier sells, in teeth: sizes and ranges such as 20-80, separated "
+                              "by spaces, commas or semicolons. The gear to buy is chosen from these."));
+    Form->addRow(Named(new QLabel(tr("Inch (TPI)"), Inputs), "labInchPitches"), edtInchPitches);
+    Form->addRow(Named(new QLabel(tr("Metric (mm)"), Inputs), "labMetricPitches"), edtMetricPitches);
     auto* Row = new QHBoxLayout;
     edtTolerance = Named(new QDoubleSpinBox(Inputs), "edtTolerance");
     edtTolerance->setRange(0, MaxChartTolerance);
     edtTolerance->setDecimals(3);
     edtTolerance->setSingleStep(0.1);
-    edtTolerance->setSuffix(QStringLiteral(" %"));
+    edtTolerance->setSuffix(tr(" %"));
     comGearset = Named(new QComboBox(Inputs), "comGearset");
     for (const TGearsetKindInfo& Set : GearsetKinds)
         comGearset->addItem(QString::fromLatin1(Set.Title));
-    btnDefaults = Named(new QPushButton(QStringLiteral("&Default lists"), Inputs), "btnDefaults");
+    btnDefaults = Named(new QPushButton(tr("&Default lists"), Inputs), "btnDefaults");
     Row->addWidget(edtTolerance);
     Row->addSpacing(16);
-    Row->addWidget(Named(new QLabel(QStringLiteral("Gear set"), Inputs), "labGearset"));
+    Row->addWidget(Named(new QLabel(tr("Gear set"), Inputs), "labGearset"));
     Row->addWidget(comGearset);
     Row->addStretch(1);
     Row->addWidget(btnDefaults);
-    Form->addRow(Named(new QLabel(QStringLiteral("Tolerance"), Inputs), "labTolerance"), Row);
+    Form->addRow(Named(new QLabel(tr("Tolerance"), Inputs), "labTolerance"), Row);
     auto* SetupRow = new QHBoxLayout;
     for (size_t i = 0; i < SetupTable.size(); ++i) {
         cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
@@ -95,7 +110,8 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
         SetupRow->addWidget(cbSetups[i]);
     }
     SetupRow->addStretch(1);
-    Form->addRow(Named(new QLabel(QStringLiteral("Setups"), Inputs), "labSetups"), SetupRow);
+    Form->addRow(Named(new QLabel(tr("Setups"), Inputs), "labSetups"), SetupRow);
+    Form->addRow(Named(new QLabel(tr("Gears you can buy"), Inputs), "labBuyable"), edtBuyable);
     Layout->addWidget(Inputs);
 
     labNote = Named(new QLabel(this), "labNote");
@@ -103,8 +119,8 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     Layout->addWidget(labNote);
 
     auto* RunRow = new QHBoxLayout;
-    btnCalculate = Named(new QPushButton(QStringLiteral("&Calculate"), this), "btnCalculate");
-    btnCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnCalculate = Named(new QPushButton(tr("&Calculate"), this), "btnCalculate");
+    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
     pbChart = Named(new QProgressBar(this), "pbChart");
     pbChart->setRange(0, 1000);
     pbChart->setValue(0);
@@ -121,8 +137,11 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     BuyLayout->setContentsMargins(0, 4, 0, 0);
     labBuy = Named(new QLabel(BuyBox), "labBuy");
     labBuy->setWordWrap(true);
+    labPair = Named(new QLabel(BuyBox), "labPair");
+    labPair->setWordWrap(true);
     tblBuy = Named(new QTableWidget(BuyBox), "tblBuy");
     BuyLayout->addWidget(labBuy);
+    BuyLayout->addWidget(labPair);
     BuyLayout->addWidget(tblBuy, 1);
     for (QTableWidget* t : {tblChart, tblBuy}) {
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -136,10 +155,10 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     Layout->addWidget(Split, 1);
 
     auto* Buttons = new QHBoxLayout;
-    btnExportCsv = Named(new QPushButton(QStringLiteral("&Export CSV..."), this), "btnExportCsv");
-    btnPrint = Named(new QPushButton(QStringLiteral("&Print..."), this), "btnPrint");
-    btnSavePdf = Named(new QPushButton(QStringLiteral("Save P&DF..."), this), "btnSavePdf");
-    btnClose = Named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
+    btnExportCsv = Named(new QPushButton(tr("&Export CSV..."), this), "btnExportCsv");
+    btnPrint = Named(new QPushButton(tr("&Print..."), this), "btnPrint");
+    btnSavePdf = Named(new QPushButton(tr("Save P&DF..."), this), "btnSavePdf");
+    btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
     Buttons->addWidget(btnExportCsv);
     Buttons->addWidget(btnPrint);
     Buttons->addWidget(btnSavePdf);
@@ -177,11 +196,10 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     connect(btnClose, &QPushButton::clicked, this, &TfrmChart::reject);
     btnCalculate->setDefault(true);
 
-    labNote->setText(
-        QStringLiteral("Machine: %1.  The setups start as switched on in the main window.  For each pitch the chart "
-                       "keeps the train with the smallest error, then the lowest setup, then the smallest twist.  "
-                       "MAX_CALCS does not apply: the chart is not a grid and is never cut short.")
-            .arg(QString::fromStdString(WorkingParams.NAME)));
+    labNote->setText(tr("Machine: %1.  The setups start as switched on in the main window.  For each pitch the chart "
+                        "keeps the train with the smallest error, then the lowest setup, then the smallest twist.  "
+                        "MAX_CALCS does not apply: the chart is not a grid and is never cut short.")
+                         .arg(QString::fromStdString(WorkingParams.NAME)));
     LoadSettings();
 
     FLive = RegInfo().Live();
@@ -190,7 +208,7 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     FPause->setInterval(30);
     connect(FPause, &QTimer::timeout, this, &TfrmChart::PauseEnded);
     // Every way an input changes, by the user or by Default lists.
-    for (QLineEdit* List : {edtInchPitches, edtMetricPitches})
+    for (QLineEdit* List : {edtInchPitches, edtMetricPitches, edtBuyable})
         connect(List, &QLineEdit::textChanged, this, &TfrmChart::InputsChanged);
     connect(edtTolerance, &QDoubleSpinBox::valueChanged, this, &TfrmChart::InputsChanged);
     connect(comGearset, &QComboBox::currentIndexChanged, this, &TfrmChart::InputsChanged);
@@ -216,6 +234,7 @@ void TfrmChart::LoadSettings() {
     TRegInfo& Reg = RegInfo();
     edtInchPitches->setText(StoredToShown(Reg.ChartInchPitches()));
     edtMetricPitches->setText(StoredToShown(Reg.ChartMetricPitches()));
+    edtBuyable->setText(Reg.ChartBuyable());
     const double Tolerance = Reg.ChartTolerance();
     edtTolerance->setValue(std::isfinite(Tolerance) ? std::clamp(Tolerance, 0.0, MaxChartTolerance)
                                                     : DefaultChartTolerance);
@@ -226,13 +245,18 @@ void TfrmChart::LoadSettings() {
 bool TfrmChart::ReadInputs(TChartConfig& Config, QString& Error, QLineEdit*& Bad) const {
     std::string Why;
     if (!ParsePitchList(edtInchPitches->text().toStdString(), Dec(), Config.InchPitches, Why)) {
-        Error = QStringLiteral("Inch pitches: %1").arg(QString::fromStdString(Why));
+        Error = tr("Inch pitches: %1").arg(PitchListErrorText(Why));
         Bad = edtInchPitches;
         return false;
     }
     if (!ParsePitchList(edtMetricPitches->text().toStdString(), Dec(), Config.MetricPitches, Why)) {
-        Error = QStringLiteral("Metric pitches: %1").arg(QString::fromStdString(Why));
+        Error = tr("Metric pitches: %1").arg(PitchListErrorText(Why));
         Bad = edtMetricPitches;
+        return false;
+    }
+    if (!ParseToothList(edtBuyable->text().toStdString(), Config.BuyableTeeth, Why)) {
+        Error = tr("Gears you can buy: %1").arg(ToothListErrorText(Why));
+        Bad = edtBuyable;
         return false;
     }
     Config.TolerancePercent = edtTolerance->value();
@@ -246,6 +270,7 @@ void TfrmChart::SaveInputs(const TChartConfig& Config) {
     TRegInfo& Reg = RegInfo();
     Reg.SetChartInchPitches(QString::fromStdString(FormatPitchList(Config.InchPitches, ".")));
     Reg.SetChartMetricPitches(QString::fromStdString(FormatPitchList(Config.MetricPitches, ".")));
+    Reg.SetChartBuyable(QString::fromStdString(FormatToothList(Config.BuyableTeeth)));
     Reg.SetChartTolerance(Config.TolerancePercent);
     Reg.SetChartGearset(comGearset->currentIndex());
 }
@@ -282,7 +307,8 @@ void TfrmChart::StartChart(const TChartConfig& Config) {
     FInfo.MachineName = QString::fromStdString(Machine.NAME);
     FInfo.GearsetName = GearsetTitle(Kind);
     FInfo.SetupsText =
-        AnySetup(Config.Setups) ? QString::fromStdString(ChosenSetupsText(Config.Setups)) : QStringLiteral("none");
+        //: The setups line of the printed chart when no setup is switched on.
+        AnySetup(Config.Setups) ? QString::fromStdString(ChosenSetupsText(Config.Setups)) : tr("none");
     FInfo.DateText = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     FInfo.StdFeed = Machine.STD_FEED;
     FInfo.DecimalSeparator = LocaleDecimalSeparator();
@@ -302,12 +328,10 @@ void TfrmChart::StartChart(const TChartConfig& Config) {
 
 bool TfrmChart::MarkLists() {
     bool Good = true;
-    for (QLineEdit* List : {edtInchPitches, edtMetricPitches}) {
-        std::string Why;
-        std::vector<double> Values;
-        const bool Read = ParsePitchList(List->text().toStdString(), Dec(), Values, Why);
-        Good = Good && Read;
-        FMarks.Mark(List, FLive && !Read ? QString::fromStdString(Why) : QString());
+    for (QLineEdit* List : {edtInchPitches, edtMetricPitches, edtBuyable}) {
+        const QString Why = ListError(List, edtBuyable);
+        Good = Good && Why.isEmpty();
+        FMarks.Mark(List, FLive ? Why : QString());
     }
     return Good;
 }
@@ -347,6 +371,7 @@ void TfrmChart::btnDefaultsClick() {
     edtInchPitches->setText(QString::fromStdString(FormatPitchList(DefaultInchPitches(), Dec())));
     edtMetricPitches->setText(QString::fromStdString(FormatPitchList(DefaultMetricPitches(), Dec())));
     edtTolerance->setValue(DefaultChartTolerance);
+    edtBuyable->setText(QString::fromStdString(FormatToothList(DefaultBuyableTeeth())));
 }
 
 TChartPageInfo TfrmChart::PageInfo() const {
@@ -360,9 +385,9 @@ QString TfrmChart::StartFolder() const {
 void TfrmChart::btnExportCsvClick() {
     if (!FHasResult || FRunning)
         return;
-    const QString Path = Prompter().SaveFileName(
-        this, QStringLiteral("Export chart"), StartFolder(), QStringLiteral("threading-chart.csv"),
-        QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"), QStringLiteral("csv"));
+    const QString Path =
+        Prompter().SaveFileName(this, tr("Export chart"), StartFolder(), QStringLiteral("threading-chart.csv"),
+                                tr("Comma Separated Values (*.csv);;Text (*.txt)"), QStringLiteral("csv"));
     if (Path.isEmpty())
         return;
     FLastFolder = FolderOf(Path);
@@ -379,20 +404,20 @@ void TfrmChart::btnPrintClick() {
         return;
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setPageSize(QPageSize(DefaultChartPageSize()));
-    Printer.setDocName(QStringLiteral("Threading chart"));
+    Printer.setDocName(tr("Threading chart"));
     QPrintDialog Dialog(&Printer, this);
     if (Dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintChart(Printer, FResult, FInfo))
-        ShowError(QStringLiteral("The chart could not be printed."));
+        ShowError(tr("The chart could not be printed."));
 }
 
 void TfrmChart::btnSavePdfClick() {
     if (!FHasResult || FRunning)
         return;
-    const QString Path = Prompter().SaveFileName(this, QStringLiteral("Save chart as PDF"), StartFolder(),
-                                                 QStringLiteral("threading-chart.pdf"), QStringLiteral("PDF (*.pdf)"),
-                                                 QStringLiteral("pdf"));
+    const QString Path =
+        Prompter().SaveFileName(this, tr("Save chart as PDF"), StartFolder(), QStringLiteral("threading-chart.pdf"),
+                                tr("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (Path.isEmpty())
         return;
     FLastFolder = FolderOf(Path);
@@ -436,24 +461,26 @@ void TfrmChart::Fill(QTableWidget* Table, const std::vector<std::vector<std::str
 
 void TfrmChart::ShowResult() {
     if (!FHasResult) {
-        Fill(tblChart, ChartTableRows(TChartResult{}, 0, Dec()));
+        Fill(tblChart, ChartTableRows(TChartResult{}, 0, Dec(), TChartWords::Shown));
         Fill(tblBuy, {});
-        labBuy->setText(QStringLiteral("Gear to buy: press Calculate to work out the chart."));
+        labBuy->setText(tr("Gear to buy: press Calculate to work out the chart."));
+        labPair->setVisible(false);
         tblBuy->setVisible(false);
         return;
     }
     const std::string D = FInfo.DecimalSeparator.toStdString();
-    Fill(tblChart, ChartTableRows(FResult, FInfo.StdFeed, D));
+    Fill(tblChart, ChartTableRows(FResult, FInfo.StdFeed, D, TChartWords::Shown));
     const bool Gaps = FResult.Gaps > 0 && !FResult.Cancelled;
     tblBuy->setVisible(Gaps);
     if (Gaps)
-        Fill(tblBuy, ChartBuyRows(FResult, FInfo.StdFeed, D));
-    QString Text;
+        Fill(tblBuy, ChartBuyRows(FResult, FInfo.StdFeed, D, TChartWords::Shown));
     if (FResult.Cancelled)
-        Text = QStringLiteral("Cancelled: the chart is not complete.");
+        labBuy->setText(tr("Cancelled: the chart is not complete."));
     else
-        Text = QStringLiteral("Gear to buy: ") + QString::fromStdString(ChartBestBuyText(FResult, D));
-    labBuy->setText(Text);
+        labBuy->setText(tr("Gear to buy: %1").arg(ChartBestBuyText(FResult, D, TChartWords::Shown)));
+    const QString Pair = FResult.Cancelled ? QString() : ChartBestPairText(FResult, TChartWords::Shown);
+    labPair->setText(Pair);
+    labPair->setVisible(!Pair.isEmpty());
 }
 
 void TfrmChart::UpdateButtons() {
@@ -464,7 +491,8 @@ void TfrmChart::UpdateButtons() {
     btnCalculate->setEnabled(!FRunning);
     btnCancel->setEnabled(FRunning);
     // Live, the inputs stay open while a chart is worked out: typing on stops it and starts over.
-    std::vector<QWidget*> Inputs = {edtInchPitches, edtMetricPitches, edtTolerance, comGearset, btnDefaults};
+    std::vector<QWidget*> Inputs = {edtInchPitches, edtMetricPitches, edtBuyable,
+                                    edtTolerance,   comGearset,       btnDefaults};
     Inputs.insert(Inputs.end(), cbSetups.begin(), cbSetups.end());
     for (QWidget* w : Inputs)
         w->setEnabled(!FRunning || FLive);

@@ -1,6 +1,7 @@
 #pragma once
-// The threading chart dialog: the pitch lists and the tolerance (kept in the settings), the gear set and the setups,
-// the chart worked out on a worker thread with progress and Cancel, the gear to buy, and the chart's way out to a CSV
+// The threading chart dialog: the pitch lists, the tolerance and the gear sizes one can buy (kept in the settings),
+// the gear set and the setups, the chart worked out on a worker thread with progress and Cancel, the gear to buy and
+// the best pair, and the chart's way out to a CSV
 // file, the printer or a PDF file. While Live is on, once a chart has been asked for, every change of the inputs
 // works it out again a moment after the last one; a newer change stops the run in progress and starts over.
 #include <QDialog>
@@ -57,6 +58,7 @@ public:
 
     QLineEdit* edtInchPitches = nullptr;
     QLineEdit* edtMetricPitches = nullptr;
+    QLineEdit* edtBuyable = nullptr; // the gear sizes the gear to buy is chosen from
     QDoubleSpinBox* edtTolerance = nullptr;
     QComboBox* comGearset = nullptr;
     std::array<QCheckBox*, SetupCount> cbSetups{}; // named "cb" and the setup's SettingKey
@@ -67,6 +69,7 @@ public:
     QPushButton* btnDefaults = nullptr;
     QTableWidget* tblChart = nullptr;
     QLabel* labBuy = nullptr;
+    QLabel* labPair = nullptr; // the best pair to buy, when it fills more than one gear; hidden otherwise
     QTableWidget* tblBuy = nullptr;
     QPushButton* btnExportCsv = nullptr;
     QPushButton* btnPrint = nullptr;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <deque>
 
+#include "calc/chart/uChartBuy.h"
 #include "calc/model/uDistinctGears.h"
 #include "calc/run/uCalcRun.h"
-#include "calc/text/uCsv.h"
 #include "calc/text/uFormat.h"
 
 namespace {
@@ -47,57 +46,9 @@ long double ToleranceOf(const TChartPitch& Pitch, double Percent) {
     return static_cast<long double>(PitchFeed(Pitch)) * Percent / 100.0L;
 }
 
-// The gear set with one more copy of a gear of Teeth: an existing entry gets the copy, otherwise a new entry goes in
-// before the first gear with more teeth. Returns the entry's index.
-int32_t AddGear(TGearset& Set, std::deque<TGear>& Owned, int32_t Teeth, double DP) {
-    for (size_t i = 0; i < Set.size(); ++i)
-        if (Set[i].Gear->Teeth() == Teeth) {
-            ++Set[i].Count;
-            return static_cast<int32_t>(i);
-        }
-    Owned.emplace_back(Teeth, 0, 0);
-    Owned.back().SetDP(DP);
-    size_t At = 0;
-    while (At < Set.size() && Set[At].Gear->Teeth() <= Teeth)
-        ++At;
-    Set.insert(Set.begin() + static_cast<std::ptrdiff_t>(At), TGearsetItem{&Owned.back(), 1});
-    return static_cast<int32_t>(At);
-}
-
 std::string Signed(double Value, int Decimals, const std::string& Dec) {
     const std::string Text = FormatFixed(Value, 0, Decimals, Dec);
     return Value > 0 ? "+" + Text : Text;
-}
-
-std::string PercentText(double Percent, const std::string& Dec) {
-    return FormatGeneral(Percent, Dec) + " %";
-}
-
-// The train's columns: the grid's Driver to Leadscrew texts, the setup and the twist.
-void AppendTrain(std::vector<std::string>& Row, const TChartTrain& t, double StdFeed, const std::string& Dec) {
-    if (!t.Found) {
-        Row.insert(Row.end(), ctCount, std::string());
-        return;
-    }
-    for (size_t c = scDriver; c <= scTwist; ++c)
-        Row.push_back(FormatSolutionCell(t.Train, 0, static_cast<TSolutionColumn>(c), StdFeed, Dec));
-    Row.push_back(FormatFixed(t.CutPitch, 0, 5, Dec));
-    Row.push_back(t.Exact ? "0" : Signed(t.ErrorPercent, 4, Dec));
-    Row.push_back(t.Exact ? "0" : Signed(t.ErrorPer25Mm, 4, Dec));
-}
-
-std::string UnitText(TPitchUnit Unit) {
-    return Unit == TPitchUnit::Tpi ? "TPI" : "mm";
-}
-
-// The titles of a chart table: the lead columns, the train's (the grid's Driver to Twist, then the chart's own) and
-// the closing ones.
-std::vector<std::string> ChartTitles(std::vector<std::string> Lead, const std::vector<std::string>& Closing) {
-    for (size_t c = scDriver; c <= scTwist; ++c)
-        Lead.emplace_back(SolutionColumnTitles[c]);
-    Lead.insert(Lead.end(), {"Cuts", "Error %", "Error mm / 25 mm"});
-    Lead.insert(Lead.end(), Closing.begin(), Closing.end());
-    return Lead;
 }
 
 } // namespace
@@ -120,7 +71,7 @@ const std::vector<double>& DefaultMetricPitches() {
 }
 
 bool ParsePitchList(const std::string& Text, const std::string& DecimalSeparator, std::vector<double>& Values,
-                    std::string& Error) {
+                    std::string& BadItem) {
     Values.clear();
     const bool CommaSeparates = DecimalSeparator != ",";
     std::string Token;
@@ -135,7 +86,7 @@ bool ParsePitchList(const std::string& Text, const std::string& DecimalSeparator
         double v = 0;
         const auto [End, Code] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), v);
         if (Code != std::errc() || End != Plain.data() + Plain.size() || !std::isfinite(v) || !(v > 0)) {
-            Error = "Not a pitch: " + Token;
+            BadItem = Token;
             return false;
         }
         Values.push_back(v);
@@ -161,6 +112,78 @@ std::string FormatPitchList(const std::vector<double>& Values, const std::string
         if (i > 0)
             Text += "; ";
         Text += FormatGeneral(Values[i], DecimalSeparator);
+    }
+    return Text;
+}
+
+const std::vector<int32_t>& DefaultBuyableTeeth() {
+    static const std::vector<int32_t> v = [] {
+        std::vector<int32_t> Sizes;
+        for (int32_t t = 20; t <= 80; ++t)
+            Sizes.push_back(t);
+        Sizes.push_back(127);
+        return Sizes;
+    }();
+    return v;
+}
+
+bool ParseToothList(const std::string& Text, std::vector<int32_t>& Sizes, std::string& BadItem) {
+    Sizes.clear();
+    const auto Number = [](const char* From, const char* To, int32_t& Value) {
+        const auto [End, Code] = std::from_chars(From, To, Value);
+        return Code == std::errc() && End == To && Value >= MinBuyableTeeth && Value <= MaxBuyableTeeth;
+    };
+    std::string Token;
+    const auto Flush = [&]() {
+        if (Token.empty())
+            return true;
+        const char* Begin = Token.data();
+        const char* End = Begin + Token.size();
+        const size_t Dash = Token.find('-');
+        int32_t From = 0;
+        int32_t To = 0;
+        const bool Good = Dash == std::string::npos
+                              ? Number(Begin, End, From) && Number(Begin, End, To)
+                              : Number(Begin, Begin + Dash, From) && Number(Begin + Dash + 1, End, To) && From <= To;
+        if (!Good) {
+            BadItem = Token;
+            return false;
+        }
+        for (int32_t t = From; t <= To; ++t)
+            Sizes.push_back(t);
+        Token.clear();
+        return true;
+    };
+    for (const char c : Text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != ';' && c != ',') {
+            Token += c;
+            continue;
+        }
+        if (!Flush())
+            return false;
+    }
+    if (!Flush())
+        return false;
+    std::sort(Sizes.begin(), Sizes.end());
+    Sizes.erase(std::unique(Sizes.begin(), Sizes.end()), Sizes.end());
+    return true;
+}
+
+std::string FormatToothList(const std::vector<int32_t>& Sizes) {
+    std::string Text;
+    for (size_t i = 0; i < Sizes.size();) {
+        size_t j = i;
+        while (j + 1 < Sizes.size() && Sizes[j + 1] == Sizes[j] + 1)
+            ++j;
+        if (!Text.empty())
+            Text += "; ";
+        if (j >= i + 2) {
+            Text += std::to_string(Sizes[i]) + "-" + std::to_string(Sizes[j]);
+            i = j + 1;
+        } else {
+            Text += std::to_string(Sizes[i]);
+            ++i;
+        }
     }
     return Text;
 }
@@ -222,116 +245,85 @@ TChartResult BuildChart(const TGearset& Given, const TWorkingParams& Machine, co
     for (const TChartRow& r : Result.Rows)
         if (!r.Best.Found)
             ++Result.Gaps;
-    Result.Fills.assign(static_cast<size_t>(BuyTeethTo - BuyTeethFrom + 1), 0);
+    Result.Buyable = Config.BuyableTeeth;
+    std::sort(Result.Buyable.begin(), Result.Buyable.end());
+    Result.Buyable.erase(std::unique(Result.Buyable.begin(), Result.Buyable.end()), Result.Buyable.end());
+    Result.Fills.assign(Result.Buyable.size(), 0);
     if (!Config.GearToBuy) {
         Report(1000);
         return Result;
     }
 
-    // Each tooth count in turn is added to the set, and only trains that use it are looked at: a gap has no train
-    // of the set itself within the tolerance, so every train found there needs the new gear.
     std::vector<TChartTarget> Targets;
     for (const size_t i : Open)
         Targets.push_back({PitchFeed(Pitches[i]), static_cast<double>(ToleranceOf(Pitches[i], Percent))});
-    std::vector<TChartCandidate> BestBuy(Open.size());
-    std::vector<long double> ErrorSums(Result.Fills.size(), 0);
-    for (int32_t Teeth = BuyTeethFrom; Teeth <= BuyTeethTo && !Open.empty(); ++Teeth) {
-        TGearset Set = Gearset;
-        std::deque<TGear> Owned;
-        Options.MustUse = AddGear(Set, Owned, Teeth, Machine.DP);
-        const long double From = 500.0L + 500.0L * (Teeth - BuyTeethFrom) / (BuyTeethTo - BuyTeethFrom + 1);
-        Options.OnProgress = [&](double Done) { Report(From + Done * 500.0L / (BuyTeethTo - BuyTeethFrom + 1)); };
-        std::vector<TChartCandidate> Best;
-        if (!ChartSearch(Set, Machine, Targets, Options, Best)) {
-            Result.Cancelled = true;
-            break;
-        }
-        const auto g = static_cast<size_t>(Teeth - BuyTeethFrom);
-        for (size_t t = 0; t < Open.size(); ++t) {
-            if (!Best[t].Found)
-                continue;
-            ++Result.Fills[g];
-            ErrorSums[g] += Best[t].ErrorKey / Targets[t].Feed;
-            // Ties go to the smaller gear, met first.
-            if (ChartBetter(Best[t], BestBuy[t])) {
-                BestBuy[t] = Best[t];
-                Result.Rows[Open[t]].BuyTeeth = Teeth;
-                Result.Rows[Open[t]].Buy = MakeTrain(Best[t], Pitches[Open[t]]);
-            }
-        }
-    }
-    if (Result.Cancelled)
+    Options.OnProgress = [&](double Done) { Report(500.0L + Done * 500.0L); };
+    TGearsToBuy Buy;
+    if (!SearchGearsToBuy(Gearset, Machine, Targets, Result.Buyable, Options, Buy)) {
+        Result.Cancelled = true;
         return Result;
-    Result.GearToBuyDone = true;
-    for (size_t g = 0; g < Result.Fills.size(); ++g) {
-        if (Result.Fills[g] == 0)
-            continue;
-        const auto Best = static_cast<size_t>(Result.BestBuyTeeth - BuyTeethFrom);
-        // Most gaps filled, then the smaller total error, then the smaller gear.
-        if (Result.BestBuyTeeth == 0 || Result.Fills[g] > Result.Fills[Best] ||
-            (Result.Fills[g] == Result.Fills[Best] && ErrorSums[g] < ErrorSums[Best])) {
-            Result.BestBuyTeeth = static_cast<int32_t>(g) + BuyTeethFrom;
-            Result.BestBuyFills = Result.Fills[g];
-        }
     }
+    // Each gap's gear to buy: the best train of all sizes, ties going to the smaller gear, met first.
+    const TChartCandidate None;
+    std::vector<const TChartCandidate*> RowBest(Open.size(), &None);
+    for (size_t g = 0; g < Buy.Single.size(); ++g) {
+        const TBuyOutcome& o = Buy.Single[g];
+        Result.Fills[g] = o.Fills;
+        for (size_t t = 0; t < Open.size(); ++t)
+            if (ChartBetter(o.Best[t], *RowBest[t])) {
+                RowBest[t] = &o.Best[t];
+                Result.Rows[Open[t]].BuyTeeth = Result.Buyable[g];
+                Result.Rows[Open[t]].Buy = MakeTrain(o.Best[t], Pitches[Open[t]]);
+            }
+    }
+    if (Buy.BestSingle >= 0) {
+        Result.BestBuyTeeth = Result.Buyable[static_cast<size_t>(Buy.BestSingle)];
+        Result.BestBuyFills = Buy.Single[static_cast<size_t>(Buy.BestSingle)].Fills;
+    }
+    if (Buy.PairFirst >= 0) {
+        Result.PairFirst = Result.Buyable[static_cast<size_t>(Buy.PairFirst)];
+        Result.PairSecond = Result.Buyable[static_cast<size_t>(Buy.PairSecond)];
+        Result.PairFills = Buy.PairFills;
+    }
+    Result.GearToBuyDone = true;
     Report(1000);
     return Result;
 }
 
-std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result, double StdFeed,
-                                                     const std::string& DecimalSeparator) {
-    std::vector<std::vector<std::string>> Rows;
-    Rows.push_back(ChartTitles({"Pitch", "Unit"}, {"Note"}));
-    for (const TChartRow& r : Result.Rows) {
-        std::vector<std::string> Row{FormatGeneral(r.Pitch.Value, DecimalSeparator), UnitText(r.Pitch.Unit)};
-        AppendTrain(Row, r.Best, StdFeed, DecimalSeparator);
-        if (r.Best.Found)
-            Row.push_back(r.Best.Exact ? "exact" : "");
-        else
-            Row.push_back("no train within " + PercentText(Result.TolerancePercent, DecimalSeparator));
-        Rows.push_back(Row);
-    }
-    return Rows;
+TChartNote ChartNote(const TChartRow& Row) {
+    if (!Row.Best.Found)
+        return TChartNote::NoTrain;
+    return Row.Best.Exact ? TChartNote::Exact : TChartNote::None;
 }
 
-std::vector<std::vector<std::string>> ChartBuyRows(const TChartResult& Result, double StdFeed,
-                                                   const std::string& DecimalSeparator) {
-    std::vector<std::vector<std::string>> Rows;
-    Rows.push_back(ChartTitles({"Pitch", "Unit", "Gear to buy"}, {}));
-    for (const TChartRow& r : Result.Rows) {
-        if (r.Best.Found)
-            continue;
-        std::vector<std::string> Row{FormatGeneral(r.Pitch.Value, DecimalSeparator), UnitText(r.Pitch.Unit),
-                                     r.BuyTeeth > 0 ? std::to_string(r.BuyTeeth) : std::string("none")};
-        AppendTrain(Row, r.Buy, StdFeed, DecimalSeparator);
-        Rows.push_back(Row);
-    }
-    return Rows;
-}
-
-std::string ChartBestBuyText(const TChartResult& Result, const std::string& DecimalSeparator) {
+TChartBuySummary ChartBuySummary(const TChartResult& Result) {
     if (Result.Gaps == 0)
-        return "Every pitch has a train within " + PercentText(Result.TolerancePercent, DecimalSeparator) + ".";
+        return TChartBuySummary::NoGaps;
     if (!Result.GearToBuyDone)
-        return "The gear to buy was not looked for.";
+        return TChartBuySummary::NotLookedFor;
     if (Result.BestBuyTeeth == 0)
-        return "No single gear of " + std::to_string(BuyTeethFrom) + " to " + std::to_string(BuyTeethTo) +
-               " teeth fills a gap.";
-    const std::string Gear = std::string(ArticleForNumber(Result.BestBuyTeeth)) + " " +
-                             std::to_string(Result.BestBuyTeeth) + "-tooth gear fills ";
-    const std::string Gaps = std::to_string(Result.Gaps);
+        return TChartBuySummary::NoneFills;
     if (Result.Gaps == 1)
-        return Gear + "the 1 gap.";
-    if (Result.BestBuyFills >= Result.Gaps)
-        return Gear + "all " + Gaps + " gaps.";
-    return Gear + std::to_string(Result.BestBuyFills) + " of the " + Gaps + " gaps.";
+        return TChartBuySummary::FillsTheOne;
+    return Result.BestBuyFills >= Result.Gaps ? TChartBuySummary::FillsAll : TChartBuySummary::FillsSome;
 }
 
-void WriteChartCsv(std::ostream& Out, const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator) {
-    WriteCsv(Out, ChartTableRows(Result, StdFeed, DecimalSeparator));
-    if (Result.Gaps == 0)
-        return;
-    Out << "\r\n";
-    WriteCsv(Out, ChartBuyRows(Result, StdFeed, DecimalSeparator));
-    WriteCsv(Out, {{ChartBestBuyText(Result, DecimalSeparator)}});
+TChartPairSummary ChartPairSummary(const TChartResult& Result) {
+    if (!Result.GearToBuyDone || Result.PairFirst == 0 || Result.PairFills <= Result.BestBuyFills)
+        return TChartPairSummary::None;
+    if (Result.Gaps == 1)
+        return TChartPairSummary::FillsTheOne;
+    return Result.PairFills >= Result.Gaps ? TChartPairSummary::FillsAll : TChartPairSummary::FillsSome;
+}
+
+std::vector<std::string> ChartTrainTexts(const TChartTrain& t, double StdFeed, const std::string& Dec) {
+    std::vector<std::string> Texts;
+    if (!t.Found)
+        return std::vector<std::string>(ctCount);
+    for (size_t c = scDriver; c <= scTwist; ++c)
+        Texts.push_back(FormatSolutionCell(t.Train, 0, static_cast<TSolutionColumn>(c), StdFeed, Dec));
+    Texts.push_back(FormatFixed(t.CutPitch, 0, 5, Dec));
+    Texts.push_back(t.Exact ? "0" : Signed(t.ErrorPercent, 4, Dec));
+    Texts.push_back(t.Exact ? "0" : Signed(t.ErrorPer25Mm, 4, Dec));
+    return Texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A threading chart: for every pitch of a list, the best train the gear set gives on the machine, and for the
-// pitches it cannot reach, the one gear to buy. Made to be printed and pinned beside the lathe.
+// pitches it cannot reach, the one gear to buy and the best pair, of the sizes the user can buy. Made to be printed
+// and pinned beside the lathe. The chart is numbers and states; its words are made above (data/uChartText.h).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -27,16 +28,28 @@ const std::vector<double>& DefaultInchPitches();
 const std::vector<double>& DefaultMetricPitches();
 inline constexpr double DefaultChartTolerance = 0.5; // per cent
 inline constexpr double MaxChartTolerance = 10.0;    // per cent
-inline constexpr int32_t BuyTeethFrom = 15;
-inline constexpr int32_t BuyTeethTo = 127;
+// The sizes a list of gears to buy may hold.
+inline constexpr int32_t MinBuyableTeeth = 10;
+inline constexpr int32_t MaxBuyableTeeth = 200;
+
+// Every size from 20 to 80 teeth, and 127 (which cuts metric threads on an inch leadscrew): what suppliers commonly
+// sell, until the user keeps their own list.
+const std::vector<int32_t>& DefaultBuyableTeeth();
 
 // A pitch list as the user types it: numbers with the given decimal separator, separated by spaces or semicolons
-// (and commas, unless the comma is the decimal separator). Returns false with Error naming the first bad item;
-// every value must be a positive number.
+// (and commas, unless the comma is the decimal separator). Returns false with BadItem the first item that is not
+// a positive number.
 bool ParsePitchList(const std::string& Text, const std::string& DecimalSeparator, std::vector<double>& Values,
-                    std::string& Error);
+                    std::string& BadItem);
 // The list written back: "4; 4.5; 5" with the given decimal separator.
 std::string FormatPitchList(const std::vector<double>& Values, const std::string& DecimalSeparator);
+
+// A list of gear sizes as the user types it: tooth counts and ranges ("20-80"), separated by spaces, commas or
+// semicolons. Sizes is sorted, each size once. Returns false with BadItem the first item that is not a whole number
+// or range of MinBuyableTeeth to MaxBuyableTeeth.
+bool ParseToothList(const std::string& Text, std::vector<int32_t>& Sizes, std::string& BadItem);
+// The list written back, runs of three or more as ranges: "20-80; 127".
+std::string FormatToothList(const std::vector<int32_t>& Sizes);
 
 struct TChartConfig {
     std::vector<double> InchPitches;   // TPI
@@ -44,6 +57,8 @@ struct TChartConfig {
     double TolerancePercent = DefaultChartTolerance;
     TSetupSelection Setups = AllSetups();
     bool GearToBuy = true; // look for the gear to buy for each pitch without a train
+    // The sizes the gear to buy is chosen from (sorted, each once); the best pair is two of them.
+    std::vector<int32_t> BuyableTeeth = DefaultBuyableTeeth();
 };
 
 // The train of one pitch, and what it cuts.
@@ -66,13 +81,42 @@ struct TChartRow {
 struct TChartResult {
     std::vector<TChartRow> Rows; // inch pitches first, then metric, each in list order
     double TolerancePercent = 0;
-    int32_t Gaps = 0;           // rows without a train
-    int32_t BestBuyTeeth = 0;   // the one gear that fills the most gaps (0: none)
-    int32_t BestBuyFills = 0;   // how many it fills
-    std::vector<int32_t> Fills; // gaps filled by each tooth count BuyTeethFrom..BuyTeethTo
+    int32_t Gaps = 0;             // rows without a train
+    std::vector<int32_t> Buyable; // the sizes the gear to buy was chosen from
+    std::vector<int32_t> Fills;   // gaps filled by each size of Buyable
+    int32_t BestBuyTeeth = 0;     // the one gear that fills the most gaps (0: none)
+    int32_t BestBuyFills = 0;     // how many it fills
+    // The pair of sizes (First <= Second; the same size twice is two gears) that fills more gaps than the best one
+    // gear does, and the most of all pairs; 0 and 0 when no pair fills more.
+    int32_t PairFirst = 0;
+    int32_t PairSecond = 0;
+    int32_t PairFills = 0;
     bool GearToBuyDone = false; // the gear-to-buy search ran to its end
     bool Cancelled = false;
 };
+
+// What the chart's note on a row says.
+enum class TChartNote : uint8_t {
+    None,    // a train within the tolerance, not exact
+    Exact,   // an exact train
+    NoTrain, // no train within the tolerance
+};
+TChartNote ChartNote(const TChartRow& Row);
+
+// What the line on the gear to buy says.
+enum class TChartBuySummary : uint8_t {
+    NoGaps,       // every pitch has a train
+    NotLookedFor, // the gear to buy was not looked for
+    NoneFills,    // no size of the list fills a gap
+    FillsTheOne,  // the one gap there is
+    FillsAll,     // all the gaps (two or more)
+    FillsSome,    // some of the gaps
+};
+TChartBuySummary ChartBuySummary(const TChartResult& Result);
+
+// What the line on the pair to buy says; None: no line (no pair fills more than the best one gear).
+enum class TChartPairSummary : uint8_t { None, FillsTheOne, FillsAll, FillsSome };
+TChartPairSummary ChartPairSummary(const TChartResult& Result);
 
 // Progress on a 0..1000 scale, on the calling thread.
 using TChartProgress = std::function<void(int32_t Permille)>;
@@ -84,23 +128,13 @@ TChartResult BuildChart(const TGearset& Gearset, const TWorkingParams& Machine, 
                         const std::atomic<bool>* Cancel = nullptr, const TChartProgress& OnProgress = {});
 
 // Where the texts of a chart table row stand. ChartTableRows: the pitch, its unit, the train, then a note;
-// ChartBuyRows: the pitch, its unit, the gear to buy, then the train.
+// ChartBuyRows: the pitch, its unit, the gear to buy, then the train (data/uChartText.h makes the rows).
 enum TChartColumn : uint8_t { ccPitch = 0, ccUnit, ccGearToBuy };
 inline constexpr size_t ChartTrainFirst = ccUnit + 1;
 inline constexpr size_t ChartBuyTrainFirst = ccGearToBuy + 1;
 // A train's texts in a chart row, counted from its first: the grid's columns Driver to Twist, then these.
 enum TChartTrainText : uint8_t { ctCuts = scTwist - scDriver + 1, ctErrorPercent, ctErrorPer25Mm, ctCount };
 
-// The chart's table as texts, one row per pitch: the titles first. The train columns are the grid's texts.
-std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result, double StdFeed,
-                                                     const std::string& DecimalSeparator);
-// The gear-to-buy table: one row per pitch without a train, the titles first.
-std::vector<std::vector<std::string>> ChartBuyRows(const TChartResult& Result, double StdFeed,
-                                                   const std::string& DecimalSeparator);
-// One line on the gear that fills the most gaps, e.g. "A 67-tooth gear fills 12 of the 18 gaps.", "A 99-tooth gear
-// fills the 1 gap." or "A 127-tooth gear fills all 24 gaps."
-std::string ChartBestBuyText(const TChartResult& Result, const std::string& DecimalSeparator = ".");
-
-// The chart as CSV (the grid export's quoting, CR LF): the chart table, an empty line, the gear-to-buy table and
-// its summary line when there are gaps.
-void WriteChartCsv(std::ostream& Out, const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator);
+// A train's ctCount texts: the grid's texts of Driver to Twist, the pitch it cuts and its errors ("0" for an exact
+// train); all empty when no train was found.
+std::vector<std::string> ChartTrainTexts(const TChartTrain& Train, double StdFeed, const std::string& DecimalSeparator);

@@ -39,12 +39,15 @@ std::string FormatGeneral(double Value, const std::string& DecimalSeparator) {
     return WithSeparator(ToChars(Value, std::chars_format::general, 15), DecimalSeparator);
 }
 
-const char* ArticleForNumber(int64_t Number) {
+bool NumberSaidWithVowel(int64_t Number) {
     // Said in groups of three digits: the first group's first word decides (eight, eleven, eighteen, eighty-,
     // eight hundred).
     uint64_t n = Number < 0 ? 0 : static_cast<uint64_t>(Number);
     while (n >= 1000)
         n /= 1000;
-    const bool Vowel = n == 8 || n == 11 || n == 18 || (n >= 80 && n <= 89) || (n >= 800 && n <= 899);
-    return Vowel ? "An" : "A";
+    return n == 8 || n == 11 || n == 18 || (n >= 80 && n <= 89) || (n >= 800 && n <= 899);
+}
+
+const char* ArticleForNumber(int64_t Number) {
+    return NumberSaidWithVowel(Number) ? "An" : "A";
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data/uChartText.h"
 #include "data/uGears.h"
 #include "data/uGlobals.h"
 #include "data/uRegInfo.h"
@@ -39,6 +40,7 @@ private slots:
 
     void keepsTheListsAndTolerance();
     void refusesABadList();
+    void buysFromTheListAndNamesThePair();
     void calculatesAndExports();
     void cancelStopsTheRun();
     void pageHoldsEveryPitch();
@@ -112,6 +114,55 @@ void TestChart::refusesABadList() {
     QVERIFY(FPrompter.Messages[0].contains(QStringLiteral("eight")));
     QVERIFY(!Dialog.HasResult());
     QVERIFY(!FReg->Contains(QStringLiteral("ChartInchPitches")));
+}
+
+// The sizes one can buy: kept as typed once good, a bad one refused by name; the gear to buy and the pair come from
+// them, and the pair's line shows only when two gears fill more gaps than one.
+void TestChart::buysFromTheListAndNamesThePair() {
+    {
+        TfrmChart Dialog({true, true, true});
+        QCOMPARE(Dialog.edtBuyable->text(), QStringLiteral("20-80; 127"));
+        Dialog.edtBuyable->setText(QStringLiteral("20-80; 300"));
+        Dialog.btnCalculateClick();
+        QVERIFY(!Dialog.Running());
+        QCOMPARE(FPrompter.Messages.size(), 1);
+        QVERIFY(FPrompter.Messages[0].contains(QStringLiteral("300")));
+        QVERIFY(!FReg->Contains(QStringLiteral("ChartBuyable")));
+
+        Dialog.edtBuyable->setText(QStringLiteral("66 63,44 36 24-24 127"));
+        Dialog.edtTolerance->setValue(0.01);
+        Dialog.comGearset->setCurrentIndex(gskStandard);
+        Dialog.btnCalculateClick();
+        WaitDone(Dialog);
+        QCOMPARE(FReg->ChartBuyable(), QStringLiteral("24; 36; 44; 63; 66; 127"));
+
+        TChartConfig Config;
+        Config.InchPitches = DefaultInchPitches();
+        Config.MetricPitches = DefaultMetricPitches();
+        Config.TolerancePercent = 0.01;
+        Config.BuyableTeeth = {24, 36, 44, 63, 66, 127};
+        TGearset Set;
+        Gears.BuildGearset(gskStandard, Set);
+        const TChartResult r = BuildChart(Set, WorkingParams, Config);
+        QVERIFY(r.PairFills > r.BestBuyFills);
+        QCOMPARE(Dialog.Result().PairFirst, r.PairFirst);
+        QCOMPARE(Dialog.Result().PairSecond, r.PairSecond);
+        QCOMPARE(Dialog.labPair->text(), ChartBestPairText(r, TChartWords::Shown));
+        QVERIFY(Dialog.labPair->text().startsWith(QStringLiteral("Buy 2: ")));
+        QVERIFY(!Dialog.labPair->isHidden());
+        for (int Row = 0; Row < Dialog.tblBuy->rowCount(); ++Row) {
+            const QString Teeth = Dialog.tblBuy->item(Row, ccGearToBuy)->text();
+            QVERIFY2(QStringList({"24", "36", "44", "63", "66", "127", "none"}).contains(Teeth), qPrintable(Teeth));
+        }
+
+        // At the default tolerance one gear fills the one gap: no pair is named.
+        Dialog.edtTolerance->setValue(0.5);
+        Dialog.btnCalculateClick();
+        WaitDone(Dialog);
+        QVERIFY(Dialog.labPair->isHidden());
+    }
+    TfrmChart Again({true, true, true});
+    QCOMPARE(Again.edtBuyable->text(), QStringLiteral("24; 36; 44; 63; 66; 127"));
 }
 
 void TestChart::calculatesAndExports() {

@@ -1,9 +1,11 @@
 // The threading chart: its search against the straight search's trains ranked by hand, the ranking rule, exact
-// pitches, the tolerance edge, a gap with its gear to buy, the pitch lists and the CSV bytes.
+// pitches, the tolerance edge, a gap with its gear to buy, the sizes one can buy and the best pair, the pitch and
+// size lists and the CSV bytes.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "calc/reference/uCalcRef3.h"
 #include "calc/reference/uSetupRefs.h"
 #include "calc/text/uFormat.h"
+#include "data/uChartText.h"
 #include "data/uGears.h"
 
 namespace {
@@ -104,6 +107,19 @@ TChartConfig Config(std::vector<double> Inch, std::vector<double> Metric, double
     c.MetricPitches = std::move(Metric);
     c.TolerancePercent = Tolerance;
     return c;
+}
+
+std::string BuyLine(const TChartResult& r) {
+    return ChartBestBuyText(r, ".", TChartWords::English).toStdString();
+}
+
+std::string PairLine(const TChartResult& r) {
+    return ChartBestPairText(r, TChartWords::English).toStdString();
+}
+
+// Every size from 15 to 127 teeth: the widest list.
+std::vector<int32_t> EverySize() {
+    return Range(15, 127, 1);
 }
 
 } // namespace
@@ -329,7 +345,7 @@ TEST(Chart, ExactPitchesAreFoundExactly) {
         EXPECT_NEAR(Row.Best.Train.Feed, 25.4 / Row.Pitch.Value, 1e-10);
     }
     EXPECT_EQ(r.Gaps, 0);
-    EXPECT_EQ(ChartBestBuyText(r), "Every pitch has a train within 0.5 %.");
+    EXPECT_EQ(BuyLine(r), "Every pitch has a train within 0.5 %.");
 }
 
 TEST(Chart, ToleranceEdge) {
@@ -427,7 +443,7 @@ TEST(Chart, BestBuyTextCounts) {
         {1, 11, 1, "An 11-tooth gear fills the 1 gap."},
         {1, 8, 1, "An 8-tooth gear fills the 1 gap."},
         {1, 108, 1, "A 108-tooth gear fills the 1 gap."},
-        {3, 0, 0, "No single gear of 15 to 127 teeth fills a gap."},
+        {3, 0, 0, "No single gear you can buy fills a gap."},
     };
     for (const TCase& c : Cases) {
         TChartResult r;
@@ -436,7 +452,7 @@ TEST(Chart, BestBuyTextCounts) {
         r.GearToBuyDone = true;
         r.BestBuyTeeth = c.Teeth;
         r.BestBuyFills = c.Fills;
-        EXPECT_EQ(ChartBestBuyText(r), c.Text);
+        EXPECT_EQ(BuyLine(r), c.Text);
     }
 }
 
@@ -456,8 +472,9 @@ TEST(Chart, GapAndTheGearToBuy) {
     EXPECT_TRUE(Gap.Buy.Exact);
     EXPECT_EQ(r.BestBuyTeeth, 127);
     EXPECT_EQ(r.BestBuyFills, 1);
-    EXPECT_EQ(r.Fills[127 - BuyTeethFrom], 1);
-    EXPECT_EQ(ChartBestBuyText(r), "A 127-tooth gear fills the 1 gap.");
+    ASSERT_EQ(r.Buyable, DefaultBuyableTeeth());
+    EXPECT_EQ(r.Fills.back(), 1);
+    EXPECT_EQ(BuyLine(r), "A 127-tooth gear fills the 1 gap.");
 
     // The train to buy is one the straight search finds once the gear is added, and it uses the gear.
     TTestGearset Bought(kStdTeeth, 1);
@@ -470,27 +487,176 @@ TEST(Chart, GapAndTheGearToBuy) {
                 t.Leadscrew == 127);
 }
 
-TEST(Chart, ShippedStandardSetSummary) {
-    // The shipped standard set. The chart's own pitches and tolerance leave one gap. On its own at 0.1 %, 0.25 mm is a
-    // gap that 81, 99, 108 and 117-tooth gears fill with the same error: the tie goes to the smallest.
+// The shipped standard set at the tolerances of the cases, worked out once.
+class ShippedStandardSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Gears.SetFilePath(ResourcePath(QStringLiteral("gears.txt")));
+        Gears.Load();
+        Gears.BuildGearset(gskStandard, Set);
+        Gears.SetAllDP(20);
+    }
+    TChartResult Chart(std::vector<double> Inch, std::vector<double> Metric, double Tolerance,
+                       std::vector<int32_t> Buyable) {
+        TChartConfig c = Config(std::move(Inch), std::move(Metric), Tolerance);
+        c.BuyableTeeth = std::move(Buyable);
+        return BuildChart(Set, DefaultWorkingParams(), c);
+    }
     TGears Gears;
-    Gears.SetFilePath(ResourcePath(QStringLiteral("gears.txt")));
-    Gears.Load();
     TGearset Set;
-    Gears.BuildGearset(gskStandard, Set);
-    Gears.SetAllDP(20);
+};
+
+TEST_F(ShippedStandardSet, Summary) {
+    // The chart's own pitches and tolerance leave one gap. On its own at 0.1 %, 0.25 mm is a gap that 81, 99, 108
+    // and 117-tooth gears fill with the same error: the tie goes to the smallest the list holds.
     struct TCase {
         std::vector<double> Inch, Metric;
         double Tolerance;
+        std::vector<int32_t> Buyable;
         const char* Text;
     };
     const TCase Cases[] = {
-        {DefaultInchPitches(), DefaultMetricPitches(), DefaultChartTolerance, "A 99-tooth gear fills the 1 gap."},
-        {{}, {0.25}, 0.1, "An 81-tooth gear fills the 1 gap."},
+        {DefaultInchPitches(), DefaultMetricPitches(), DefaultChartTolerance, EverySize(),
+         "A 99-tooth gear fills the 1 gap."},
+        {DefaultInchPitches(), DefaultMetricPitches(), DefaultChartTolerance, DefaultBuyableTeeth(),
+         "A 43-tooth gear fills the 1 gap."},
+        {{}, {0.25}, 0.1, EverySize(), "An 81-tooth gear fills the 1 gap."},
+        {{}, {0.25}, 0.1, {20, 40, 99, 108, 117}, "A 99-tooth gear fills the 1 gap."},
+        {{}, {0.25}, 0.1, {}, "No single gear you can buy fills a gap."},
     };
     for (const TCase& c : Cases)
-        EXPECT_EQ(ChartBestBuyText(BuildChart(Set, DefaultWorkingParams(), Config(c.Inch, c.Metric, c.Tolerance))),
-                  c.Text);
+        EXPECT_EQ(BuyLine(Chart(c.Inch, c.Metric, c.Tolerance, c.Buyable)), c.Text);
+}
+
+TEST_F(ShippedStandardSet, OnlySizesOfTheListAreProposed) {
+    // At 0.01 % the chart's own pitches leave 18 gaps; whatever the list, every gear named comes from it, and an empty
+    // list names none.
+    const std::vector<int32_t> Lists[] = {DefaultBuyableTeeth(), {24, 36, 44, 63, 66, 127}, {50, 51}, {}};
+    for (const std::vector<int32_t>& List : Lists) {
+        SCOPED_TRACE(FormatToothList(List));
+        const TChartResult r = Chart(DefaultInchPitches(), DefaultMetricPitches(), 0.01, List);
+        ASSERT_TRUE(r.GearToBuyDone);
+        ASSERT_EQ(r.Gaps, 18);
+        EXPECT_EQ(r.Buyable, List);
+        const auto Listed = [&](int32_t Teeth) { return std::find(List.begin(), List.end(), Teeth) != List.end(); };
+        for (const TChartRow& Row : r.Rows) {
+            if (Row.BuyTeeth != 0) {
+                EXPECT_TRUE(Listed(Row.BuyTeeth)) << Row.BuyTeeth;
+            }
+        }
+        EXPECT_TRUE(r.BestBuyTeeth == 0 || Listed(r.BestBuyTeeth)) << r.BestBuyTeeth;
+        EXPECT_TRUE(r.PairFirst == 0 || (Listed(r.PairFirst) && Listed(r.PairSecond)));
+        if (List.empty()) {
+            EXPECT_EQ(BuyLine(r), "No single gear you can buy fills a gap.");
+        }
+    }
+}
+
+TEST_F(ShippedStandardSet, TheBestPairIsTheOneThatFillsTheMostGaps) {
+    // A short list, so that every gear and every pair can be added to the set by hand and the plain chart run again:
+    // a gap is filled when the chart of the larger set has a train for it.
+    const std::vector<int32_t> List = {24, 36, 44, 63, 66, 127};
+    const TChartResult r = Chart(DefaultInchPitches(), DefaultMetricPitches(), 0.01, List);
+    ASSERT_TRUE(r.GearToBuyDone);
+    const auto FilledWith = [&](std::vector<int32_t> Added) {
+        TGearset Larger = Set;
+        std::deque<TGear> Owned;
+        for (const int32_t t : Added) {
+            Owned.emplace_back(t, 0, 0);
+            Owned.back().SetDP(20);
+            Larger.push_back({&Owned.back(), 1});
+        }
+        TChartConfig c = Config(DefaultInchPitches(), DefaultMetricPitches(), 0.01);
+        c.GearToBuy = false;
+        return r.Gaps - BuildChart(Larger, DefaultWorkingParams(), c).Gaps;
+    };
+    int32_t MostOne = 0;
+    for (size_t i = 0; i < List.size(); ++i) {
+        EXPECT_EQ(r.Fills[i], FilledWith({List[i]})) << List[i];
+        MostOne = std::max(MostOne, r.Fills[i]);
+    }
+    EXPECT_EQ(r.BestBuyFills, MostOne);
+    int32_t MostTwo = 0;
+    for (size_t i = 0; i < List.size(); ++i)
+        for (size_t j = i; j < List.size(); ++j)
+            MostTwo = std::max(MostTwo, FilledWith({List[i], List[j]}));
+    // Here two gears fill more gaps than one can, so the pair is named: one that fills the most.
+    ASSERT_GT(MostTwo, MostOne);
+    EXPECT_EQ(r.PairFills, MostTwo);
+    EXPECT_EQ(FilledWith({r.PairFirst, r.PairSecond}), MostTwo);
+    EXPECT_LE(r.PairFirst, r.PairSecond);
+    EXPECT_EQ(PairLine(r), "Buy 2: a 63 and a 63 fill 13 of the 18 gaps.");
+
+    // With a pair that fills no more than the best one gear, no pair is named.
+    const TChartResult One = Chart({}, {0.25}, 0.1, EverySize());
+    EXPECT_EQ(One.PairFirst, 0);
+    EXPECT_EQ(PairLine(One), "");
+}
+
+TEST(Chart, PairTextForms) {
+    // The pair's line reads as a sentence for one gap, for every gap and for some, with "an" where the number is said
+    // with a vowel first.
+    struct TCase {
+        int32_t Gaps, OneFills, First, Second, Fills;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {6, 3, 42, 63, 5, "Buy 2: a 42 and a 63 fill 5 of the 6 gaps."},
+        {6, 3, 80, 80, 6, "Buy 2: an 80 and an 80 fill all 6 gaps."},
+        {2, 0, 20, 81, 2, "Buy 2: a 20 and an 81 fill all 2 gaps."},
+        {1, 0, 18, 40, 1, "Buy 2: an 18 and a 40 fill the 1 gap."},
+        {6, 5, 42, 63, 5, ""},
+        {6, 0, 0, 0, 0, ""},
+    };
+    for (const TCase& c : Cases) {
+        TChartResult r;
+        r.Gaps = c.Gaps;
+        r.GearToBuyDone = true;
+        r.BestBuyTeeth = c.OneFills > 0 ? 40 : 0;
+        r.BestBuyFills = c.OneFills;
+        r.PairFirst = c.First;
+        r.PairSecond = c.Second;
+        r.PairFills = c.Fills;
+        EXPECT_EQ(PairLine(r), c.Text);
+    }
+}
+
+TEST(Chart, ToothLists) {
+    struct TCase {
+        const char* Text;
+        bool Ok;
+        std::vector<int32_t> Sizes;
+        const char* Bad;
+    };
+    const TCase Cases[] = {
+        {"20-24; 127", true, {20, 21, 22, 23, 24, 127}, ""},
+        {"127, 30 30\t40;;", true, {30, 40, 127}, ""},
+        {"", true, {}, ""},
+        {"10-12 200", true, {10, 11, 12, 200}, ""},
+        {"9", false, {}, "9"},
+        {"20 201", false, {}, "201"},
+        {"30-20", false, {}, "30-20"},
+        {"20-", false, {}, "20-"},
+        {"-5", false, {}, "-5"},
+        {"40.5", false, {}, "40.5"},
+        {"x", false, {}, "x"},
+        {"99999999999", false, {}, "99999999999"},
+    };
+    for (const TCase& c : Cases) {
+        std::vector<int32_t> Sizes;
+        std::string Bad;
+        EXPECT_EQ(ParseToothList(c.Text, Sizes, Bad), c.Ok) << c.Text;
+        if (c.Ok)
+            EXPECT_EQ(Sizes, c.Sizes) << c.Text;
+        else
+            EXPECT_EQ(Bad, c.Bad) << c.Text;
+    }
+    EXPECT_EQ(FormatToothList(DefaultBuyableTeeth()), "20-80; 127");
+    EXPECT_EQ(FormatToothList({20, 21, 23, 24, 25, 40}), "20; 21; 23-25; 40");
+    std::vector<int32_t> Back;
+    std::string Bad;
+    ASSERT_TRUE(ParseToothList(FormatToothList(DefaultBuyableTeeth()), Back, Bad));
+    EXPECT_EQ(Back, DefaultBuyableTeeth());
 }
 
 TEST(Chart, Cancelled) {

@@ -57,6 +57,7 @@ TEST_F(RegInfoStore, FirstRunDefaults) {
     EXPECT_EQ(r.Units(), "");
     EXPECT_EQ(r.WizardCalc(), 1);
     EXPECT_EQ(r.WizardValue(), 1);
+    EXPECT_EQ(r.ChartBuyable(), "20-80; 127");
     EXPECT_FALSE(r.Contains("Machine"));
 }
 
