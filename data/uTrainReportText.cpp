@@ -170,6 +170,19 @@ QString StateText(TTestState State) {
     return TrainReport::tr("FAIL");
 }
 
+// The raised-arm stud's distance from the origin is r where the stud carries an idler, y where it carries a
+// compound pair: the letters the search's own sums use.
+bool RaisedStudNamedR(TSetupGeometry Geometry) {
+    switch (Geometry) {
+    case TSetupGeometry::RaisedIdler:
+        return true;
+    case TSetupGeometry::RaisedCompound:
+    case TSetupGeometry::TwoCompounds:
+        return false;
+    }
+    return false;
+}
+
 QString PointText(const TPoint2& p, const QString& Sep) {
     return QStringLiteral("(%1, %2)").arg(Fixed(p.X, 4, Sep), Fixed(p.Y, 4, Sep));
 }
@@ -304,8 +317,9 @@ QString TrainTestDetail(const TTrainCheck& Check, const TTrainTest& Test, const 
     case TTrainTestId::HorizontalArm:
         return range(TrainReport::tr("s1 = %1 mm").arg(value), 0);
     case TTrainTestId::RaisedArm:
-        return range(
-            Check.Setup == 1 ? TrainReport::tr("r = %1 mm").arg(value) : TrainReport::tr("y = %1 mm").arg(value), 0);
+        return range(RaisedStudNamedR(Check.Geometry) ? TrainReport::tr("r = %1 mm").arg(value)
+                                                      : TrainReport::tr("y = %1 mm").arg(value),
+                     0);
     case TTrainTestId::RotationPreTest:
         // The search's window on m is worked out, and shown, to the decimals of the distances.
         return range(TrainReport::tr("m = %1 mm (dist = %2 mm)").arg(value, Fixed(Test.Extra, 4, sep)), 4);
@@ -400,8 +414,9 @@ QStringList TrainReportLines(const TTrainCheck& Check, const TWorkingParams& Mac
                               .arg(PointText(Check.HorizontalStud, sep), Fixed(Check.S1, 4, sep));
     const QString stud = PointText(Check.RaisedStud, sep);
     const QString rho = Fixed(Check.Rho, 4, sep);
-    lines << indent + (Check.Setup == 1 ? TrainReport::tr("raised-arm stud at %1, r = %2 mm").arg(stud, rho)
-                                        : TrainReport::tr("raised-arm stud at %1, y = %2 mm").arg(stud, rho));
+    lines << indent + (RaisedStudNamedR(Check.Geometry)
+                           ? TrainReport::tr("raised-arm stud at %1, r = %2 mm").arg(stud, rho)
+                           : TrainReport::tr("raised-arm stud at %1, y = %2 mm").arg(stud, rho));
     lines << indent + TrainReport::tr("driver axis at %1, m = %2 mm from the raised-arm stud")
                           .arg(PointText(Check.DriverAxis, sep), Fixed(Check.M, 4, sep));
 

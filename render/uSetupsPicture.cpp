@@ -26,15 +26,20 @@ struct TPanelGeometry {
     double RaisedStud;                           // its distance from the leadscrew along the raised arm
 };
 
-// Row i for the setup in row i of SetupTable.
-constexpr std::array<TPanelGeometry, SetupCount> Geometry = {{
-    // Driver, idler and leadscrew gear in one layer, the spacer behind the idler.
-    {{22, 42, 18, 0, 0, 30}, 0, 72},
-    // Driven 1 and Driver 1 on the raised-arm stud, the idler between Driver 1 and the leadscrew gear.
-    {{20, 38, 20, 26, 0, 30}, 56, 85},
-    // Both pairs.
-    {{22, 26, 18, 32, 20, 30}, 50, 86.6},
-}};
+TPanelGeometry PanelGeometry(TSetupGeometry Setup) {
+    switch (Setup) {
+    case TSetupGeometry::RaisedIdler:
+        // Driver, idler and leadscrew gear in one layer, the spacer behind the idler.
+        return {{22, 42, 18, 0, 0, 30}, 0, 72};
+    case TSetupGeometry::RaisedCompound:
+        // Driven 1 and Driver 1 on the raised-arm stud, the idler between Driver 1 and the leadscrew gear.
+        return {{20, 38, 20, 26, 0, 30}, 56, 85};
+    case TSetupGeometry::TwoCompounds:
+        // Both pairs.
+        return {{22, 26, 18, 32, 20, 30}, 50, 86.6};
+    }
+    return {};
+}
 
 constexpr double DriverDirection = 100.0; // degrees from +x: where the driver stands from the raised-arm stud
 
@@ -63,8 +68,7 @@ TTrainCheck SetupLayout(const TSetupInfo& Setup) {
 class TPanel {
 public:
     TPanel(QPainter& Painter, const TSetupInfo& Setup)
-        : P(Painter), S(Setup), G(Geometry[static_cast<size_t>(SetupIndex(Setup.Number))]),
-          Labels(SetupPictureLabels(Setup)) {
+        : P(Painter), S(Setup), G(PanelGeometry(Setup.Geometry)), Labels(SetupPictureLabels(Setup)) {
         Raised = OnArm(G.RaisedStud, RaisedAngle);
         Horizontal = OnArm(G.HorizontalStud, 0);
         const double driverRadius = G.Radius[tsDriver] + G.Radius[tsDriven1];
@@ -225,7 +229,7 @@ private:
 
     QPainter& P;
     const TSetupInfo& S;
-    const TPanelGeometry& G;
+    const TPanelGeometry G;
     std::vector<TSetupPictureLabel> Labels;
     QPointF Raised;
     QPointF Horizontal;

@@ -182,6 +182,19 @@ TPairTable BuildTable(const TSearchGears& G, const std::vector<TChartTarget>& Ta
     return t;
 }
 
+// Whether a setup's walk looks its two innermost gears up in the table of pairs near the targets; Setup 1's train
+// is whole once its idler is found.
+bool LooksUpPairs(TSetupGeometry Geometry) {
+    switch (Geometry) {
+    case TSetupGeometry::RaisedIdler:
+        return false;
+    case TSetupGeometry::RaisedCompound:
+    case TSetupGeometry::TwoCompounds:
+        return true;
+    }
+    return true;
+}
+
 // Entries of one table at most (16 bytes each, and as much again while it is built).
 constexpr int64_t kMostTableEntries = int64_t{1} << 21;
 
@@ -225,18 +238,23 @@ public:
         Widen();
     }
 
-    void Unit(int32_t Setup, int32_t a, int32_t b) {
+    void Unit(const TSetupInfo& Setup, int32_t a, int32_t b) {
         if (Counts[Idx(a)] < 1)
             return;
         --Counts[Idx(a)];
         if (Counts[Idx(b)] >= 1) {
             --Counts[Idx(b)];
-            if (Setup == 1)
+            switch (Setup.Geometry) {
+            case TSetupGeometry::RaisedIdler:
                 Setup1(a, b);
-            else if (Setup == 2)
+                break;
+            case TSetupGeometry::RaisedCompound:
                 Stud<2>(a, b);
-            else
+                break;
+            case TSetupGeometry::TwoCompounds:
                 Stud<3>(a, b);
+                break;
+            }
             ++Counts[Idx(b)];
         }
         ++Counts[Idx(a)];
@@ -373,9 +391,9 @@ private:
     // Setups 2 and 3 from the pair L = a, B = b (taken) out: the walk to each place of the raised-arm stud, then
     // the (F, E) pairs near a target.
     template <int Setup> void Stud(int32_t a, int32_t b) {
-        if (R.T(a) <= 0 || (Setup == 3 && R.T(b) <= 0))
-            return;
         const TStudWalker<Setup> W(R.S);
+        if (!W.PairHasTeeth(a, b))
+            return;
         TScan Scan;
         W.WalkHorizontal(a, b, Counts, [&](const THorizontalNode& H) {
             const long double Share = W.FeedShare(H);
@@ -399,9 +417,7 @@ private:
                         double Twist = 0;
                         if (!W.Twist(y, F, E, Twist) || !W.DriverClears(H, E, Twist))
                             return;
-                        const std::array<int32_t, 7> Order = Setup == 2 ? std::array<int32_t, 7>{2, a, b, c, F, E, 0}
-                                                                        : std::array<int32_t, 7>{3, a, b, H.K, c, F, E};
-                        Offer(p, Key, W.Train(H, c, F, E, Feed, Twist), Order);
+                        Offer(p, Key, W.Train(H, c, F, E, Feed, Twist), W.LoopOrder(H, c, F, E));
                     });
                     return true;
                 },
@@ -463,10 +479,10 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
     const int32_t MustId =
         Options.MustUse >= 0 && Options.MustUse < G.N ? G.GroupOf[static_cast<size_t>(Options.MustUse)] : -1;
 
-    std::vector<int32_t> Setups;
+    std::vector<const TSetupInfo*> Setups;
     for (size_t i = 0; i < SetupTable.size(); ++i)
         if (Options.Setups[i])
-            Setups.push_back(SetupTable[i].Number);
+            Setups.push_back(&SetupTable[i]);
     const int64_t PerSetup = static_cast<int64_t>(G.N) * G.N;
     const auto Cancelled = [&] { return Options.Cancel && Options.Cancel->load(std::memory_order_relaxed); };
 
@@ -481,7 +497,7 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
 
     // One walk of a setup's outer pairs, on every thread; Share(Done) is the share of the whole search done once Done
     // of its PerSetup pairs are.
-    const auto Walk = [&](int32_t Setup, const std::function<double(double)>& Share) {
+    const auto Walk = [&](const TSetupInfo& Setup, const std::function<double(double)>& Share) {
         std::atomic<int64_t> Next{0};
         std::atomic<int64_t> Done{0};
         const auto Report = [&] {
@@ -541,14 +557,14 @@ bool ChartSearch(const TGearset& Gearset, const TWorkingParams& Machine, const s
         static_cast<size_t>(std::max<int64_t>(1, kMostTableEntries / std::max<int64_t>(1, Ids * Ids)));
     const auto Stages = static_cast<double>(Setups.size());
     for (size_t Stage = 0; Stage < Setups.size() && !Cancelled(); ++Stage) {
-        const int32_t Setup = Setups[Stage];
-        if (Setup == 1) {
+        const TSetupInfo& Setup = *Setups[Stage];
+        if (!LooksUpPairs(Setup.Geometry)) {
             Walk(Setup, [&](double Done) { return (static_cast<double>(Stage) + Done) / Stages; });
             continue;
         }
         std::vector<int32_t> Open;
         for (size_t p = 0; p < Targets.size(); ++p)
-            if (!R.Settled(p, Setup))
+            if (!R.Settled(p, Setup.Number))
                 Open.push_back(static_cast<int32_t>(p));
         const size_t Parts = (Open.size() + PerTable - 1) / PerTable;
         for (size_t Part = 0; Part < Parts && !Cancelled(); ++Part) {

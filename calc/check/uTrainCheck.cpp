@@ -117,12 +117,17 @@ private:
 };
 
 void TChecker::Run() {
-    if (C.Setup == 1)
+    switch (C.Geometry) {
+    case TSetupGeometry::RaisedIdler:
         Setup1();
-    else if (C.Setup == 2)
+        break;
+    case TSetupGeometry::RaisedCompound:
         Setup2();
-    else
+        break;
+    case TSetupGeometry::TwoCompounds:
         Setup3();
+        break;
+    }
     C.Fits = true;
     for (const TTrainTest& t : C.Tests)
         if (t.State == TTestState::Fail || t.State == TTestState::NotReached) {
@@ -358,6 +363,7 @@ bool Validate(TTrainCheck& C, const TWorkingParams& Machine) {
         C.Error = TCheckError::UnknownSetup;
         return false;
     }
+    C.Geometry = SetupTable[static_cast<size_t>(Row)].Geometry;
     if (!(Machine.DP > 0) || !std::isfinite(Machine.DP)) {
         C.Error = TCheckError::BadPitch;
         return false;

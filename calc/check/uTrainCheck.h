@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/model/uCalc.h"
+#include "calc/model/uSetupGeometry.h"
 #include "calc/model/uSolutionColumns.h"
 #include "calc/model/uWorkingParams.h"
 
@@ -127,6 +128,7 @@ enum class TTrainVerdict : uint8_t { Fits, DoesNotFit, CannotCheck };
 
 struct TTrainCheck {
     int32_t Setup = 0;
+    TSetupGeometry Geometry = {}; // the setup's, once Valid
     TTrainTeeth Teeth{};
     bool Valid = false;
     TCheckError Error = TCheckError::None;

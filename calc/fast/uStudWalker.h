@@ -5,6 +5,7 @@
 // it meshes with (B in Setup 2, K in Setup 3). The walker makes the tests of those loops, in the straight search's
 // order and arithmetic, takes and gives back the copies they use, and leaves the two innermost places, the driven
 // gear F beside C and the initial driver E, to its user, with the tests and sums that concern them.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
             return true;
         }
     }
+
+    // Whether the pair L = a, B = b may start a train: L has teeth, and in Setup 3 so has B, which drives there.
+    bool PairHasTeeth(int32_t a, int32_t b) const { return R.T(a) > 0 && (Setup == 2 || R.T(b) > 0); }
 
     // The gear C on the raised-arm stud meshes with this one on the horizontal-arm stud.
     int32_t Mesh(const THorizontalNode& H) const { return Setup == 2 ? H.B : H.K; }
@@ -133,6 +137,15 @@ public:
         t.Feed = Feed;
         t.Twist = Twist;
         return t;
+    }
+
+    // The setup's number, then the gears by their places in the straight search's loops, outermost first: how the
+    // chart ranks trains that tie.
+    std::array<int32_t, 7> LoopOrder(const THorizontalNode& H, int32_t c, int32_t f, int32_t e) const {
+        if constexpr (Setup == 2)
+            return {2, H.L, H.B, c, f, e, 0};
+        else
+            return {3, H.L, H.B, H.K, c, f, e};
     }
 
     const TSetupRun& Run() const { return R; }

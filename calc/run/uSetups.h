@@ -11,6 +11,7 @@
 #include "calc/fast/uCalc1.h"
 #include "calc/fast/uCalc2.h"
 #include "calc/fast/uCalc3.h"
+#include "calc/model/uSetupGeometry.h"
 #include "calc/model/uSolutionColumns.h"
 
 // What one of a train's six tooth fields holds in a setup.
@@ -33,14 +34,39 @@ struct TSetupInfo {
     int32_t ProgressFrom;   // its span of a run's progress, 0 to 1000
     int32_t ProgressTo;
     TGearPlaces Places; // what each tooth field holds
+    TSetupGeometry Geometry;
 };
 
 inline constexpr size_t SetupCount = 3;
 
 inline constexpr std::array<TSetupInfo, SetupCount> SetupTable = {{
-    {1, "Setup 1", "Setup1", "setup1", &Calc1, 0, 333, {gpGear, gpIdler, gpSpacer, gpNone, gpNone, gpGear}},
-    {2, "Setup 2", "Setup2", "setup2", &Calc2, 333, 666, {gpGear, gpGear, gpGear, gpIdler, gpNone, gpGear}},
-    {3, "Setup 3", "Setup3", "setup3", &Calc3, 666, 1000, {gpGear, gpGear, gpGear, gpGear, gpGear, gpGear}},
+    {1,
+     "Setup 1",
+     "Setup1",
+     "setup1",
+     &Calc1,
+     0,
+     333,
+     {gpGear, gpIdler, gpSpacer, gpNone, gpNone, gpGear},
+     TSetupGeometry::RaisedIdler},
+    {2,
+     "Setup 2",
+     "Setup2",
+     "setup2",
+     &Calc2,
+     333,
+     666,
+     {gpGear, gpGear, gpGear, gpIdler, gpNone, gpGear},
+     TSetupGeometry::RaisedCompound},
+    {3,
+     "Setup 3",
+     "Setup3",
+     "setup3",
+     &Calc3,
+     666,
+     1000,
+     {gpGear, gpGear, gpGear, gpGear, gpGear, gpGear},
+     TSetupGeometry::TwoCompounds},
 }};
 
 // Row i holds Setup i + 1: a train's Setup field finds its row, and the filter ranks the lower number first.
@@ -51,6 +77,16 @@ constexpr bool SetupRowsFollowNumbers() {
     return true;
 }
 static_assert(SetupRowsFollowNumbers());
+
+// No two rows share a geometry: a new row names a new one, which every switch over the geometry must then handle.
+constexpr bool SetupGeometriesDistinct() {
+    for (size_t i = 0; i < SetupTable.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (SetupTable[i].Geometry == SetupTable[j].Geometry)
+                return false;
+    return true;
+}
+static_assert(SetupGeometriesDistinct());
 
 // Which setups a search uses: element i for row i of SetupTable.
 using TSetupSelection = std::array<bool, SetupCount>;

@@ -20,15 +20,9 @@
 
 #include "RandomSearchCases.h"
 #include "TestGearset.h"
-#include "calc/fast/uCalc1.h"
-#include "calc/fast/uCalc2.h"
-#include "calc/fast/uCalc3.h"
 #include "calc/fast/uPairRunner.h"
 #include "calc/fast/uSearchGears.h"
 #include "calc/fast/uStudWalker.h"
-#include "calc/reference/uCalcRef1.h"
-#include "calc/reference/uCalcRef2.h"
-#include "calc/reference/uCalcRef3.h"
 #include "calc/reference/uSetupRefs.h"
 #include "calc/run/uCalcRun.h"
 #include "calc/text/uCsv.h"
@@ -366,9 +360,7 @@ TEST(CalcFastEqual, StopAtEveryEarlyCallOnTheStandardSet) {
 
 TEST(CalcFastEqual, AnErrorFromTheCallbackKeepsWhatCameBefore) {
     // A callback that throws ends the search there; the trains of the pairs before it stay in the list.
-    const TCalc* const Fast[] = {&Calc1, &Calc2, &Calc3};
-    const TCalc* const Reference[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
-    for (int s = 0; s < 3; ++s)
+    for (size_t s = 0; s < SetupTable.size(); ++s)
         for (const int32_t Threads : {1, 3}) {
             TTestGearset Inventory;
             for (const int32_t Teeth : kStdTeeth)
@@ -390,14 +382,14 @@ TEST(CalcFastEqual, AnErrorFromTheCallbackKeepsWhatCameBefore) {
             };
             TRun Ref;
             TRun Got;
-            Run(*Reference[s], Ref);
+            Run(*SetupReferences[s], Ref);
             {
                 TPairRunnerLimits Limits;
                 Limits.AloneFor = std::chrono::microseconds(0);
                 const TRunnerGuard Guard(Threads, Limits);
-                Run(*Fast[s], Got);
+                Run(*SetupTable[s].Calc, Got);
             }
-            SCOPED_TRACE(::testing::Message() << "Setup " << s + 1 << ", threads " << Threads);
+            SCOPED_TRACE(::testing::Message() << SetupTable[s].Name << ", threads " << Threads);
             ASSERT_EQ(Got.Count, Ref.Count);
             EXPECT_EQ(Got.Positions, Ref.Positions);
             for (int32_t i = 0; i < Ref.Count; ++i)

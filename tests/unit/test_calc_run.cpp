@@ -388,14 +388,14 @@ TEST(FormatSolutionCell, TheRowsTextAndOneTextPerKey) {
     const double Feeds[] = {3.175, 1.27, 0.0254, 3.175 * (1 + 1e-16), 1e-300};
     const double Twists[] = {0.0, -0.0, -3.14159, -3.1449, 12.346, 0.004};
     int k = 0;
-    for (int32_t Setup = 1; Setup <= 3; ++Setup)
+    for (const TSetupInfo& Info : SetupTable)
         for (const double Feed : Feeds)
             for (const double Twist : Twists) {
-                TCalcParams s = Train(20 + k % 7, Setup, Feed, Twist);
+                TCalcParams s = Train(20 + k % 7, Info.Number, Feed, Twist);
                 s.Driven1 = 30 + k % 3;
                 s.Driver1 = 25 + k % 4;
-                s.Driven2 = Setup == 1 ? 0 : 60 + k % 2;
-                s.Driver2 = Setup == 3 ? 45 : 0;
+                s.Driven2 = Info.Places[scDriven2 - scDriver] == gpNone ? 0 : 60 + k % 2;
+                s.Driver2 = Info.Places[scDriver2 - scDriver] == gpNone ? 0 : 45;
                 Trains.push_back(s);
                 ++k;
             }
@@ -446,17 +446,18 @@ std::string CsvOf(const TSearchResult& Result, const TWorkingParams& Machine) {
 
 TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    struct Case {
-        bool S1, S2, S3;
-        std::vector<int32_t> SpanStarts; // one call per enabled setup: each stops at its first progress call
-    };
-    for (const Case& c : std::vector<Case>{{true, true, true, {0, 333, 666}},
-                                           {false, false, true, {666}},
-                                           {true, false, true, {0, 666}},
-                                           {false, false, false, {}}}) {
+    // Every choice of setups: one call per chosen setup, each stopping at its first progress call, near the start
+    // of its span.
+    for (unsigned Mask = 0; Mask < 1U << SetupCount; ++Mask) {
         TTestGearset Gears(kStdTeeth);
         TRunConfig Config = Band(0.1, 100);
-        Config.Setups = {c.S1, c.S2, c.S3};
+        std::vector<const TSetupInfo*> Chosen;
+        for (size_t i = 0; i < SetupCount; ++i) {
+            Config.Setups[i] = (Mask >> i & 1U) != 0;
+            if (Config.Setups[i])
+                Chosen.push_back(&SetupTable[i]);
+        }
+        SCOPED_TRACE(::testing::Message() << "setups " << ChosenSetupsText(Config.Setups));
         TACalcParams Solutions;
         int32_t Count = 0;
         std::vector<int32_t> Positions;
@@ -464,36 +465,43 @@ TEST(ExecuteSetups, EachEnabledSetupOnItsOwnSpanAlsoAfterAStop) {
             Positions.push_back(Position);
             return false;
         });
-        ASSERT_EQ(Positions.size(), c.SpanStarts.size());
+        ASSERT_EQ(Positions.size(), Chosen.size());
         for (size_t i = 0; i < Positions.size(); ++i) {
-            EXPECT_GE(Positions[i], c.SpanStarts[i]);
-            EXPECT_LT(Positions[i], c.SpanStarts[i] + 34);
+            EXPECT_GE(Positions[i], Chosen[i]->ProgressFrom);
+            EXPECT_LT(Positions[i],
+                      Chosen[i]->ProgressFrom + (Chosen[i]->ProgressTo - Chosen[i]->ProgressFrom) / 10 + 1);
         }
         for (const auto& Item : Gears.Set)
             EXPECT_EQ(Item.Count, 1) << "counts whole after the stop";
     }
 }
 
-TEST(ExecuteSetups, OnlySetupThreeMovesBetween666And1000) {
+TEST(ExecuteSetups, ASetupAloneMovesAcrossItsOwnSpan) {
     const TWorkingParams Machine = DefaultWorkingParams();
-    TTestGearset Gears(kStdTeeth);
-    TRunConfig Config = Band(1.58, 1.59);
-    Config.Setups = {false, false, true};
-    TACalcParams Solutions;
-    int32_t Count = 0;
-    int32_t Low = 1000, High = 0;
-    ExecuteSetups(Solutions, Count, Gears.Set, Config, Machine, [&](int32_t Position) {
-        Low = std::min(Low, Position);
-        High = std::max(High, Position);
-        return true;
-    });
-    EXPECT_GE(Low, 666);
-    EXPECT_LT(Low, 700);
-    EXPECT_LT(High, 1000);
-    EXPECT_GT(High, 990);
-    ASSERT_GT(Count, 0);
-    for (int32_t i = 0; i < Count; ++i)
-        EXPECT_EQ(Solutions[static_cast<size_t>(i)].Setup, 3);
+    for (size_t Row = 0; Row < SetupCount; ++Row) {
+        const TSetupInfo& Setup = SetupTable[Row];
+        SCOPED_TRACE(Setup.Name);
+        TTestGearset Gears(kStdTeeth);
+        TRunConfig Config = Band(1.58, 1.59);
+        Config.Setups = {};
+        Config.Setups[Row] = true;
+        TACalcParams Solutions;
+        int32_t Count = 0;
+        int32_t Low = 1000, High = 0;
+        ExecuteSetups(Solutions, Count, Gears.Set, Config, Machine, [&](int32_t Position) {
+            Low = std::min(Low, Position);
+            High = std::max(High, Position);
+            return true;
+        });
+        const int32_t Tenth = (Setup.ProgressTo - Setup.ProgressFrom) / 10;
+        EXPECT_GE(Low, Setup.ProgressFrom);
+        EXPECT_LT(Low, Setup.ProgressFrom + Tenth);
+        EXPECT_LT(High, Setup.ProgressTo);
+        EXPECT_GT(High, Setup.ProgressTo - Tenth);
+        ASSERT_GT(Count, 0);
+        for (int32_t i = 0; i < Count; ++i)
+            EXPECT_EQ(Solutions[static_cast<size_t>(i)].Setup, Setup.Number);
+    }
 }
 
 TEST(RunSearch, StatusTextsInOrder) {

@@ -1,6 +1,7 @@
 // The three quadrant setups and the steps they share, on the default machine.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <iomanip>
@@ -15,13 +16,8 @@
 #include "TestGearset.h"
 #include "TrainOutcome.h"
 #include "calc/check/uTrainCheck.h"
-#include "calc/fast/uCalc1.h"
-#include "calc/fast/uCalc2.h"
-#include "calc/fast/uCalc3.h"
 #include "calc/model/uCalc.h"
-#include "calc/reference/uCalcRef1.h"
-#include "calc/reference/uCalcRef2.h"
-#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
 
 namespace {
 
@@ -69,9 +65,8 @@ double PR(int32_t teeth) {
 class CalcSetups : public ::testing::TestWithParam<bool> {
 protected:
     static const TCalc& SetupByNumber(int n) {
-        static const TCalc* const Fast[] = {&Calc1, &Calc2, &Calc3};
-        static const TCalc* const Reference[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
-        return GetParam() ? *Fast[n - 1] : *Reference[n - 1];
+        const auto Row = static_cast<size_t>(SetupIndex(n));
+        return GetParam() ? *SetupTable[Row].Calc : *SetupReferences[Row];
     }
 };
 
@@ -171,7 +166,8 @@ TEST_P(CalcSetups, SolutionsFollowGearSetOrderAndStudRules) {
                 return static_cast<int>(i);
         return -1;
     };
-    for (int n = 1; n <= 3; ++n) {
+    for (const TSetupInfo& Info : SetupTable) {
+        const int n = Info.Number;
         TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(n), s.Set, def);
         ASSERT_FALSE(r.Solutions.empty());
@@ -295,7 +291,8 @@ TEST_P(CalcSetups, EachPlaceNeedsItsOwnCopy) {
 }
 
 TEST_P(CalcSetups, EmptyGearSetFindsNothingAndReportsNothing) {
-    for (int n = 1; n <= 3; ++n) {
+    for (const TSetupInfo& Info : SetupTable) {
+        const int n = Info.Number;
         TGearset empty;
         TACalcParams list(3);
         list[0].Driver = 99;
@@ -560,11 +557,12 @@ TEST_P(CalcSetups, SmallFeedsOnTheBandEdges) {
 TEST_P(CalcSetups, ProgressOncePerOuterPairInRisingOrder) {
     // Setup 1 reports only pairs whose driver may drive (10 of the 13 gears have at most 60 teeth);
     // Setups 2 and 3 report every pair that could be taken, fitting or not.
-    const size_t expectedCalls[] = {10 * 9 + 3 * 10, 13 * 12, 13 * 12};
-    for (int n = 1; n <= 3; ++n) {
+    const std::array<size_t, SetupCount> expectedCalls = {10 * 9 + 3 * 10, 13 * 12, 13 * 12};
+    for (const TSetupInfo& Info : SetupTable) {
+        const int n = Info.Number;
         TTestGearset s(kStdTeeth);
         const RunResult r = RunSetup(SetupByNumber(n), s.Set, DefaultWorkingParams(), 0, 100, 0, 333, 666);
-        EXPECT_EQ(r.Positions.size(), expectedCalls[n - 1]) << "Setup " << n;
+        EXPECT_EQ(r.Positions.size(), expectedCalls[static_cast<size_t>(SetupIndex(n))]) << "Setup " << n;
         for (size_t k = 0; k < r.Positions.size(); ++k) {
             EXPECT_GE(r.Positions[k], 333);
             EXPECT_LT(r.Positions[k], 666);
@@ -579,7 +577,8 @@ TEST_P(CalcSetups, StopKeepsWhatWasFoundAndGivesEveryGearBack) {
     // Uneven counts so that a gear left taken, or given back twice, shows.
     const std::vector<int32_t> counts = {1, 2, 1, 3, 1, 1, 2, 1, 1, 2, 1, 1, 1};
     const TWorkingParams def = DefaultWorkingParams();
-    for (int n = 1; n <= 3; ++n) {
+    for (const TSetupInfo& Info : SetupTable) {
+        const int n = Info.Number;
         TTestGearset full(kStdTeeth);
         for (size_t i = 0; i < counts.size(); ++i)
             full.Set[i].Count = counts[i];

@@ -16,9 +16,6 @@
 #include "TestSupport.h"
 #include "calc/chart/uChart.h"
 #include "calc/model/uDistinctGears.h"
-#include "calc/reference/uCalcRef1.h"
-#include "calc/reference/uCalcRef2.h"
-#include "calc/reference/uCalcRef3.h"
 #include "calc/reference/uSetupRefs.h"
 #include "calc/text/uFormat.h"
 #include "data/uChartText.h"
@@ -41,9 +38,7 @@ TChartCandidate Reference(TGearset& Set, const TWorkingParams& Machine, const TC
     TACalcParams List;
     int32_t Count = 0;
     // The straight loops, so the check does not lean on the fast search it could share a fault with.
-    Calc1Ref.Calculate(List, Count, Set, Low, High, 0, 333, {}, Machine);
-    Calc2Ref.Calculate(List, Count, Set, Low, High, 333, 666, {}, Machine);
-    Calc3Ref.Calculate(List, Count, Set, Low, High, 666, 1000, {}, Machine);
+    ExecuteReferenceSetups(List, Count, Set, Low, High, AllSetups(), {}, Machine);
     TChartCandidate Best;
     for (int32_t i = 0; i < Count; ++i) {
         TChartCandidate c;

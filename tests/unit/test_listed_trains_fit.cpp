@@ -13,9 +13,7 @@
 #include "calc/chart/uChart.h"
 #include "calc/check/uTrainCheck.h"
 #include "calc/fast/uPairRunner.h"
-#include "calc/reference/uCalcRef1.h"
-#include "calc/reference/uCalcRef2.h"
-#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
 #include "calc/run/uCalcRun.h"
 #include "calc/run/uNearestTrains.h"
 
@@ -171,9 +169,7 @@ TEST(ListedTrainsFit, ShippedGearsWithA127) {
     ExecuteSetups(Fast, FastCount, Inventory.Set, Config, Machine, {});
     TACalcParams Ref;
     int32_t RefCount = 0;
-    Calc1Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 0, 333, {}, Machine);
-    Calc2Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 333, 666, {}, Machine);
-    Calc3Ref.Calculate(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, 666, 1000, {}, Machine);
+    ExecuteReferenceSetups(Ref, RefCount, Inventory.Set, Config.LowFeed, Config.HighFeed, AllSetups(), {}, Machine);
     ASSERT_EQ(FastCount, RefCount);
     int32_t With127 = 0;
     for (int32_t i = 0; i < RefCount; ++i) {

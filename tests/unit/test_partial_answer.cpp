@@ -3,8 +3,12 @@
 // were left out; a whole answer says nothing.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "TestSupport.h"
 #include "calc/run/uPartialAnswer.h"
+#include "calc/run/uSetups.h"
 #include "data/uPartialText.h"
 
 namespace {
@@ -91,10 +95,16 @@ TEST(PartialAnswer, SetupReachedFollowsTheProgress) {
     TSearchResult Result;
     Result.Stopped = true;
     TRunConfig Config;
-    for (const auto& [Position, Chosen, Setup] :
-         {std::tuple{0, AllSetups(), 1}, std::tuple{332, AllSetups(), 1}, std::tuple{333, AllSetups(), 2},
-          std::tuple{999, AllSetups(), 3}, std::tuple{500, TSetupSelection{true, false, true}, 1},
-          std::tuple{0, TSetupSelection{false, false, true}, 3}}) {
+    std::vector<std::tuple<int32_t, TSetupSelection, int32_t>> Cases;
+    // With every setup chosen, each span's first and last position.
+    for (const TSetupInfo& Setup : SetupTable) {
+        Cases.emplace_back(Setup.ProgressFrom, AllSetups(), Setup.Number);
+        Cases.emplace_back(Setup.ProgressTo - 1, AllSetups(), Setup.Number);
+    }
+    // In the span of a setup not chosen: the chosen one before it; before any chosen one: the first chosen.
+    Cases.emplace_back(500, TSetupSelection{true, false, true}, 1);
+    Cases.emplace_back(0, TSetupSelection{false, false, true}, 3);
+    for (const auto& [Position, Chosen, Setup] : Cases) {
         Result.LastPosition = Position;
         Config.Setups = Chosen;
         EXPECT_EQ(PartialAnswerOf(Result, Config, DefaultWorkingParams(), false).SetupReached, Setup) << Position;

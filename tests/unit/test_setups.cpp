@@ -69,7 +69,7 @@ TEST(SetupTable, NumbersAndTexts) {
     for (size_t i = 0; i < SetupTable.size(); ++i)
         EXPECT_EQ(SetupIndex(SetupTable[i].Number), static_cast<int>(i));
     EXPECT_EQ(SetupIndex(0), -1);
-    EXPECT_EQ(SetupIndex(4), -1);
+    EXPECT_EQ(SetupIndex(static_cast<int32_t>(SetupCount) + 1), -1);
     EXPECT_EQ(SetupIndex(-1), -1);
     EXPECT_EQ(SetupNumberList(" or "), "1, 2 or 3");
     EXPECT_EQ(ChosenSetupsText({true, false, true}), "1, 3");

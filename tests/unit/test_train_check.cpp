@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,12 +16,8 @@
 #include "RandomSearchCases.h"
 #include "TestGearset.h"
 #include "calc/check/uTrainCheck.h"
-#include "calc/fast/uCalc1.h"
-#include "calc/fast/uCalc2.h"
-#include "calc/fast/uCalc3.h"
-#include "calc/reference/uCalcRef1.h"
-#include "calc/reference/uCalcRef2.h"
-#include "calc/reference/uCalcRef3.h"
+#include "calc/reference/uSetupRefs.h"
+#include "calc/run/uSetups.h"
 #include "data/uTrainReportText.h"
 
 namespace {
@@ -66,8 +63,7 @@ TTestGearset GroupedSet(const std::vector<int32_t>& teeth, double dp = 20.0) {
 }
 
 const TCalc& Setup(int n) {
-    static const TCalc* const Calcs[] = {&Calc1, &Calc2, &Calc3};
-    return *Calcs[n - 1];
+    return *SetupTable[static_cast<size_t>(SetupIndex(n))].Calc;
 }
 
 std::vector<TCalcParams> Search(int setup, TGearset& set, const TWorkingParams& machine, double maxFeed) {
@@ -197,7 +193,8 @@ TEST(TrainCheck, EveryTrainTheSearchFindsFitsWithTheSameNumbers) {
     other.YOFFSET = 80;
     other.DRIVER_TO_LEADSCREW = DriverToLeadscrew(other.XOFFSET, other.YOFFSET);
     for (const TWorkingParams& m : {machine, other})
-        for (int setup = 1; setup <= 3; ++setup) {
+        for (const TSetupInfo& Info : SetupTable) {
+            const int setup = Info.Number;
             TTestGearset set(kStdTeeth);
             const std::vector<TCalcParams> found = Search(setup, set.Set, m, 100);
             ASSERT_FALSE(found.empty()) << "Setup " << setup;
@@ -291,7 +288,6 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
     // The fast search's randomized gear sets and machines. Every train the straight search lists in the case's band
     // fits, with the search's feed and twist to the bit; and a train made of the set's tooth counts fits exactly
     // when the straight search, given just those gears and the train's own feed, lists it.
-    const TCalc* const Straight[] = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
     int32_t Listed = 0;
     int32_t Fitting = 0;
     int32_t NotFitting = 0;
@@ -301,20 +297,22 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
         double MinFeed = 0;
         double MaxFeed = 0;
         RunBounds(c.Config, c.Machine, MinFeed, MaxFeed);
-        for (int setup = 1; setup <= 3; ++setup) {
+        for (size_t Row = 0; Row < SetupTable.size(); ++Row) {
+            const TSetupInfo& Info = SetupTable[Row];
             TACalcParams List;
             int32_t Count = 0;
-            Straight[setup - 1]->Calculate(List, Count, c.Inventory.Set, MinFeed, MaxFeed, 0, 1000, {}, c.Machine);
+            SetupReferences[Row]->Calculate(List, Count, c.Inventory.Set, MinFeed, MaxFeed, 0, 1000, {}, c.Machine);
             for (int32_t i = 0; i < Count; ++i) {
                 const TCalcParams& s = List[static_cast<size_t>(i)];
                 const TTrainTeeth Teeth = TeethOf(s);
                 // A gear without teeth is refused by the check before any test; the search may list one.
-                if (std::any_of(Teeth.begin(), Teeth.end(), [](int32_t t) { return t < 0; }) ||
-                    (s.Driver == 0 || s.Driven1 == 0 || s.Driver1 == 0 || s.Leadscrew == 0 ||
-                     (setup >= 2 && s.Driven2 == 0) || (setup == 3 && s.Driver2 == 0)))
+                bool Toothless = false;
+                for (size_t Slot = 0; Slot < Teeth.size(); ++Slot)
+                    Toothless = Toothless || Teeth[Slot] < 0 || (Info.Places[Slot] != gpNone && Teeth[Slot] == 0);
+                if (Toothless)
                     continue;
                 const TTrainCheck Check = CheckTrain(s, c.Machine);
-                ASSERT_TRUE(Check.Fits) << "Setup " << setup << ": " << Verdict(Check);
+                ASSERT_TRUE(Check.Fits) << Info.Name << ": " << Verdict(Check);
                 ASSERT_EQ(std::memcmp(&Check.Feed, &s.Feed, sizeof s.Feed), 0);
                 ASSERT_EQ(std::memcmp(&Check.Twist, &s.Twist, sizeof s.Twist), 0);
                 ++Listed;
@@ -330,9 +328,12 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
         std::mt19937 Rng(Seed);
         const auto Any = [&] { return Teeth[std::uniform_int_distribution<size_t>(0, Teeth.size() - 1)(Rng)]; };
         for (int k = 0; k < 30; ++k) {
-            const int setup = 1 + k % 3;
-            TTrainTeeth Train = {Any(), Any(), Any(), setup >= 2 ? Any() : 0, setup == 3 ? Any() : 0, Any()};
-            const TTrainCheck Check = CheckTrain(setup, Train, c.Machine);
+            const size_t Row = static_cast<size_t>(k) % SetupTable.size();
+            const TSetupInfo& Info = SetupTable[Row];
+            TTrainTeeth Train{};
+            for (size_t Slot = 0; Slot < Train.size(); ++Slot)
+                Train[Slot] = Info.Places[Slot] == gpNone ? 0 : Any();
+            const TTrainCheck Check = CheckTrain(Info.Number, Train, c.Machine);
             ASSERT_TRUE(Check.Valid) << ErrorText(Check);
             if (std::isnan(Check.Feed))
                 continue;
@@ -343,11 +344,11 @@ TEST(TrainCheck, RandomizedCasesAgreeWithTheStraightSearch) {
             TTestGearset Just = GroupedSet(Gears, c.Machine.DP);
             TACalcParams List;
             int32_t Count = 0;
-            Straight[setup - 1]->Calculate(List, Count, Just.Set, Check.Feed, Check.Feed, 0, 1000, {}, c.Machine);
+            SetupReferences[Row]->Calculate(List, Count, Just.Set, Check.Feed, Check.Feed, 0, 1000, {}, c.Machine);
             bool Found = false;
             for (int32_t i = 0; i < Count; ++i)
                 Found = Found || TeethOf(List[static_cast<size_t>(i)]) == Train;
-            EXPECT_EQ(Found, Check.Fits) << "Setup " << setup << ": " << Verdict(Check);
+            EXPECT_EQ(Found, Check.Fits) << Info.Name << ": " << Verdict(Check);
             (Check.Fits ? Fitting : NotFitting) += 1;
         }
     }
@@ -406,11 +407,11 @@ TEST(TrainCheck, AMachineWithoutNumbersFailsEveryTestInsteadOfFitting) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     machine.ARMA_MIN = machine.ARMB_MIN = machine.ROTATE_MIN = machine.CLEARANCE = machine.CLEARANCE_G = nan;
     machine.XOFFSET = machine.DRIVER_TO_LEADSCREW = nan;
-    for (int setup = 1; setup <= 3; ++setup) {
-        const TTrainTeeth teeth = setup == 1   ? TTrainTeeth{25, 70, 30, 0, 0, 20}
-                                  : setup == 2 ? TTrainTeeth{35, 30, 25, 60, 0, 20}
-                                               : TTrainTeeth{40, 25, 20, 50, 35, 45};
-        const TTrainCheck c = CheckTrain(setup, teeth, machine);
+    // A train of each setup, row by row.
+    const std::array<TTrainTeeth, SetupCount> Trains = {
+        {{25, 70, 30, 0, 0, 20}, {35, 30, 25, 60, 0, 20}, {40, 25, 20, 50, 35, 45}}};
+    for (size_t Row = 0; Row < SetupCount; ++Row) {
+        const TTrainCheck c = CheckTrain(SetupTable[Row].Number, Trains[Row], machine);
         EXPECT_TRUE(c.Valid);
         EXPECT_FALSE(c.Fits);
         EXPECT_FALSE(ReportLines(c, machine, ".").empty());
