@@ -2,11 +2,11 @@
 
 #include <QDate>
 #include <QLocale>
-#include <sstream>
 
 #include "cli/uCliArgs.h"
 #include "cli/uCliShared.h"
 #include "data/uChartText.h"
+#include "data/uCsvFile.h"
 #include "data/uGears.h"
 #include "data/uGearsetKinds.h"
 #include "data/uGlobals.h"
@@ -115,9 +115,6 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
         if (!options.Has(QStringLiteral("output")))
             return 0;
     }
-    std::ostringstream csv(std::ios::out | std::ios::binary);
-    WriteChartCsv(csv, result, WorkingParams.STD_FEED, dec);
-    const std::string bytes = csv.str();
-    WriteOutput(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), options, out, err);
+    WriteOutput(ChartCsvBytes(result, WorkingParams.STD_FEED, dec), options, out, err);
     return 0;
 }

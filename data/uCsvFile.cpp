@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "data/uChartText.h"
 #include "data/uOutputFile.h"
 
 namespace {
@@ -31,4 +32,15 @@ bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QS
 
 bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error, QString* Note) {
     return WriteOutputFile(Path, CsvBytes(Count, Row), Error, Note);
+}
+
+QByteArray ChartCsvBytes(const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator) {
+    std::ostringstream Out(std::ios::binary);
+    WriteChartCsv(Out, Result, StdFeed, DecimalSeparator);
+    return Bytes(Out);
+}
+
+bool WriteChartCsvFile(const QString& Path, const TChartResult& Result, double StdFeed,
+                       const std::string& DecimalSeparator, QString& Error, QString* Note) {
+    return WriteOutputFile(Path, ChartCsvBytes(Result, StdFeed, DecimalSeparator), Error, Note);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The results as a CSV file: the one writer the window's export and the command line's --output share. The text
-// comes from WriteRowsCsv, the file from WriteOutputFile.
+// The results and the chart as CSV files: the one writer the windows' exports and the command line's --output share.
+// The text comes from WriteRowsCsv, the file from WriteOutputFile.
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <vector>
 
+#include "calc/chart/uChart.h"
 #include "calc/run/uSearchRun.h"
 
 // The exact bytes of the export: the title row first, CR LF after every line.
@@ -18,3 +20,8 @@ QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row);
 bool WriteCsvFile(const QString& Path, const std::vector<TSolutionRow>& Rows, QString& Error, QString* Note = nullptr);
 bool WriteCsvFile(const QString& Path, size_t Count, const TSolutionRowSource& Row, QString& Error,
                   QString* Note = nullptr);
+
+// The chart's CSV: the chart's table, then, where a pitch has no train, the gears to buy (WriteChartCsv's bytes).
+QByteArray ChartCsvBytes(const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator);
+bool WriteChartCsvFile(const QString& Path, const TChartResult& Result, double StdFeed,
+                       const std::string& DecimalSeparator, QString& Error, QString* Note = nullptr);

@@ -22,9 +22,9 @@
 #include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "data/uChartText.h"
+#include "data/uCsvFile.h"
 #include "data/uGears.h"
 #include "data/uGearsetKinds.h"
 #include "data/uGlobals.h"
@@ -74,97 +74,17 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     setWindowTitle(tr("Threading chart"));
     auto* Layout = new QVBoxLayout(this);
 
-    auto* Inputs = Named(new QGroupBox(tr("Pitches"), this), "gbPitches");
-    auto* Form = new QFormLayout(Inputs);
-    edtInchPitches = Named(new QLineEdit(Inputs), "edtInchPitches");
-    edtMetricPitches = Named(new QLineEdit(Inputs), "edtMetricPitches");
-    edtBuyable = Named(new QLineEdit(Inputs), "edtBuyable");
-    edtInchPitches->setToolTip(tr("Threads per inch, separated by spaces or semicolons"));
-    edtMetricPitches->setToolTip(tr("Pitches in mm, separated by spaces or semicolons"));
-    edtBuyable->setToolTip(tr("The gear sizes your supplier sells, in teeth: sizes and ranges such as 20-80, separated "
-                              "by spaces, commas or semicolons. The gear to buy is chosen from these."));
-    Form->addRow(Named(new QLabel(tr("Inch (TPI)"), Inputs), "labInchPitches"), edtInchPitches);
-    Form->addRow(Named(new QLabel(tr("Metric (mm)"), Inputs), "labMetricPitches"), edtMetricPitches);
-    auto* Row = new QHBoxLayout;
-    edtTolerance = Named(new QDoubleSpinBox(Inputs), "edtTolerance");
-    edtTolerance->setRange(0, MaxChartTolerance);
-    edtTolerance->setDecimals(3);
-    edtTolerance->setSingleStep(0.1);
-    edtTolerance->setSuffix(tr(" %"));
-    comGearset = Named(new QComboBox(Inputs), "comGearset");
-    for (const TGearsetKindInfo& Set : GearsetKinds)
-        comGearset->addItem(QString::fromLatin1(Set.Title));
-    btnDefaults = Named(new QPushButton(tr("&Default lists"), Inputs), "btnDefaults");
-    Row->addWidget(edtTolerance);
-    Row->addSpacing(16);
-    Row->addWidget(Named(new QLabel(tr("Gear set"), Inputs), "labGearset"));
-    Row->addWidget(comGearset);
-    Row->addStretch(1);
-    Row->addWidget(btnDefaults);
-    Form->addRow(Named(new QLabel(tr("Tolerance"), Inputs), "labTolerance"), Row);
-    auto* SetupRow = new QHBoxLayout;
-    for (size_t i = 0; i < SetupTable.size(); ++i) {
-        cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
-        cbSetups[i]->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
-        cbSetups[i]->setChecked(Setups[i]);
-        SetupRow->addWidget(cbSetups[i]);
-    }
-    SetupRow->addStretch(1);
-    Form->addRow(Named(new QLabel(tr("Setups"), Inputs), "labSetups"), SetupRow);
-    Form->addRow(Named(new QLabel(tr("Gears you can buy"), Inputs), "labBuyable"), edtBuyable);
-    Layout->addWidget(Inputs);
+    Layout->addWidget(BuildPitchesGroup(Setups));
 
     labNote = Named(new QLabel(this), "labNote");
     labNote->setWordWrap(true);
     Layout->addWidget(labNote);
 
-    auto* RunRow = new QHBoxLayout;
-    btnCalculate = Named(new QPushButton(tr("&Calculate"), this), "btnCalculate");
-    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
-    pbChart = Named(new QProgressBar(this), "pbChart");
-    pbChart->setRange(0, 1000);
-    pbChart->setValue(0);
-    pbChart->setTextVisible(false);
-    RunRow->addWidget(btnCalculate);
-    RunRow->addWidget(pbChart, 1);
-    RunRow->addWidget(btnCancel);
-    Layout->addLayout(RunRow);
+    Layout->addLayout(BuildRunRow());
 
-    auto* Split = new QSplitter(Qt::Vertical, this);
-    tblChart = Named(new QTableWidget(Split), "tblChart");
-    auto* BuyBox = new QWidget(Split);
-    auto* BuyLayout = new QVBoxLayout(BuyBox);
-    BuyLayout->setContentsMargins(0, 4, 0, 0);
-    labBuy = Named(new QLabel(BuyBox), "labBuy");
-    labBuy->setWordWrap(true);
-    labPair = Named(new QLabel(BuyBox), "labPair");
-    labPair->setWordWrap(true);
-    tblBuy = Named(new QTableWidget(BuyBox), "tblBuy");
-    BuyLayout->addWidget(labBuy);
-    BuyLayout->addWidget(labPair);
-    BuyLayout->addWidget(tblBuy, 1);
-    for (QTableWidget* t : {tblChart, tblBuy}) {
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setAlternatingRowColors(true);
-        t->verticalHeader()->setVisible(false);
-        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-        t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
-    Split->setStretchFactor(0, 4);
-    Split->setStretchFactor(1, 1);
-    Layout->addWidget(Split, 1);
+    Layout->addWidget(BuildTables(), 1);
 
-    auto* Buttons = new QHBoxLayout;
-    btnExportCsv = Named(new QPushButton(tr("&Export CSV..."), this), "btnExportCsv");
-    btnPrint = Named(new QPushButton(tr("&Print..."), this), "btnPrint");
-    btnSavePdf = Named(new QPushButton(tr("Save P&DF..."), this), "btnSavePdf");
-    btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
-    Buttons->addWidget(btnExportCsv);
-    Buttons->addWidget(btnPrint);
-    Buttons->addWidget(btnSavePdf);
-    Buttons->addStretch(1);
-    Buttons->addWidget(btnClose);
-    Layout->addLayout(Buttons);
+    Layout->addLayout(BuildButtons());
 
     FTimer = new QTimer(this);
     FTimer->setInterval(100);
@@ -219,6 +139,105 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     ShowResult();
     UpdateButtons();
     resize(980, 760);
+}
+
+// The pitches, the tolerance, the gear set, the setups and the gears to buy.
+QGroupBox* TfrmChart::BuildPitchesGroup(const TSetupSelection& Setups) {
+    auto* Inputs = Named(new QGroupBox(tr("Pitches"), this), "gbPitches");
+    auto* Form = new QFormLayout(Inputs);
+    edtInchPitches = Named(new QLineEdit(Inputs), "edtInchPitches");
+    edtMetricPitches = Named(new QLineEdit(Inputs), "edtMetricPitches");
+    edtBuyable = Named(new QLineEdit(Inputs), "edtBuyable");
+    edtInchPitches->setToolTip(tr("Threads per inch, separated by spaces or semicolons"));
+    edtMetricPitches->setToolTip(tr("Pitches in mm, separated by spaces or semicolons"));
+    edtBuyable->setToolTip(tr("The gear sizes your supplier sells, in teeth: sizes and ranges such as 20-80, separated "
+                              "by spaces, commas or semicolons. The gear to buy is chosen from these."));
+    Form->addRow(Named(new QLabel(tr("Inch (TPI)"), Inputs), "labInchPitches"), edtInchPitches);
+    Form->addRow(Named(new QLabel(tr("Metric (mm)"), Inputs), "labMetricPitches"), edtMetricPitches);
+    auto* Row = new QHBoxLayout;
+    edtTolerance = Named(new QDoubleSpinBox(Inputs), "edtTolerance");
+    edtTolerance->setRange(0, MaxChartTolerance);
+    edtTolerance->setDecimals(3);
+    edtTolerance->setSingleStep(0.1);
+    edtTolerance->setSuffix(tr(" %"));
+    comGearset = Named(new QComboBox(Inputs), "comGearset");
+    for (const TGearsetKindInfo& Set : GearsetKinds)
+        comGearset->addItem(QString::fromLatin1(Set.Title));
+    btnDefaults = Named(new QPushButton(tr("&Default lists"), Inputs), "btnDefaults");
+    Row->addWidget(edtTolerance);
+    Row->addSpacing(16);
+    Row->addWidget(Named(new QLabel(tr("Gear set"), Inputs), "labGearset"));
+    Row->addWidget(comGearset);
+    Row->addStretch(1);
+    Row->addWidget(btnDefaults);
+    Form->addRow(Named(new QLabel(tr("Tolerance"), Inputs), "labTolerance"), Row);
+    auto* SetupRow = new QHBoxLayout;
+    for (size_t i = 0; i < SetupTable.size(); ++i) {
+        cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
+        cbSetups[i]->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
+        cbSetups[i]->setChecked(Setups[i]);
+        SetupRow->addWidget(cbSetups[i]);
+    }
+    SetupRow->addStretch(1);
+    Form->addRow(Named(new QLabel(tr("Setups"), Inputs), "labSetups"), SetupRow);
+    Form->addRow(Named(new QLabel(tr("Gears you can buy"), Inputs), "labBuyable"), edtBuyable);
+    return Inputs;
+}
+
+// Calculate, the progress and Cancel.
+QHBoxLayout* TfrmChart::BuildRunRow() {
+    auto* RunRow = new QHBoxLayout;
+    btnCalculate = Named(new QPushButton(tr("&Calculate"), this), "btnCalculate");
+    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
+    pbChart = Named(new QProgressBar(this), "pbChart");
+    pbChart->setRange(0, 1000);
+    pbChart->setValue(0);
+    pbChart->setTextVisible(false);
+    RunRow->addWidget(btnCalculate);
+    RunRow->addWidget(pbChart, 1);
+    RunRow->addWidget(btnCancel);
+    return RunRow;
+}
+
+// The chart above, the gear to buy and its table below.
+QSplitter* TfrmChart::BuildTables() {
+    auto* Split = new QSplitter(Qt::Vertical, this);
+    tblChart = Named(new QTableWidget(Split), "tblChart");
+    auto* BuyBox = new QWidget(Split);
+    auto* BuyLayout = new QVBoxLayout(BuyBox);
+    BuyLayout->setContentsMargins(0, 4, 0, 0);
+    labBuy = Named(new QLabel(BuyBox), "labBuy");
+    labBuy->setWordWrap(true);
+    labPair = Named(new QLabel(BuyBox), "labPair");
+    labPair->setWordWrap(true);
+    tblBuy = Named(new QTableWidget(BuyBox), "tblBuy");
+    BuyLayout->addWidget(labBuy);
+    BuyLayout->addWidget(labPair);
+    BuyLayout->addWidget(tblBuy, 1);
+    for (QTableWidget* t : {tblChart, tblBuy}) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setAlternatingRowColors(true);
+        t->verticalHeader()->setVisible(false);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    Split->setStretchFactor(0, 4);
+    Split->setStretchFactor(1, 1);
+    return Split;
+}
+
+QHBoxLayout* TfrmChart::BuildButtons() {
+    auto* Buttons = new QHBoxLayout;
+    btnExportCsv = Named(new QPushButton(tr("&Export CSV..."), this), "btnExportCsv");
+    btnPrint = Named(new QPushButton(tr("&Print..."), this), "btnPrint");
+    btnSavePdf = Named(new QPushButton(tr("Save P&DF..."), this), "btnSavePdf");
+    btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
+    Buttons->addWidget(btnExportCsv);
+    Buttons->addWidget(btnPrint);
+    Buttons->addWidget(btnSavePdf);
+    Buttons->addStretch(1);
+    Buttons->addWidget(btnClose);
+    return Buttons;
 }
 
 TfrmChart::~TfrmChart() {
@@ -391,11 +410,8 @@ void TfrmChart::btnExportCsvClick() {
     if (Path.isEmpty())
         return;
     FLastFolder = FolderOf(Path);
-    std::ostringstream Out(std::ios::out | std::ios::binary);
-    WriteChartCsv(Out, FResult, FInfo.StdFeed, FInfo.DecimalSeparator.toStdString());
-    const std::string Bytes = Out.str();
     QString Error;
-    if (!WriteOutputFile(Path, QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())), Error))
+    if (!WriteChartCsvFile(Path, FResult, FInfo.StdFeed, FInfo.DecimalSeparator.toStdString(), Error))
         ShowError(Error);
 }
 

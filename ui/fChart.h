@@ -17,10 +17,13 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 class QTimer;
 
@@ -83,6 +86,11 @@ protected:
     void reject() override;
 
 private:
+    // The constructor's parts, called in the order the widgets are made (their tab order follows it).
+    QGroupBox* BuildPitchesGroup(const TSetupSelection& Setups);
+    QHBoxLayout* BuildRunRow();
+    QSplitter* BuildTables();
+    QHBoxLayout* BuildButtons();
     void LoadSettings();
     bool TakeInputs(TChartConfig& Config); // false after telling the user what is wrong
     // The inputs as a chart's configuration; false with the error and the list it is in.

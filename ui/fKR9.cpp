@@ -202,7 +202,24 @@ QWidget* TfrmKR9::CreateLeftColumn() {
 
     pnlRange = HeadingBar(tr("Range"), QStringLiteral("pnlRange"), column);
     layout->addWidget(pnlRange);
+    layout->addWidget(BuildUnitsGroup(column));
+    layout->addWidget(BuildRangeGroup(column));
+    pnlSettings = HeadingBar(tr("Settings"), QStringLiteral("pnlSettings"), column);
+    layout->addWidget(pnlSettings);
+    layout->addWidget(BuildGeneralGroup(column));
+    layout->addWidget(BuildCalculateGroup(column));
+    layout->addStretch(1);
 
+    connect(FUnits, &QButtonGroup::buttonClicked, this, [this] { rbTPIClick(); });
+    connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
+    connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
+    connect(cbLive, &QCheckBox::clicked, this, &TfrmKR9::cbLiveClick);
+    // The column keeps its width unless a caption in the user's language needs more, and then grows only so far.
+    column->setFixedWidth(std::max(LeftColumnWidth, column->minimumSizeHint().width()));
+    return column;
+}
+
+QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     gbUnits = Named(new QGroupBox(tr("Units"), column), "gbUnits");
     auto* units = new QVBoxLayout(gbUnits);
     units->setContentsMargins(6, 4, 4, 4);
@@ -223,8 +240,11 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     rbXoverY = unitButton(TUnit::XoverY);
     rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
-    layout->addWidget(gbUnits);
+    return gbUnits;
+}
 
+// The range's two boxes, on the page the unit needs.
+QGroupBox* TfrmKR9::BuildRangeGroup(QWidget* column) {
     gbSettings = Named(new QGroupBox(tr("Range"), column), "gbSettings");
     // Lo and Hi, or X and Over for X / Y: two pages of the same build, so the box keeps its height across units.
     FRangePages = new QStackedLayout(gbSettings);
@@ -253,11 +273,10 @@ QWidget* TfrmKR9::CreateLeftColumn() {
                         edtOver, "edtOver");
     for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver})
         edit->installEventFilter(this);
-    layout->addWidget(gbSettings);
+    return gbSettings;
+}
 
-    pnlSettings = HeadingBar(tr("Settings"), QStringLiteral("pnlSettings"), column);
-    layout->addWidget(pnlSettings);
-
+QGroupBox* TfrmKR9::BuildGeneralGroup(QWidget* column) {
     gbGeneral = Named(new QGroupBox(tr("General"), column), "gbGeneral");
     auto* general = new QVBoxLayout(gbGeneral);
     general->setContentsMargins(6, 4, 4, 4);
@@ -272,8 +291,11 @@ QWidget* TfrmKR9::CreateLeftColumn() {
     general->addWidget(cbFilter);
     general->addWidget(cbPictures);
     general->addWidget(cbLive);
-    layout->addWidget(gbGeneral);
+    return gbGeneral;
+}
 
+// A check box per setup.
+QGroupBox* TfrmKR9::BuildCalculateGroup(QWidget* column) {
     gbCalculate = Named(new QGroupBox(tr("Calculate"), column), "gbCalculate");
     auto* calculate = new QVBoxLayout(gbCalculate);
     calculate->setContentsMargins(6, 4, 4, 4);
@@ -286,16 +308,7 @@ QWidget* TfrmKR9::CreateLeftColumn() {
         connect(box, &QCheckBox::clicked, this, [this, i] { cbSetupClick(i); });
         cbSetups[i] = box;
     }
-    layout->addWidget(gbCalculate);
-    layout->addStretch(1);
-
-    connect(FUnits, &QButtonGroup::buttonClicked, this, [this] { rbTPIClick(); });
-    connect(cbPictures, &QCheckBox::clicked, this, &TfrmKR9::cbPicturesClick);
-    connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::cbFilterClick);
-    connect(cbLive, &QCheckBox::clicked, this, &TfrmKR9::cbLiveClick);
-    // The column keeps its width unless a caption in the user's language needs more, and then grows only so far.
-    column->setFixedWidth(std::max(LeftColumnWidth, column->minimumSizeHint().width()));
-    return column;
+    return gbCalculate;
 }
 
 void TfrmKR9::CreateControls() {

@@ -148,6 +148,11 @@ protected:
 private:
     void CreateControls();
     QWidget* CreateLeftColumn();
+    // The left column's boxes, top to bottom, each made in column (their tab order follows the order made).
+    QGroupBox* BuildUnitsGroup(QWidget* column);
+    QGroupBox* BuildRangeGroup(QWidget* column);
+    QGroupBox* BuildGeneralGroup(QWidget* column);
+    QGroupBox* BuildCalculateGroup(QWidget* column);
     void CreateActions();
     void CreateMenus();
     void SetHelpKeywords();

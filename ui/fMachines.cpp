@@ -79,12 +79,31 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     setWindowTitle(tr("Machines editor"));
     setFixedSize(470, 412);
 
-    auto* grid = new QGridLayout;
-    // Narrow gaps and margins leave the labels' column room for its longest caption in the fixed width.
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(4);
-    int row = 0;
+    QHBoxLayout* fileRow = BuildFileRow();
+    QGridLayout* grid = BuildKeyGrid();
+    QHBoxLayout* buttons = BuildButtons();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 10, 6, 10);
+    layout->addLayout(fileRow);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    edtNAME->installEventFilter(this);
+    edtModule->installEventFilter(this);
+    setTabOrder(edtDP, edtModule);
+    for (const auto& [box, field] : FFloatBoxes)
+        box->installEventFilter(this);
+    for (const auto& [box, field] : FIntegerBoxes)
+        box->installEventFilter(this);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_machines.htm"));
+    InstallHelpKey(this);
+
+    FormCreate();
+}
+
+QHBoxLayout* TfrmMachines::BuildFileRow() {
     // The path gets a row of its own across the dialog, the labels' column being too narrow for most paths.
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(MakeLabel(this, tr("Filename")));
@@ -94,7 +113,16 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     labFilename->setMinimumWidth(10);
     labFilename->installEventFilter(this);
     fileRow->addWidget(labFilename, 1);
+    return fileRow;
+}
 
+// The name, then a box per key with a caption, and the module beside DP.
+QGridLayout* TfrmMachines::BuildKeyGrid() {
+    auto* grid = new QGridLayout;
+    // Narrow gaps and margins leave the labels' column room for its longest caption in the fixed width.
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(4);
+    int row = 0;
     // The name (the one text key) heads the list, in a wide box.
     const TMachineKey& name = *std::find_if(MachineKeys.begin(), MachineKeys.end(),
                                             [](const TMachineKey& key) { return key.Kind == TMachineKeyKind::Text; });
@@ -159,7 +187,10 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     module->addStretch();
     grid->addLayout(module, dpRow, 2, 1, 3);
     grid->setColumnStretch(0, 1);
+    return grid;
+}
 
+QHBoxLayout* TfrmMachines::BuildButtons() {
     btnOK = MakeButton(this, "btnOK", tr("OK"));
     btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
     btnNew = MakeButton(this, "btnNew", tr("New"));
@@ -171,25 +202,7 @@ TfrmMachines::TfrmMachines(QWidget* parent)
     buttons->addWidget(btnCancel);
     buttons->addWidget(btnNew);
     buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 10, 6, 10);
-    layout->addLayout(fileRow);
-    layout->addLayout(grid);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    edtNAME->installEventFilter(this);
-    edtModule->installEventFilter(this);
-    setTabOrder(edtDP, edtModule);
-    for (const auto& [box, field] : FFloatBoxes)
-        box->installEventFilter(this);
-    for (const auto& [box, field] : FIntegerBoxes)
-        box->installEventFilter(this);
-    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/options_machines.htm"));
-    InstallHelpKey(this);
-
-    FormCreate();
+    return buttons;
 }
 
 void TfrmMachines::FormCreate() {

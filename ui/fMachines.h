@@ -10,6 +10,8 @@
 
 #include "calc/model/uWorkingParams.h"
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,6 +69,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's parts, called in the order the widgets are made (their tab order follows it).
+    QHBoxLayout* BuildFileRow();
+    QGridLayout* BuildKeyGrid();
+    QHBoxLayout* BuildButtons();
     void FormCreate();
     // The exit check of one box; false when it refused the text.
     bool BoxExit(QLineEdit* box);
