@@ -166,9 +166,10 @@ QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) cons
     if (values[0] < 1)
         return tr("A gear needs at least 1 tooth");
     if (FGears->FindByTeeth(values[0]) != nullptr)
-        return tr("%1 %2-tooth gear is in the list already; double-click its row to change how many you "
-                  "have")
-            .arg(QLatin1String(ArticleForNumber(values[0])))
+        // English says "a" or "an" by how the number is said: each article is its own whole sentence.
+        return (NumberSaidWithVowel(values[0])
+                    ? tr("An %1-tooth gear is in the list already; double-click its row to change how many you have")
+                    : tr("A %1-tooth gear is in the list already; double-click its row to change how many you have"))
             .arg(values[0]);
     return QString();
 }
