@@ -1,5 +1,6 @@
 #include "cli/uCliChart.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <sstream>
@@ -16,17 +17,29 @@
 
 namespace {
 
+// An option's value refused, with the reason.
+QString BadOptionText(const QString& name, const QString& reason) {
+    //: %1 is the option's name, %2 why its value was refused.
+    return QCoreApplication::translate("TCliChart", "--%1: %2").arg(name, reason);
+}
+
+// A list kept in the settings that no longer reads.
+QString StoredListText(const QString& name, const QString& reason) {
+    //: %1 is the option's name (e.g. "buyable"), %2 why the list cannot be read.
+    return QCoreApplication::translate("TCliChart", "the stored %1 list cannot be read: %2").arg(name, reason);
+}
+
 // A pitch list typed on the command line (the locale's decimal separator) or kept in the settings (a full stop).
 std::vector<double> PitchList(const TCliArgs& args, const QString& name, const QString& stored) {
     std::vector<double> values;
     std::string error;
     if (args.Has(name)) {
         if (!ParsePitchList(args.Value(name).toStdString(), LocaleDecimalSeparator().toStdString(), values, error))
-            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, PitchListErrorText(error)));
+            throw ECliUsage(BadOptionText(name, PitchListErrorText(error)));
         return values;
     }
     if (!ParsePitchList(stored.toStdString(), ".", values, error))
-        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, PitchListErrorText(error)));
+        throw ECliFailure(StoredListText(name, PitchListErrorText(error)));
     return values;
 }
 
@@ -37,11 +50,11 @@ std::vector<int32_t> BuyableList(const TCliArgs& args) {
     std::string error;
     if (args.Has(name)) {
         if (!ParseToothList(args.Value(name).toStdString(), sizes, error))
-            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, ToothListErrorText(error)));
+            throw ECliUsage(BadOptionText(name, ToothListErrorText(error)));
         return sizes;
     }
     if (!ParseToothList(RegInfo().ChartBuyable().toStdString(), sizes, error))
-        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, ToothListErrorText(error)));
+        throw ECliFailure(StoredListText(name, ToothListErrorText(error)));
     return sizes;
 }
 

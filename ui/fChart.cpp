@@ -33,6 +33,7 @@
 #include "data/uRegInfo.h"
 #include "ui/uExport.h"
 #include "ui/uPrompter.h"
+#include "ui/uShownNames.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     Form->addRow(Named(new QLabel(tr("Tolerance"), Inputs), "labTolerance"), Row);
     auto* SetupRow = new QHBoxLayout;
     for (size_t i = 0; i < SetupTable.size(); ++i) {
-        cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
+        cbSetups[i] = new QCheckBox(TShownNames::Setup(SetupTable[i].Number), Inputs);
         cbSetups[i]->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
         cbSetups[i]->setChecked(Setups[i]);
         SetupRow->addWidget(cbSetups[i]);

@@ -35,11 +35,11 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCheckTrain"));
     setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/check_train.htm"));
     InstallHelpKey(this);
-    setWindowTitle(QStringLiteral("Check train"));
+    setWindowTitle(tr("Check train"));
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(8);
-    auto* labSetup = new QLabel(QStringLiteral("&Setup"), this);
+    auto* labSetup = new QLabel(tr("&Setup"), this);
     comSetup = new QComboBox(this);
     comSetup->setObjectName(QStringLiteral("comSetup"));
     for (const TSetupInfo& setup : SetupTable)

@@ -9,13 +9,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include "MainWindowTestBase.h"
+#include "calc/check/uTrainCheck.h"
+#include "data/uGlobals.h"
+#include "ui/uTrainDiagramWidget.h"
 
 namespace {
 
@@ -39,17 +44,6 @@ bool NeedsNoTranslation(const QString& text) {
     return text == QStringLiteral("KR9 Gear Calculator") || text.startsWith(QStringLiteral("KR9 Gear Calculator - "));
 }
 
-// Windows whose texts are being moved to the translator in another piece of work: pending, to be emptied once it has
-// landed.
-const QStringList PendingWindows = {QStringLiteral("frmCheckTrain"), QStringLiteral("frmChart"),
-                                    QStringLiteral("frmCalc")};
-// Texts of the main window made elsewhere, pending in the same way: the run's status and the sentences under the
-// grid.
-const QStringList PendingWidgets = {QStringLiteral("labPartial"), QStringLiteral("labNearest")};
-bool PendingText(const QString& text) {
-    return text == QStringLiteral("Calculating...") || text.startsWith(QStringLiteral("Done: "));
-}
-
 } // namespace
 
 class TestPseudoTranslation : public TMainWindowTestBase {
@@ -60,9 +54,7 @@ class TestPseudoTranslation : public TMainWindowTestBase {
 
     void Check(const QWidget* where, const QString& what, const QString& text) {
         const QString shown = text.trimmed();
-        if (shown.isEmpty() || shown.startsWith(QStringLiteral("⟦")) || NeedsNoTranslation(shown) ||
-            PendingText(shown) || PendingWidgets.contains(where->objectName()) ||
-            PendingWindows.contains(where->window()->objectName()))
+        if (shown.isEmpty() || shown.startsWith(QStringLiteral("⟦")) || NeedsNoTranslation(shown))
             return;
         FUntranslated << QStringLiteral("%1 %2 (%3): \"%4\"")
                              .arg(where->window()->objectName(), where->objectName(), what, shown);
@@ -168,9 +160,29 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&FTranslator));
         auto w = NewWindow();
         Walk(w.get());
-        // After a search: the grid's column titles and the status under it.
+        // After a search: the progress dialog while it runs, the grid's column titles and the status under it.
+        bool progressWalked = false;
+        w->OnProgressDialog = [&](QDialog* dialog) {
+            Walk(dialog);
+            progressWalked = true;
+        };
         w->actCalculateOnhand->trigger();
+        QVERIFY(progressWalked);
         Walk(w.get());
+        // A band no train can be in: the sentences on the nearest trains under the grid.
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        TypeAndLeave(w->edtLow, QStringLiteral("1.26"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("1.24"));
+        w->actCalculateStd->trigger();
+        w->OnProgressDialog = nullptr;
+        QVERIFY(w->labNearest->isVisible());
+        Walk(w.get());
+        // The large drawing of a train.
+        TTrainDiagram diagram(w.get());
+        diagram.SetTrain(CheckTrain(1, {25, 70, 30, 0, 0, 20}, WorkingParams), WorkingParams);
+        QDialog* large = diagram.OpenLarge();
+        Walk(large);
+        large->close();
         for (QAction* action : {w->actOptionsGears, w->actOptionsMachines, w->actHelpAbout, w->actCalculateWizard,
                                 w->actCalculateCheck, w->actCalculateChart})
             WalkDialog(action);
