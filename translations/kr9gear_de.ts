@@ -848,6 +848,19 @@ Kaufen</translation>
     </message>
 </context>
 <context>
+    <name>TCliChart</name>
+    <message>
+        <source>--%1: %2</source>
+        <extracomment>%1 is the option&apos;s name, %2 why its value was refused.</extracomment>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>the stored %1 list cannot be read: %2</source>
+        <extracomment>%1 is the option&apos;s name (e.g. &quot;buyable&quot;), %2 why the list cannot be read.</extracomment>
+        <translation>die gespeicherte Liste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCliHelp</name>
     <message>
         <source>%1, %2</source>
@@ -1632,6 +1645,17 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
 </context>
 <context>
+    <name>TfrmCheckTrain</name>
+    <message>
+        <source>Check train</source>
+        <translation>Räderzug prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Aufbau</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGears</name>
     <message>
         <source>Gears</source>
@@ -1702,10 +1726,6 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <translation>Ein Zahnrad braucht mindestens 1 Zahn</translation>
     </message>
     <message>
-        <source>%1 %2-tooth gear is in the list already; double-click its row to change how many you have</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Standard quantity</source>
         <translation>Standardanzahl</translation>
     </message>
@@ -1736,6 +1756,14 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
     <message>
         <source>Reload</source>
         <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>An %1-tooth gear is in the list already; double-click its row to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
+    </message>
+    <message>
+        <source>A %1-tooth gear is in the list already; double-click its row to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1958,22 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
     <message>
         <source>%1 - the standard gear list was installed in %2</source>
         <translation>%1 - die Standard-Radliste wurde in %2 angelegt</translation>
+    </message>
+    <message>
+        <source>Lo is greater than Hi, so no train can be in the band.</source>
+        <translation>Von ist größer als Bis, daher kann kein Räderzug im Bereich liegen.</translation>
+    </message>
+    <message>
+        <source>No train is in the band.</source>
+        <translation>Kein Räderzug liegt im Bereich.</translation>
+    </message>
+    <message>
+        <source>The Wizard (F10) searches around one value.</source>
+        <translation>Der Assistent (F10) sucht um einen Wert herum.</translation>
+    </message>
+    <message>
+        <source>The search for the nearest trains was cancelled.</source>
+        <translation>Die Suche nach den nächstliegenden Räderzügen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
