@@ -331,11 +331,11 @@
     <message>
         <source>%1 (idler)</source>
         <extracomment>A tooth column&apos;s title, then the part the gear plays there.</extracomment>
-        <translation>%1 (Zwischenrad)</translation>
+        <translation>%1 (Zw.-Rad)</translation>
     </message>
     <message>
         <source>%1 (spacer)</source>
-        <translation>%1 (Distanzring)</translation>
+        <translation>%1 (Distanz)</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1654,11 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <source>&amp;Setup</source>
         <translation>&amp;Aufbau</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown in a tooth box for no gear, as the grid shows it.</extracomment>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGears</name>
@@ -2059,7 +2064,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Desired answer</source>
-        <translation>Gewünschter Wert</translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>Gear Set</source>
@@ -2079,7 +2084,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Desired answer (%1)</source>
-        <translation>Gewünschter Wert (%1)</translation>
+        <translation>Sollwert (%1)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number</source>
@@ -2090,7 +2095,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     <name>TrainDiagram</name>
     <message>
         <source>%1 driver</source>
-        <translation>%1 Antriebsrad</translation>
+        <translation>%1 treibend</translation>
     </message>
     <message>
         <source>%1 idler</source>
@@ -2102,11 +2107,11 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>%1 driven</source>
-        <translation>%1 getriebenes Rad</translation>
+        <translation>%1 getrieben</translation>
     </message>
     <message>
         <source>%1 leadscrew</source>
-        <translation>%1 Leitspindelrad</translation>
+        <translation>%1 Leitspindel</translation>
     </message>
     <message>
         <source>Setup %1: %2</source>

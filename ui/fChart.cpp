@@ -93,8 +93,8 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
     edtTolerance->setSingleStep(0.1);
     edtTolerance->setSuffix(tr(" %"));
     comGearset = Named(new QComboBox(Inputs), "comGearset");
-    for (const TGearsetKindInfo& Set : GearsetKinds)
-        comGearset->addItem(QString::fromLatin1(Set.Title));
+    for (size_t Kind = 0; Kind < GearsetKinds.size(); ++Kind)
+        comGearset->addItem(GearsetTitle(static_cast<int>(Kind)));
     btnDefaults = Named(new QPushButton(tr("&Default lists"), Inputs), "btnDefaults");
     Row->addWidget(edtTolerance);
     Row->addSpacing(16);

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/text/uFormat.h"
 #include "data/uErrors.h"
@@ -30,7 +31,9 @@ QString Fixed(double value, int width, int decimals) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(75, 25);
+    // 75 wide, or as wide as a longer translated caption needs with a margin on each side.
+    const int needed = button->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 16;
+    button->setFixedSize(std::max(75, needed), 25);
     button->setAutoDefault(false);
     return button;
 }

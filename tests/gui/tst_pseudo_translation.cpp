@@ -2,7 +2,9 @@
 // asked for in ⟦…⟧ is installed, the window and each dialog are opened, and every title, caption, menu entry, tooltip
 // and column title must carry the marks. A text without them was never offered for translation.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -86,6 +88,12 @@ class TestPseudoTranslation : public TMainWindowTestBase {
                 Check(w, QStringLiteral("label"), QTextDocumentFragmentText(label->text()));
             if (auto* button = qobject_cast<QAbstractButton*>(w))
                 Check(w, QStringLiteral("button"), button->text());
+            // A combo box's choices, but not the machines' own names.
+            if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->objectName() != QStringLiteral("comMachine"))
+                for (int i = 0; i < combo->count(); ++i)
+                    Check(w, QStringLiteral("choice"), combo->itemText(i));
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+                Check(w, QStringLiteral("special value"), spin->specialValueText());
             if (auto* group = qobject_cast<QGroupBox*>(w))
                 Check(w, QStringLiteral("group"), group->title());
             if (auto* tabs = qobject_cast<QTabWidget*>(w))
