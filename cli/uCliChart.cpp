@@ -101,10 +101,15 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     for (const TChartRow& row : result.Rows)
         exact += row.Best.Exact ? 1 : 0;
     const std::string dec = LocaleDecimalSeparator().toStdString();
-    WriteLine(err, QStringLiteral("Chart: %1 %2, %3 exact, %4 without a train within %5 %")
-                       .arg(result.Rows.size())
-                       .arg(result.Rows.size() == 1 ? QStringLiteral("pitch") : QStringLiteral("pitches"))
-                       .arg(exact)
+    // One pitch has a sentence of its own: English has no plural forms of its own to pick from.
+    const int pitches = static_cast<int>(result.Rows.size());
+    const QString summary =
+        pitches == 1
+            ? QCoreApplication::translate("TCliChart", "Chart: 1 pitch, %1 exact, %2 without a train within %3 %")
+            //: %n pitches; %1 of them exact, %2 without a train within the tolerance %3 (per cent).
+            : QCoreApplication::translate("TCliChart", "Chart: %n pitches, %1 exact, %2 without a train within %3 %",
+                                          nullptr, pitches);
+    WriteLine(err, summary.arg(exact)
                        .arg(result.Gaps)
                        .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))));
     if (result.Gaps > 0 && config.GearToBuy) {

@@ -859,6 +859,17 @@ Kaufen</translation>
         <extracomment>%1 is the option&apos;s name (e.g. &quot;buyable&quot;), %2 why the list cannot be read.</extracomment>
         <translation>die gespeicherte Liste %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Chart: 1 pitch, %1 exact, %2 without a train within %3 %</source>
+        <translation>Tabelle: 1 Steigung, %1 exakt, %2 ohne Räderzug innerhalb %3 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chart: %n pitches, %1 exact, %2 without a train within %3 %</source>
+        <translation>
+            <numerusform>Tabelle: %n Steigung, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
+            <numerusform>Tabelle: %n Steigungen, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TCliHelp</name>
