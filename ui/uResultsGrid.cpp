@@ -24,8 +24,13 @@ TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setColumnWidth(scNo, 47);
-    for (int c = scNo + 1; c < columnCount(); ++c)
-        setColumnWidth(c, 64);
+    // Before the first search: 64 wide, and a translated title as wide as it needs, so that it reads whole.
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
+    for (int c = scNo + 1; c < columnCount(); ++c) {
+        const QString title = ShownColumnTitle(static_cast<TSolutionColumn>(c));
+        const bool translated = title != QLatin1String(SolutionColumnTitles[static_cast<size_t>(c)]);
+        setColumnWidth(c, translated ? std::max(64, titleMetrics.horizontalAdvance(title) + 16) : 64);
+    }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsGrid::SelectionChanged);
 }
