@@ -1072,7 +1072,7 @@ Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 
 The settings are only read, never written.
 </source>
         <translation>Aufruf: kr9gear-cli BEFEHL [OPTIONEN]
-Findet Wechselräder-Räderzüge für eine kleine Spitzendrehmaschine.
+Findet Räderzüge aus Wechselrädern für eine kleine Spitzendrehmaschine.
 
 Befehle:
   gears      die Zahnräder mit Anzahl und Maßen auflisten
