@@ -1,5 +1,6 @@
 #include "cli/uCliChart.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -16,17 +17,29 @@
 
 namespace {
 
+// An option's value refused, with the reason.
+QString BadOptionText(const QString& name, const QString& reason) {
+    //: %1 is the option's name, %2 why its value was refused.
+    return QCoreApplication::translate("TCliChart", "--%1: %2").arg(name, reason);
+}
+
+// A list kept in the settings that no longer reads.
+QString StoredListText(const QString& name, const QString& reason) {
+    //: %1 is the option's name (e.g. "buyable"), %2 why the list cannot be read.
+    return QCoreApplication::translate("TCliChart", "the stored %1 list cannot be read: %2").arg(name, reason);
+}
+
 // A pitch list typed on the command line (the locale's decimal separator) or kept in the settings (a full stop).
 std::vector<double> PitchList(const TCliArgs& args, const QString& name, const QString& stored) {
     std::vector<double> values;
     std::string error;
     if (args.Has(name)) {
         if (!ParsePitchList(args.Value(name).toStdString(), LocaleDecimalSeparator().toStdString(), values, error))
-            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, PitchListErrorText(error)));
+            throw ECliUsage(BadOptionText(name, PitchListErrorText(error)));
         return values;
     }
     if (!ParsePitchList(stored.toStdString(), ".", values, error))
-        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, PitchListErrorText(error)));
+        throw ECliFailure(StoredListText(name, PitchListErrorText(error)));
     return values;
 }
 
@@ -37,11 +50,11 @@ std::vector<int32_t> BuyableList(const TCliArgs& args) {
     std::string error;
     if (args.Has(name)) {
         if (!ParseToothList(args.Value(name).toStdString(), sizes, error))
-            throw ECliUsage(QStringLiteral("--%1: %2").arg(name, ToothListErrorText(error)));
+            throw ECliUsage(BadOptionText(name, ToothListErrorText(error)));
         return sizes;
     }
     if (!ParseToothList(RegInfo().ChartBuyable().toStdString(), sizes, error))
-        throw ECliFailure(QStringLiteral("the stored %1 list cannot be read: %2").arg(name, ToothListErrorText(error)));
+        throw ECliFailure(StoredListText(name, ToothListErrorText(error)));
     return sizes;
 }
 
@@ -88,10 +101,15 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     for (const TChartRow& row : result.Rows)
         exact += row.Best.Exact ? 1 : 0;
     const std::string dec = LocaleDecimalSeparator().toStdString();
-    WriteLine(err, QStringLiteral("Chart: %1 %2, %3 exact, %4 without a train within %5 %")
-                       .arg(result.Rows.size())
-                       .arg(result.Rows.size() == 1 ? QStringLiteral("pitch") : QStringLiteral("pitches"))
-                       .arg(exact)
+    // One pitch has a sentence of its own: English has no plural forms of its own to pick from.
+    const int pitches = static_cast<int>(result.Rows.size());
+    const QString summary =
+        pitches == 1
+            ? QCoreApplication::translate("TCliChart", "Chart: 1 pitch, %1 exact, %2 without a train within %3 %")
+            //: %n pitches; %1 of them exact, %2 without a train within the tolerance %3 (per cent).
+            : QCoreApplication::translate("TCliChart", "Chart: %n pitches, %1 exact, %2 without a train within %3 %",
+                                          nullptr, pitches);
+    WriteLine(err, summary.arg(exact)
                        .arg(result.Gaps)
                        .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))));
     if (result.Gaps > 0 && config.GearToBuy) {

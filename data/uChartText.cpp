@@ -4,6 +4,7 @@
 
 #include "calc/text/uCsv.h"
 #include "calc/text/uFormat.h"
+#include "data/uSolutionText.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ std::vector<std::string> Titles(std::vector<std::string> Lead, const std::vector
 
 QString PercentText(double Percent, const std::string& Dec) {
     return QString::fromStdString(FormatGeneral(Percent, Dec));
+}
+
+// A train's cells: on the page and in the dialog the tooth columns read as the window's grid shows them (in the
+// user's words); the CSV keeps the core's English.
+std::vector<std::string> TrainCells(const TChartTrain& Train, double StdFeed, const std::string& Dec,
+                                    TChartWords Words) {
+    std::vector<std::string> Cells = ChartTrainTexts(Train, StdFeed, Dec);
+    if (Words == TChartWords::Shown && Train.Found)
+        for (size_t Slot = 0; Slot < TeethColumnCount; ++Slot) {
+            const TSolutionColumn Column = TeethColumn(Slot);
+            Cells[static_cast<size_t>(Column - scDriver)] =
+                S(SolutionDisplayCell(Train.Train, 0, Column, StdFeed, QString::fromStdString(Dec)));
+        }
+    return Cells;
 }
 
 // A sentence in the forms its numbers ask for: English says "a" or "an" by how the number is said, so each form
@@ -123,7 +138,7 @@ std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result,
     for (const TChartRow& r : Result.Rows) {
         std::vector<std::string> Row{FormatGeneral(r.Pitch.Value, DecimalSeparator),
                                      S(ChartUnitText(r.Pitch.Unit, Words))};
-        const std::vector<std::string> Train = ChartTrainTexts(r.Best, StdFeed, DecimalSeparator);
+        const std::vector<std::string> Train = TrainCells(r.Best, StdFeed, DecimalSeparator, Words);
         Row.insert(Row.end(), Train.begin(), Train.end());
         switch (ChartNote(r)) {
         case TChartNote::None:
@@ -157,7 +172,7 @@ std::vector<std::vector<std::string>> ChartBuyRows(const TChartResult& Result, d
             FormatGeneral(r.Pitch.Value, DecimalSeparator), S(ChartUnitText(r.Pitch.Unit, Words)),
             //: In the gear-to-buy column: no gear the user can buy gives a train for the pitch.
             r.BuyTeeth > 0 ? std::to_string(r.BuyTeeth) : S(Say(Words, QT_TRANSLATE_NOOP("TChartText", "none")))};
-        const std::vector<std::string> Train = ChartTrainTexts(r.Buy, StdFeed, DecimalSeparator);
+        const std::vector<std::string> Train = TrainCells(r.Buy, StdFeed, DecimalSeparator, Words);
         Row.insert(Row.end(), Train.begin(), Train.end());
         Rows.push_back(Row);
     }

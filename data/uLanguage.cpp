@@ -39,7 +39,7 @@ QString LanguageNativeName(const QString& language) {
     const QLocale locale(language);
     QString name = locale.nativeLanguageName();
     if (locale.language() == QLocale::English)
-        name = QStringLiteral("English"); // not "American English"
+        name = QStringLiteral("English"); // not "American English"; a language is named in its own words, untranslated
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     return name;

@@ -26,7 +26,11 @@ constexpr int kPipeReaderWaitMs = 1000;
 // What failed, in the system's words: Qt's text, unless it has none to give, then the error number's.
 QString Reason(const QFileDevice& file, int savedErrno) {
     const QString text = file.errorString();
-    if (savedErrno != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
+    // Qt's placeholder for "no reason known", in whatever language Qt speaks (held in a variable: it is Qt's text,
+    // translated by Qt's own catalogue, not ours).
+    static const char* const unknown = "Unknown error";
+    if (savedErrno != 0 &&
+        (text.isEmpty() || text == QLatin1String(unknown) || text == QCoreApplication::translate("QIODevice", unknown)))
         return QString::fromLocal8Bit(std::strerror(savedErrno));
     return text;
 }

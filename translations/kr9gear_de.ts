@@ -331,11 +331,11 @@
     <message>
         <source>%1 (idler)</source>
         <extracomment>A tooth column&apos;s title, then the part the gear plays there.</extracomment>
-        <translation>%1 (Zwischenrad)</translation>
+        <translation>%1 (Zw.-Rad)</translation>
     </message>
     <message>
         <source>%1 (spacer)</source>
-        <translation>%1 (Distanzring)</translation>
+        <translation>%1 (Distanz)</translation>
     </message>
 </context>
 <context>
@@ -848,6 +848,30 @@ Kaufen</translation>
     </message>
 </context>
 <context>
+    <name>TCliChart</name>
+    <message>
+        <source>--%1: %2</source>
+        <extracomment>%1 is the option&apos;s name, %2 why its value was refused.</extracomment>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>the stored %1 list cannot be read: %2</source>
+        <extracomment>%1 is the option&apos;s name (e.g. &quot;buyable&quot;), %2 why the list cannot be read.</extracomment>
+        <translation>die gespeicherte Liste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Chart: 1 pitch, %1 exact, %2 without a train within %3 %</source>
+        <translation>Tabelle: 1 Steigung, %1 exakt, %2 ohne Räderzug innerhalb %3 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chart: %n pitches, %1 exact, %2 without a train within %3 %</source>
+        <translation>
+            <numerusform>Tabelle: %n Steigung, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
+            <numerusform>Tabelle: %n Steigungen, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCliHelp</name>
     <message>
         <source>%1, %2</source>
@@ -1048,7 +1072,7 @@ Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 
 The settings are only read, never written.
 </source>
         <translation>Aufruf: kr9gear-cli BEFEHL [OPTIONEN]
-Findet Wechselräder-Räderzüge für eine kleine Spitzendrehmaschine.
+Findet Räderzüge aus Wechselrädern für eine kleine Spitzendrehmaschine.
 
 Befehle:
   gears      die Zahnräder mit Anzahl und Maßen auflisten
@@ -1632,6 +1656,22 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
 </context>
 <context>
+    <name>TfrmCheckTrain</name>
+    <message>
+        <source>Check train</source>
+        <translation>Räderzug prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Aufbau</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown in a tooth box for no gear, as the grid shows it.</extracomment>
+        <translation>–</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGears</name>
     <message>
         <source>Gears</source>
@@ -1702,10 +1742,6 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <translation>Ein Zahnrad braucht mindestens 1 Zahn</translation>
     </message>
     <message>
-        <source>%1 %2-tooth gear is in the list already; double-click its row to change how many you have</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Standard quantity</source>
         <translation>Standardanzahl</translation>
     </message>
@@ -1736,6 +1772,14 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
     <message>
         <source>Reload</source>
         <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>An %1-tooth gear is in the list already; double-click its row to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
+    </message>
+    <message>
+        <source>A %1-tooth gear is in the list already; double-click its row to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +1975,22 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
         <source>%1 - the standard gear list was installed in %2</source>
         <translation>%1 - die Standard-Radliste wurde in %2 angelegt</translation>
     </message>
+    <message>
+        <source>Lo is greater than Hi, so no train can be in the band.</source>
+        <translation>Von ist größer als Bis, daher kann kein Räderzug im Bereich liegen.</translation>
+    </message>
+    <message>
+        <source>No train is in the band.</source>
+        <translation>Kein Räderzug liegt im Bereich.</translation>
+    </message>
+    <message>
+        <source>The Wizard (F10) searches around one value.</source>
+        <translation>Der Assistent (F10) sucht um einen Wert herum.</translation>
+    </message>
+    <message>
+        <source>The search for the nearest trains was cancelled.</source>
+        <translation>Die Suche nach den nächstliegenden Räderzügen wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMachines</name>
@@ -2015,7 +2075,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Desired answer</source>
-        <translation>Gewünschter Wert</translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>Gear Set</source>
@@ -2035,7 +2095,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Desired answer (%1)</source>
-        <translation>Gewünschter Wert (%1)</translation>
+        <translation>Sollwert (%1)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number</source>
@@ -2046,7 +2106,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     <name>TrainDiagram</name>
     <message>
         <source>%1 driver</source>
-        <translation>%1 Antriebsrad</translation>
+        <translation>%1 treibend</translation>
     </message>
     <message>
         <source>%1 idler</source>
@@ -2058,11 +2118,11 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>%1 driven</source>
-        <translation>%1 getriebenes Rad</translation>
+        <translation>%1 getrieben</translation>
     </message>
     <message>
         <source>%1 leadscrew</source>
-        <translation>%1 Leitspindelrad</translation>
+        <translation>%1 Leitspindel</translation>
     </message>
     <message>
         <source>Setup %1: %2</source>

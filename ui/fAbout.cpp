@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "kr9version.h"
 #include "ui/uLogo.h"
@@ -53,8 +54,10 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, QSize size, const QString& text, bool wrap) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFixedSize(size);
     label->setWordWrap(wrap);
+    // The English fits the given size; a longer translation takes the lines it needs.
+    label->setFixedSize(size.width(),
+                        wrap ? std::max(size.height(), label->heightForWidth(size.width())) : size.height());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -110,6 +113,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->activate();
+    // As tall as the labels need, never shorter than the English box.
+    setFixedSize(389, std::max(200, layout->totalMinimumSize().height()));
 
     FormCreate();
 }

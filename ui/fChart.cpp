@@ -33,6 +33,7 @@
 #include "data/uRegInfo.h"
 #include "ui/uExport.h"
 #include "ui/uPrompter.h"
+#include "ui/uShownNames.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ QGroupBox* TfrmChart::BuildPitchesGroup(const TSetupSelection& Setups) {
     edtTolerance->setSingleStep(0.1);
     edtTolerance->setSuffix(tr(" %"));
     comGearset = Named(new QComboBox(Inputs), "comGearset");
-    for (const TGearsetKindInfo& Set : GearsetKinds)
-        comGearset->addItem(QString::fromLatin1(Set.Title));
+    for (size_t Kind = 0; Kind < GearsetKinds.size(); ++Kind)
+        comGearset->addItem(GearsetTitle(static_cast<int>(Kind)));
     btnDefaults = Named(new QPushButton(tr("&Default lists"), Inputs), "btnDefaults");
     Row->addWidget(edtTolerance);
     Row->addSpacing(16);
@@ -173,7 +174,7 @@ QGroupBox* TfrmChart::BuildPitchesGroup(const TSetupSelection& Setups) {
     Form->addRow(Named(new QLabel(tr("Tolerance"), Inputs), "labTolerance"), Row);
     auto* SetupRow = new QHBoxLayout;
     for (size_t i = 0; i < SetupTable.size(); ++i) {
-        cbSetups[i] = new QCheckBox(QString::fromLatin1(SetupTable[i].Name), Inputs);
+        cbSetups[i] = new QCheckBox(TShownNames::Setup(SetupTable[i].Number), Inputs);
         cbSetups[i]->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
         cbSetups[i]->setChecked(Setups[i]);
         SetupRow->addWidget(cbSetups[i]);

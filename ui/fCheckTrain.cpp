@@ -18,6 +18,7 @@
 #include "data/uNumbers.h"
 #include "data/uTrainReportText.h"
 #include "render/uSetupsPicture.h"
+#include "ui/uShownNames.h"
 #include "ui/uTrainDiagramWidget.h"
 
 namespace {
@@ -35,15 +36,15 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCheckTrain"));
     setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/check_train.htm"));
     InstallHelpKey(this);
-    setWindowTitle(QStringLiteral("Check train"));
+    setWindowTitle(tr("Check train"));
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(8);
-    auto* labSetup = new QLabel(QStringLiteral("&Setup"), this);
+    auto* labSetup = new QLabel(tr("&Setup"), this);
     comSetup = new QComboBox(this);
     comSetup->setObjectName(QStringLiteral("comSetup"));
     for (const TSetupInfo& setup : SetupTable)
-        comSetup->addItem(QString::fromLatin1(setup.Name));
+        comSetup->addItem(TShownNames::Setup(setup.Number));
     labSetup->setBuddy(comSetup);
     inputs->addWidget(labSetup, 0, 0);
     inputs->addWidget(comSetup, 1, 0);
@@ -52,7 +53,8 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QString::fromLatin1(SlotNames[i]));
         box->setRange(0, 999);
-        box->setSpecialValueText(QStringLiteral("N/A"));
+        //: Shown in a tooth box for no gear, as the grid shows it.
+        box->setSpecialValueText(tr("N/A"));
         labTeeth[static_cast<size_t>(i)]->setBuddy(box);
         edtTeeth[static_cast<size_t>(i)] = box;
         inputs->addWidget(labTeeth[static_cast<size_t>(i)], 0, i + 1);

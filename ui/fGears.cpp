@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/text/uFormat.h"
 #include "data/uErrors.h"
@@ -30,7 +31,9 @@ QString Fixed(double value, int width, int decimals) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(75, 25);
+    // 75 wide, or as wide as a longer translated caption needs with a margin on each side.
+    const int needed = button->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 16;
+    button->setFixedSize(std::max(75, needed), 25);
     button->setAutoDefault(false);
     return button;
 }
@@ -166,9 +169,10 @@ QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) cons
     if (values[0] < 1)
         return tr("A gear needs at least 1 tooth");
     if (FGears->FindByTeeth(values[0]) != nullptr)
-        return tr("%1 %2-tooth gear is in the list already; double-click its row to change how many you "
-                  "have")
-            .arg(QLatin1String(ArticleForNumber(values[0])))
+        // English says "a" or "an" by how the number is said: each article is its own whole sentence.
+        return (NumberSaidWithVowel(values[0])
+                    ? tr("An %1-tooth gear is in the list already; double-click its row to change how many you have")
+                    : tr("A %1-tooth gear is in the list already; double-click its row to change how many you have"))
             .arg(values[0]);
     return QString();
 }

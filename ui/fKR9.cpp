@@ -798,12 +798,12 @@ void TfrmKR9::ShowNearest(const TNearestTrains& trains, const TRunConfig& config
     FNearest = trains;
     const TUnit unit = CheckedUnit();
     const TNearestReport report = NearestReport(trains, config, unit, WorkingParams);
-    QString text = report.Reversed ? QStringLiteral("Lo is greater than Hi, so no train can be in the band.")
-                                   : QStringLiteral("No train is in the band.");
+    QString text =
+        report.Reversed ? tr("Lo is greater than Hi, so no train can be in the band.") : tr("No train is in the band.");
     if (offerWizard && actCalculateWizard->isEnabled())
-        text += QStringLiteral(" The Wizard (F10) searches around one value.");
+        text += QLatin1Char(' ') + tr("The Wizard (F10) searches around one value.");
     if (report.Cancelled) {
-        text += QStringLiteral("<br>The search for the nearest trains was cancelled.");
+        text += QStringLiteral("<br>") + tr("The search for the nearest trains was cancelled.");
     } else {
         // Each value is a link naming its train by the side of the band its feed lies on.
         const bool against = UnitRunsAgainstFeed(unit);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <vector>
 
 #include "render/uColumnTitles.h"
 #include "ui/uBusyCursor.h"
@@ -23,8 +24,13 @@ TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setColumnWidth(scNo, 47);
-    for (int c = scNo + 1; c < columnCount(); ++c)
-        setColumnWidth(c, 64);
+    // Before the first search: 64 wide, and a translated title as wide as it needs, so that it reads whole.
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
+    for (int c = scNo + 1; c < columnCount(); ++c) {
+        const QString title = ShownColumnTitle(static_cast<TSolutionColumn>(c));
+        const bool translated = title != QLatin1String(SolutionColumnTitles[static_cast<size_t>(c)]);
+        setColumnWidth(c, translated ? std::max(64, titleMetrics.horizontalAdvance(title) + 16) : 64);
+    }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsGrid::SelectionChanged);
 }
@@ -55,9 +61,18 @@ void TResultsGrid::SizeColumns() {
             // The row numbers: 1 to the number of rows.
             widest = std::max(widest, WidestNumber(rowCount()));
         } else {
-            // Each distinct text measured once: the same width as measuring every cell.
-            for (const std::string& text : FModel->ColumnTexts(column).Texts)
-                widest = std::max(widest, cellMetrics.horizontalAdvance(QString::fromStdString(text)));
+            // Each distinct text measured once, as its first row shows it (the tooth columns in the user's words):
+            // the same width as measuring every cell.
+            const TColumnTexts texts = FModel->ColumnTexts(column);
+            std::vector<bool> measured(texts.Texts.size(), false);
+            for (size_t r = 0; r < texts.RowText.size(); ++r) {
+                const auto text = static_cast<size_t>(texts.RowText[r]);
+                if (measured[text])
+                    continue;
+                measured[text] = true;
+                widest =
+                    std::max(widest, cellMetrics.horizontalAdvance(FModel->ShownCellText(static_cast<int>(r), column)));
+            }
         }
         setColumnWidth(c, widest + 16);
     }

@@ -33,9 +33,12 @@ QVariant TSolutionModel::data(const QModelIndex& index, int role) const {
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     ++FCellsFormatted;
+    return ShownCellText(index.row(), static_cast<TSolutionColumn>(index.column()));
+}
+
+QString TSolutionModel::ShownCellText(int row, TSolutionColumn column) const {
     // The user's words for the tooth columns; the export keeps the core's English cells (RowTexts).
-    return SolutionDisplayCell(Solution(index.row()), index.row() + 1, static_cast<TSolutionColumn>(index.column()),
-                               FStdFeed, QString::fromStdString(FDecimalSeparator));
+    return SolutionDisplayCell(Solution(row), row + 1, column, FStdFeed, QString::fromStdString(FDecimalSeparator));
 }
 
 QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {

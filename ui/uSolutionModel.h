@@ -39,6 +39,8 @@ public:
     // The solution of a row (0-based, in the run's order); its number is row + 1.
     const TCalcParams& Solution(int row) const;
     std::string CellText(int row, TSolutionColumn column) const;
+    // The cell as shown: the tooth columns in the user's words.
+    QString ShownCellText(int row, TSolutionColumn column) const;
     TSolutionRow RowTexts(int row) const;
     // Each text made once per distinct input (SolutionCellKey), so a column of many rows costs little.
     TColumnTexts ColumnTexts(TSolutionColumn column) const;

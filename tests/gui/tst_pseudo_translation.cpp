@@ -2,20 +2,27 @@
 // asked for in ⟦…⟧ is installed, the window and each dialog are opened, and every title, caption, menu entry, tooltip
 // and column title must carry the marks. A text without them was never offered for translation.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include "MainWindowTestBase.h"
+#include "calc/check/uTrainCheck.h"
+#include "data/uGlobals.h"
+#include "ui/uTrainDiagramWidget.h"
 
 namespace {
 
@@ -39,17 +46,6 @@ bool NeedsNoTranslation(const QString& text) {
     return text == QStringLiteral("KR9 Gear Calculator") || text.startsWith(QStringLiteral("KR9 Gear Calculator - "));
 }
 
-// Windows whose texts are being moved to the translator in another piece of work: pending, to be emptied once it has
-// landed.
-const QStringList PendingWindows = {QStringLiteral("frmCheckTrain"), QStringLiteral("frmChart"),
-                                    QStringLiteral("frmCalc")};
-// Texts of the main window made elsewhere, pending in the same way: the run's status and the sentences under the
-// grid.
-const QStringList PendingWidgets = {QStringLiteral("labPartial"), QStringLiteral("labNearest")};
-bool PendingText(const QString& text) {
-    return text == QStringLiteral("Calculating...") || text.startsWith(QStringLiteral("Done: "));
-}
-
 } // namespace
 
 class TestPseudoTranslation : public TMainWindowTestBase {
@@ -60,9 +56,7 @@ class TestPseudoTranslation : public TMainWindowTestBase {
 
     void Check(const QWidget* where, const QString& what, const QString& text) {
         const QString shown = text.trimmed();
-        if (shown.isEmpty() || shown.startsWith(QStringLiteral("⟦")) || NeedsNoTranslation(shown) ||
-            PendingText(shown) || PendingWidgets.contains(where->objectName()) ||
-            PendingWindows.contains(where->window()->objectName()))
+        if (shown.isEmpty() || shown.startsWith(QStringLiteral("⟦")) || NeedsNoTranslation(shown))
             return;
         FUntranslated << QStringLiteral("%1 %2 (%3): \"%4\"")
                              .arg(where->window()->objectName(), where->objectName(), what, shown);
@@ -94,6 +88,12 @@ class TestPseudoTranslation : public TMainWindowTestBase {
                 Check(w, QStringLiteral("label"), QTextDocumentFragmentText(label->text()));
             if (auto* button = qobject_cast<QAbstractButton*>(w))
                 Check(w, QStringLiteral("button"), button->text());
+            // A combo box's choices, but not the machines' own names.
+            if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->objectName() != QStringLiteral("comMachine"))
+                for (int i = 0; i < combo->count(); ++i)
+                    Check(w, QStringLiteral("choice"), combo->itemText(i));
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+                Check(w, QStringLiteral("special value"), spin->specialValueText());
             if (auto* group = qobject_cast<QGroupBox*>(w))
                 Check(w, QStringLiteral("group"), group->title());
             if (auto* tabs = qobject_cast<QTabWidget*>(w))
@@ -168,9 +168,29 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&FTranslator));
         auto w = NewWindow();
         Walk(w.get());
-        // After a search: the grid's column titles and the status under it.
+        // After a search: the progress dialog while it runs, the grid's column titles and the status under it.
+        bool progressWalked = false;
+        w->OnProgressDialog = [&](QDialog* dialog) {
+            Walk(dialog);
+            progressWalked = true;
+        };
         w->actCalculateOnhand->trigger();
+        QVERIFY(progressWalked);
         Walk(w.get());
+        // A band no train can be in: the sentences on the nearest trains under the grid.
+        QTest::mouseClick(w->rbMm, Qt::LeftButton);
+        TypeAndLeave(w->edtLow, QStringLiteral("1.26"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("1.24"));
+        w->actCalculateStd->trigger();
+        w->OnProgressDialog = nullptr;
+        QVERIFY(w->labNearest->isVisible());
+        Walk(w.get());
+        // The large drawing of a train.
+        TTrainDiagram diagram(w.get());
+        diagram.SetTrain(CheckTrain(1, {25, 70, 30, 0, 0, 20}, WorkingParams), WorkingParams);
+        QDialog* large = diagram.OpenLarge();
+        Walk(large);
+        large->close();
         for (QAction* action : {w->actOptionsGears, w->actOptionsMachines, w->actHelpAbout, w->actCalculateWizard,
                                 w->actCalculateCheck, w->actCalculateChart})
             WalkDialog(action);
