@@ -216,7 +216,8 @@ bool TestPictures::RunCli(const QStringList& Args, QString& Err) {
     Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     Cli.setProcessEnvironment(Env);
     Cli.start(kCli, Args);
-    const bool Finished = Cli.waitForFinished(120000);
+    // Only a guard against a hang: a sanitizer build draws the tight charts slowly.
+    const bool Finished = Cli.waitForFinished(900000);
     Err = QString::fromUtf8(Cli.readAllStandardError());
     return Finished && Cli.exitStatus() == QProcess::NormalExit && Cli.exitCode() == 0;
 }
