@@ -608,6 +608,22 @@ TEST_F(ShippedStandardSet, TheBestPairIsTheOneThatFillsTheMostGaps) {
     EXPECT_EQ(PairLine(One), "");
 }
 
+// A gear on hand in the largest count a file can give still takes one more copy to buy: the count stays where it
+// is (under the sanitizer build an overflow would abort), and the gears to buy are those of an ordinary count.
+TEST(Chart, AGearOfTheLargestCountTakesOneMoreToBuy) {
+    TChartConfig c = Config(DefaultInchPitches(), DefaultMetricPitches(), 0.01);
+    c.BuyableTeeth = {20, 25, 30, 40, 127};
+    std::vector<std::vector<int32_t>> Fills;
+    for (const int32_t Count : {6, std::numeric_limits<int32_t>::max()}) {
+        TTestGearset s({20, 25, 30, 40, 50, 60}, Count);
+        const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), c);
+        ASSERT_TRUE(r.GearToBuyDone);
+        EXPECT_EQ(s.Counts(), std::vector<int32_t>(6, Count)) << "the gear set is not the buyer's to change";
+        Fills.push_back(r.Fills);
+    }
+    EXPECT_EQ(Fills[0], Fills[1]);
+}
+
 TEST(Chart, PairTextForms) {
     // The pair's line reads as a sentence for one gap, for every gap and for some, with "an" where the number is said
     // with a vowel first.
