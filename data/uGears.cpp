@@ -121,6 +121,14 @@ void TGears::Load() {
             FStamp = now;
         return;
     }
+    // Gear lines are plain text: a NUL byte means UTF-16 or a file that is no text at all, whose lines would all be
+    // skipped and leave a list that looks empty. Unreadable, so never replaced unasked either.
+    if (content.contains('\0')) {
+        FLoadNote = tr("Cannot read the gear list \"%1\": it is not plain text (UTF-16 or a binary file)").arg(shown);
+        FReadFailed = true;
+        FStamp.reset();
+        return;
+    }
     FStamp = StampOfContent(content);
     int ignored = 0;
     QByteArray first;

@@ -107,6 +107,13 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
     ASSERT_TRUE(fifoGears.Made() && fifoMachine.Made());
     const QString hugeGears = TempFile("huge-gears.txt");
     ASSERT_TRUE(WriteAll(hugeGears, "20|1|1\n25|1|1\n" + QByteArray(16 * 1024 * 1024, ';')));
+    const QString utf16Gears = TempFile("utf16-gears.txt");
+    ASSERT_TRUE(WriteAll(utf16Gears, QByteArray("\xFF\xFE"
+                                                "2\0"
+                                                "0\0|\0"
+                                                "1\0|\0"
+                                                "1\0\r\0\n\0",
+                                                18)));
     struct TCase {
         QStringList Args;
         QString Named;
@@ -120,6 +127,8 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
         {{"gears", "--gears", ProgramDir}, ProgramDir},
         {{"gears", "--gears", hugeGears}, hugeGears},
         {{"chart", "--gears", hugeGears, "--set", "all", "--output", TempFile("chart.csv")}, hugeGears},
+        {{"chart", "--gears", utf16Gears, "--set", "all", "--output", TempFile("chart.csv")}, utf16Gears},
+        {{"gears", "--gears", utf16Gears}, utf16Gears},
         {{"machine", "--machine", missing}, missing},
         {{search, "--gears", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"}, missing},
         {{search, "--gears", gears, "--machine", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"},
