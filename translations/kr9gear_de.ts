@@ -878,6 +878,14 @@ Kaufen</translation>
             <numerusform>Tabelle: %n Steigungen, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gear to buy: %1%</source>
+        <translation>Zu kaufendes Rad: %1 %</translation>
+    </message>
+    <message>
+        <source>Chart: %1%</source>
+        <translation>Gewindetabelle: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TCliHelp</name>
