@@ -7,7 +7,8 @@
 // the old path that appends every train to one list (the fast setups without a sink), side by side, and at 14 and 20
 // lines the straight loops too (the longer lists are beyond them). --long adds the
 // larger lists of the memory rows; --memory runs only the large lists of the memory rows (200, 500 and 1000 lines,
-// 1000 filtered) and a filtered run that stops only at the most feeds a run keeps.
+// 1000 filtered) and a filtered run that stops only at the most feeds a run keeps; --nearest only the search with
+// nothing in its band on 240 tooth counts, alone and with its nearest trains.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,7 +204,27 @@ std::string MemoryOldPath(int32_t Lines) {
 int main(int argc, char** argv) {
     const bool Long = argc > 1 && std::strcmp(argv[1], "--long") == 0;
     const bool MemoryOnly = argc > 1 && std::strcmp(argv[1], "--memory") == 0;
+    const bool NearestOnly = argc > 1 && std::strcmp(argv[1], "--nearest") == 0;
     const TWorkingParams Machine = DefaultWorkingParams();
+    // Nothing in the band on 240 tooth counts: the search alone, and the search with its nearest trains.
+    const auto NothingInTheBand = [&] {
+        std::vector<int32_t> Many;
+        for (int32_t t = 10; t < 250; ++t)
+            Many.push_back(t);
+        for (const bool Nearest : {false, true})
+            Measure(Nearest ? "  the same and its nearest trains" : "search X/Y 100/127.0001, 240 tooth counts 10-249",
+                    [&] {
+                        TBenchSet b = Written(Many, 1, false);
+                        if (Nearest)
+                            return SearchAndNearest(b, XOverY(100, 127.0001), Machine);
+                        return std::to_string(RunSearch(b.Set, XOverY(100, 127.0001), Machine, false).TrainsFound) +
+                               " trains";
+                    });
+    };
+    if (NearestOnly) {
+        NothingInTheBand();
+        return 0;
+    }
     if (MemoryOnly) {
         for (const int32_t Lines : {200, 500, 1000})
             Measure(("run, " + std::to_string(Lines) + " lines").c_str(), [&] { return MemoryRun(Lines); });
@@ -266,6 +287,8 @@ int main(int argc, char** argv) {
         const TSearchResult r = RunSearch(b.Set, XOverY(100, 127.0001), Machine, false);
         return std::to_string(r.TrainsFound) + " trains";
     });
+
+    NothingInTheBand();
 
     std::printf("-- memory: Setup 3 at 19.5 TPI as All, lines drawn from 14 tooth counts\n");
     for (const int32_t Lines : {14, 20, 50, 100}) {

@@ -50,7 +50,7 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
     if (command == QLatin1String("check"))
         return CmdCheck(rest, out, err);
     if (command == QLatin1String("chart"))
-        return CmdChart(rest, out, err);
+        return CmdChart(rest, out, err, errIsTerminal);
     return CmdWizard(rest, out, err, errIsTerminal);
 }
 

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
+#include <chrono>
+#include <string>
 
 #include "cli/uCliArgs.h"
 #include "cli/uCliShared.h"
@@ -58,13 +61,49 @@ std::vector<int32_t> BuyableList(const TCliArgs& args) {
     return sizes;
 }
 
+// The chart's progress on a terminal, once it has taken a second: the pitches first, then the gear to buy, which
+// can take much longer on a large list.
+class TChartProgressLine {
+public:
+    TChartProgressLine(std::ostream& err, bool enabled) : FErr(err), FEnabled(enabled) {}
+    ~TChartProgressLine() {
+        if (FShown)
+            FErr << '\r' << std::string(static_cast<size_t>(FWidth), ' ') << '\r' << std::flush;
+    }
+    TChartProgressLine(const TChartProgressLine&) = delete;
+    TChartProgressLine& operator=(const TChartProgressLine&) = delete;
+
+    void Update(int32_t permille, bool buying) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!FEnabled || now - FStart < std::chrono::seconds(1) ||
+            (FShown && now - FLast < std::chrono::milliseconds(200)))
+            return;
+        FLast = now;
+        FShown = true;
+        const QByteArray text =
+            (buying ? QCoreApplication::translate("TCliChart", "Gear to buy: %1%").arg(permille / 10)
+                    : QCoreApplication::translate("TCliChart", "Chart: %1%").arg(permille / 10))
+                .toLocal8Bit();
+        FWidth = std::max(FWidth, static_cast<int>(text.size()) + 3);
+        FErr << '\r' << text.constData() << "   " << std::flush;
+    }
+
+private:
+    std::ostream& FErr;
+    bool FEnabled;
+    bool FShown = false;
+    int FWidth = 0;
+    std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point FLast{};
+};
+
 } // namespace
 
 bool CliWantsChartPdf(const QStringList& args) {
     return CommandHasOption(args, QStringLiteral("chart"), QStringLiteral("pdf"));
 }
 
-int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
+int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
     const TCliArgs options(args,
                            {QStringLiteral("gears"), QStringLiteral("machine"), QStringLiteral("machine-name"),
                             QStringLiteral("set"), QStringLiteral("setups"), QStringLiteral("tolerance"),
@@ -95,7 +134,15 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err) {
     TGearset set;
     gears.BuildGearset(static_cast<uint8_t>(kind), set);
     gears.SetAllDP(WorkingParams.DP);
-    const TChartResult result = BuildChart(set, WorkingParams, config);
+    TChartResult result;
+    {
+        TChartProgressLine progress(err, errIsTerminal);
+        // The gear to buy takes the second half of the scale.
+        result = BuildChart(set, WorkingParams, config, nullptr, [&progress, &config](int32_t permille) {
+            const bool buying = config.GearToBuy && permille >= 500;
+            progress.Update(config.GearToBuy ? (buying ? (permille - 500) * 2 : permille * 2) : permille, buying);
+        });
+    }
 
     int exact = 0;
     for (const TChartRow& row : result.Rows)

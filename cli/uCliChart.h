@@ -6,4 +6,5 @@
 // Whether these program arguments ask for a PDF (the program then needs a graphical application object).
 bool CliWantsChartPdf(const QStringList& args);
 
-int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err);
+// On a terminal (errIsTerminal) a chart that takes more than a second shows its progress on err, rewritten in place.
+int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err, bool errIsTerminal = false);

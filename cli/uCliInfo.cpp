@@ -110,6 +110,8 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("WindowState"), n(reg.WindowState()));
     add(QStringLiteral("Filter"), b(reg.Filter()));
     add(QStringLiteral("Pictures"), b(reg.Pictures()));
+    add(QStringLiteral("PicturesHeight"), n(reg.PicturesHeight()));
+    add(QStringLiteral("Live"), b(reg.Live()));
     for (const TSetupInfo& setup : SetupTable)
         add(QString::fromLatin1(setup.SettingKey), b(reg.SetupOn(setup)));
     add(QStringLiteral("LowParam"), f(reg.LowParam()));
@@ -120,6 +122,12 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("Units"), reg.Units());
     add(QStringLiteral("WizardCalc"), n(reg.WizardCalc()));
     add(QStringLiteral("WizardValue"), f(reg.WizardValue()));
+    add(QStringLiteral("ChartInchPitches"), reg.ChartInchPitches());
+    add(QStringLiteral("ChartMetricPitches"), reg.ChartMetricPitches());
+    add(QStringLiteral("ChartTolerance"), f(reg.ChartTolerance()));
+    add(QStringLiteral("ChartGearset"), n(reg.ChartGearset()));
+    add(QStringLiteral("ChartBuyable"), reg.ChartBuyable());
+    add(QStringLiteral("Language"), reg.Language());
     WriteLine(err, TCliInfo::tr("Settings store: %1").arg(QDir::toNativeSeparators(reg.StorePath())));
     for (const auto& [name, value] : settings)
         WriteLine(out, name + '=' + value +

@@ -121,6 +121,16 @@ void TGears::Load() {
             FStamp = now;
         return;
     }
+    // Gear lines are plain text. UTF-16 (a byte-order mark, or a NUL beside every letter) and files that are no text
+    // at all (NUL bytes by the quarter) would have every line skipped and leave a list that looks empty: unreadable,
+    // and so never replaced unasked either. A stray NUL in a text only costs its line.
+    const bool utf16 = content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF");
+    if (utf16 || (!content.isEmpty() && content.count('\0') * 4 >= content.size())) {
+        FLoadNote = tr("Cannot read the gear list \"%1\": it is not plain text (UTF-16 or a binary file)").arg(shown);
+        FReadFailed = true;
+        FStamp.reset();
+        return;
+    }
     FStamp = StampOfContent(content);
     int ignored = 0;
     QByteArray first;

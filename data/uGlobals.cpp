@@ -189,7 +189,7 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
     return out;
 }
 
-void SaveMachineFile() {
+QString SaveMachineFile() {
     const QString path = QString::fromStdString(WorkingParams.FileName);
     if (path.isEmpty())
         throw EKR9FileError(
@@ -197,7 +197,9 @@ void SaveMachineFile() {
                 .arg(QString::fromStdString(WorkingParams.NAME)));
     const QByteArray text = MachineFileText(WorkingParams, QDateTime::currentDateTime());
     QString error;
-    if (!WriteOutputFile(path, text, error))
+    QString note;
+    if (!WriteOutputFile(path, text, error, &note))
         throw EKR9FileError(error);
     RememberMachineFile(path, text);
+    return note;
 }

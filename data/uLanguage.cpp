@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "data/uCatalogue.h"
+#include "data/uCheckedTranslator.h"
 #include "data/uRegInfo.h"
 
 namespace {
@@ -69,8 +70,8 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& language) {
     if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    auto* own = new QTranslator(&app);
-    if (!own->load(language, QStringLiteral("kr9gear"), QStringLiteral("_"), TranslationsFolder()))
+    auto* own = new TCheckedTranslator(&app);
+    if (!own->LoadChecked(language, QStringLiteral("kr9gear"), QStringLiteral("_"), TranslationsFolder()))
         return false;
     QCoreApplication::installTranslator(own);
     return true;

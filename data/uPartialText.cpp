@@ -62,17 +62,14 @@ constexpr TStopSentences CancelledSentences = {
 };
 
 constexpr TStopSentences RunLimitSentences = {
-    QT_TRANSLATE_NOOP(
-        "PartialAnswer",
-        "Partial answer: the search stopped in Setup %1 at the most trains one search keeps. Narrow the band to find "
-        "the rest."),
-    QT_TRANSLATE_NOOP(
-        "PartialAnswer",
-        "Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed are all "
-        "at %2. Narrow the band to find the rest."),
-    QT_TRANSLATE_NOOP("PartialAnswer", "Partial answer: the search stopped in Setup %1 at the most trains one search "
-                                       "keeps; the trains listed cover %2 "
-                                       "to %3. Narrow the band to find the rest."),
+    QT_TRANSLATE_NOOP("PartialAnswer", "Partial answer: the search stopped in Setup %1 once it had met more distinct "
+                                       "feeds than one filtered search keeps. Narrow the band to find the rest."),
+    QT_TRANSLATE_NOOP("PartialAnswer", "Partial answer: the search stopped in Setup %1 once it had met more distinct "
+                                       "feeds than one filtered search keeps; the trains listed are all at %2. Narrow "
+                                       "the band to find the rest."),
+    QT_TRANSLATE_NOOP("PartialAnswer", "Partial answer: the search stopped in Setup %1 once it had met more distinct "
+                                       "feeds than one filtered search keeps; the trains listed cover %2 to %3. Narrow "
+                                       "the band to find the rest."),
 };
 
 QString StopLine(const TPartialAnswer& A, const TCovered& C) {

@@ -18,8 +18,8 @@ QString DoneText(const TRunStatus& Status) {
     // Each note is a whole clause of its own, in brackets after the sentence.
     if (Status.LimitReached)
         text = RunStatus::tr("%1 (%2)", "a status and a note on it")
-                   .arg(text, RunStatus::tr("the search stopped at %1 distinct feeds, the most one filtered search "
-                                            "keeps; narrow the range")
+                   .arg(text, RunStatus::tr("the search stopped once it had met more than %1 distinct feeds, the most "
+                                            "one filtered search keeps; narrow the range")
                                   .arg(Status.FeedLimit));
     if (Status.FilterCancelled)
         text = RunStatus::tr("%1 (%2)", "a status and a note on it")

@@ -261,6 +261,8 @@ class TrainDiagram {
     Q_DECLARE_TR_FUNCTIONS(TrainDiagram)
 };
 
+TBox DrawingBox(const TTrainCheck& Check, const TWorkingParams& Machine);
+
 std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     std::vector<TNote> notes;
     const QString verdict = TrainVerdictText(c);
@@ -268,6 +270,12 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
                      !c.Valid || !c.Fits ? kFail : kPass, true});
     if (!c.Valid)
         return notes;
+    // A quadrant with a place for every gear but too large for any page or screen is said, not silently left out.
+    const TBox box = DrawingBox(c, m);
+    if (box.X1 > box.X0 && box.Y1 > box.Y0 && !box.Valid())
+        notes.push_back({TrainDiagram::tr("Not drawn: the quadrant is %1 mm across, too large to draw")
+                             .arg(General(std::max(box.X1 - box.X0, box.Y1 - box.Y0))),
+                         kFail});
     notes.push_back({TrainLine(c), kInk});
     notes.push_back({TrainDiagram::tr("Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4")
                          .arg(Fixed(c.Feed, 5), Fixed(c.FeedInch, 6), Fixed(c.Tpi, 4), Fixed(c.Reduction, 4)),
@@ -564,6 +572,17 @@ bool SaveTrainPdf(const QString& Path, const TTrainCheck& Check, const TWorkingP
     // The drawing's rectangle: the quadrant, the labels under it and the painter's own padding (2 % of its height).
     const double rectHeight = std::max(MinHeight, (drawing.height() + 9) / 0.96);
     const QSizeF need(drawing.width() + Labels + Notes + 2 * Margin, rectHeight + ScaleBlock + 2 * Margin);
+    // PDF viewers show no page side longer than 14 400 pt (200 inches): a full-size drawing that needs more is
+    // refused rather than written as a page nobody can open.
+    constexpr double MostPageMm = 14400.0 / 72.0 * 25.4;
+    if (need.width() > MostPageMm || need.height() > MostPageMm) {
+        Error = OutputFileError(
+            Path, QCoreApplication::translate("TrainDiagram", "at full size the drawing needs a page of %1 x %2 mm, "
+                                                              "more than the %3 mm a PDF page may have; the PNG "
+                                                              "picture shows it scaled")
+                      .arg(General(std::ceil(need.width())), General(std::ceil(need.height())), General(MostPageMm)));
+        return false;
+    }
 
     const bool inches = DefaultChartPageSize() == QPageSize::Letter;
     const QPageSize small(inches ? QPageSize::Letter : QPageSize::A4);

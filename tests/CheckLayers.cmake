@@ -52,10 +52,17 @@ foreach(FOLDER IN LISTS FOLDERS)
       continue() # a deeper row checks it
     endif()
     string(REPLACE "/" "_" KEY "${OWN}")
-    file(STRINGS ${SOURCE_DIR}/${SOURCE} INCLUDES REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${SOURCE_DIR}/${SOURCE} INCLUDES REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(LINE IN LISTS INCLUDES)
-      string(REGEX MATCH "\"([^\"]+)\"" _ "${LINE}")
-      set(HEADER "${CMAKE_MATCH_1}")
+      # Quoted or in angle brackets: <ui/fKR9.h> reaches the same header as "ui/fKR9.h".
+      string(REGEX MATCH "include[ \t]*([\"<])([^\">]+)[\">]" _ "${LINE}")
+      set(HEADER "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 STREQUAL "<")
+        row_of("${HEADER}" INCLUDED)
+        if(INCLUDED STREQUAL "")
+          continue() # a system or Qt header: held by what each library links
+        endif()
+      endif()
       math(EXPR CHECKED "${CHECKED} + 1")
       if(HEADER STREQUAL "kr9version.h")
         continue() # generated into the build folder

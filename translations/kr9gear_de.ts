@@ -216,16 +216,24 @@
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was written in place, as no temporary file can be made beside it: the save was not atomic</source>
-        <translation>„%1“ wurde direkt überschrieben, da daneben keine temporäre Datei angelegt werden kann: Das Speichern war nicht atomar</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <translation>das ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a symbolic link that leads round in a loop</source>
         <translation>das ist ein symbolischer Link, der im Kreis führt</translation>
+    </message>
+    <message>
+        <source>its old bytes cannot be kept in &quot;%1&quot; first: %2</source>
+        <translation>ihr alter Inhalt kann nicht vorher in „%1“ gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1; its old bytes are kept in &quot;%2&quot;</source>
+        <translation>%1; ihr alter Inhalt ist in „%2“ gesichert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written in place, as no temporary file can be made beside it: the save was not atomic. Its old bytes are kept in &quot;%2&quot;.</source>
+        <translation>„%1“ wurde direkt überschrieben, da daneben keine temporäre Datei angelegt werden kann: Das Speichern war nicht atomar. Ihr alter Inhalt ist in „%2“ gesichert.</translation>
     </message>
 </context>
 <context>
@@ -255,18 +263,6 @@
         <translation>Teilergebnis: Die Suche wurde in Aufbau %1 abgebrochen; die aufgeführten Räderzüge reichen von %2 bis %3.</translation>
     </message>
     <message>
-        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps. Narrow the band to find the rest.</source>
-        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 bei der Höchstzahl an Räderzügen an, die eine Suche behält. Den Bereich einengen, um den Rest zu finden.</translation>
-    </message>
-    <message>
-        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed are all at %2. Narrow the band to find the rest.</source>
-        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 bei der Höchstzahl an Räderzügen an, die eine Suche behält; die aufgeführten Räderzüge liegen alle bei %2. Den Bereich einengen, um den Rest zu finden.</translation>
-    </message>
-    <message>
-        <source>Partial answer: the search stopped in Setup %1 at the most trains one search keeps; the trains listed cover %2 to %3. Narrow the band to find the rest.</source>
-        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 bei der Höchstzahl an Räderzügen an, die eine Suche behält; die aufgeführten Räderzüge reichen von %2 bis %3. Den Bereich einengen, um den Rest zu finden.</translation>
-    </message>
-    <message>
         <source>Only %1 of the %2 feeds found are listed, at %3; %4 more feeds were left out. Narrow the band to see them.</source>
         <translation>Nur %1 der %2 gefundenen Vorschübe sind aufgeführt, bei %3; %4 weitere Vorschübe wurden weggelassen. Den Bereich einengen, um sie zu sehen.</translation>
     </message>
@@ -281,6 +277,18 @@
     <message>
         <source>Only the first %1 of the %2 trains found are listed, in the order the search found them, covering %3 to %4. Filter keeps one train per feed.</source>
         <translation>Nur die ersten %1 der %2 gefundenen Räderzüge sind aufgeführt, in der Reihenfolge der Suche, von %3 bis %4. Filter behält einen Räderzug je Vorschub.</translation>
+    </message>
+    <message>
+        <source>Partial answer: the search stopped in Setup %1 once it had met more distinct feeds than one filtered search keeps. Narrow the band to find the rest.</source>
+        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 an, sobald sie mehr verschiedene Vorschübe gefunden hatte, als eine gefilterte Suche behält. Den Bereich einengen, um den Rest zu finden.</translation>
+    </message>
+    <message>
+        <source>Partial answer: the search stopped in Setup %1 once it had met more distinct feeds than one filtered search keeps; the trains listed are all at %2. Narrow the band to find the rest.</source>
+        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 an, sobald sie mehr verschiedene Vorschübe gefunden hatte, als eine gefilterte Suche behält; die aufgeführten Räderzüge liegen alle bei %2. Den Bereich einengen, um den Rest zu finden.</translation>
+    </message>
+    <message>
+        <source>Partial answer: the search stopped in Setup %1 once it had met more distinct feeds than one filtered search keeps; the trains listed cover %2 to %3. Narrow the band to find the rest.</source>
+        <translation>Teilergebnis: Die Suche hielt in Aufbau %1 an, sobald sie mehr verschiedene Vorschübe gefunden hatte, als eine gefilterte Suche behält; die aufgeführten Räderzüge reichen von %2 bis %3. Den Bereich einengen, um den Rest zu finden.</translation>
     </message>
 </context>
 <context>
@@ -302,10 +310,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>the search stopped at %1 distinct feeds, the most one filtered search keeps; narrow the range</source>
-        <translation>die Suche hielt bei %1 verschiedenen Vorschüben an, der Höchstzahl einer gefilterten Suche; den Bereich einengen</translation>
-    </message>
-    <message>
         <source>filtering cancelled: the trains are shown unfiltered</source>
         <translation>Filtern abgebrochen: die Räderzüge werden ungefiltert gezeigt</translation>
     </message>
@@ -316,6 +320,10 @@
     <message>
         <source>Filtering: please wait...</source>
         <translation>Filtern: bitte warten...</translation>
+    </message>
+    <message>
+        <source>the search stopped once it had met more than %1 distinct feeds, the most one filtered search keeps; narrow the range</source>
+        <translation>die Suche hielt an, sobald sie mehr als %1 verschiedene Vorschübe gefunden hatte, die Höchstzahl einer gefilterten Suche; den Bereich einengen</translation>
     </message>
 </context>
 <context>
@@ -870,6 +878,14 @@ Kaufen</translation>
             <numerusform>Tabelle: %n Steigungen, %1 exakt, %2 ohne Räderzug innerhalb %3 %</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gear to buy: %1%</source>
+        <translation>Zu kaufendes Rad: %1 %</translation>
+    </message>
+    <message>
+        <source>Chart: %1%</source>
+        <translation>Gewindetabelle: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TCliHelp</name>
@@ -1280,6 +1296,10 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the gear list &quot;%1&quot;: it is not plain text (UTF-16 or a binary file)</source>
+        <translation>Die Radliste „%1“ kann nicht gelesen werden: Sie ist kein reiner Text (UTF-16 oder eine Binärdatei)</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,14 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     <message>
         <source>Setup %1 gear train</source>
         <translation>Räderzug Aufbau %1</translation>
+    </message>
+    <message>
+        <source>Not drawn: the quadrant is %1 mm across, too large to draw</source>
+        <translation>Nicht gezeichnet: Die Schere ist %1 mm groß, zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>at full size the drawing needs a page of %1 x %2 mm, more than the %3 mm a PDF page may have; the PNG picture shows it scaled</source>
+        <translation>in voller Größe bräuchte die Zeichnung eine Seite von %1 x %2 mm, mehr als die %3 mm, die eine PDF-Seite haben darf; das PNG-Bild zeigt sie verkleinert</translation>
     </message>
 </context>
 <context>

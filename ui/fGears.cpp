@@ -207,7 +207,7 @@ void TfrmGears::btnRemoveClick() {
     if (!ok || index < 0 || index >= FGears->Count())
         return;
     const QString question = tr("Remove the %1-tooth gear from the list?").arg(FGears->Items(index)->Teeth());
-    if (Prompter().Ask(this, TMessageKind::Warning, question, {tr("Remove"), tr("Cancel")}) != 0)
+    if (Prompter().Ask(this, TMessageKind::Warning, question, {tr("Remove"), tr("Cancel")}, 1 /* Cancel */) != 0)
         return;
     FGears->RemoveGear(index);
     FillList();
@@ -222,7 +222,8 @@ void TfrmGears::accept() {
                "made here?")
                 .arg(QDir::toNativeSeparators(FGears->FilePath()));
         const int choice =
-            Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")});
+            Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")},
+                           2 /* Cancel: keeps both the file and the edits */);
         if (choice == 1) {
             // A file that cannot be read now leaves the list shown as it is, still unsaved.
             if (!FGears->Reload()) {

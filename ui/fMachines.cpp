@@ -380,7 +380,9 @@ bool TfrmMachines::eventFilter(QObject* watched, QEvent* event) {
 
 bool TfrmMachines::WriteMachineFile() {
     try {
-        SaveMachineFile();
+        const QString note = SaveMachineFile();
+        if (!note.isEmpty())
+            Prompter().ShowMessage(this, TMessageKind::Information, note);
         return true;
     } catch (const EKR9Error& e) {
         Prompter().ShowMessage(this, TMessageKind::Error, e.Message());
@@ -431,7 +433,8 @@ bool TfrmMachines::MayOverwrite() {
            "\n\nOverwrite it with the machine shown here, or reload it and drop the changes made here?")
             .arg(QDir::toNativeSeparators(path));
     const int choice =
-        Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")});
+        Prompter().Ask(this, TMessageKind::Warning, question, {tr("Overwrite"), tr("Reload"), tr("Cancel")},
+                       2 /* Cancel: keeps both the file and the edits */);
     if (choice == 1)
         ReloadMachineFile();
     return choice == 0;

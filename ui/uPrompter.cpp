@@ -47,20 +47,24 @@ QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
-int TPrompter::Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices) {
+QList<QPushButton*> AddQuestionButtons(QMessageBox& box, const QStringList& choices, int safeChoice) {
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        buttons.append(box.addButton(choices[i], i == safeChoice ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (safeChoice >= 0 && safeChoice < buttons.size()) {
+        box.setDefaultButton(buttons[safeChoice]);
+        box.setEscapeButton(buttons[safeChoice]);
+    }
+    return buttons;
+}
+
+int TPrompter::Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices,
+                   int safeChoice) {
     const QMessageBox::Icon icon = kind == TMessageKind::Error     ? QMessageBox::Critical
                                    : kind == TMessageKind::Warning ? QMessageBox::Warning
                                                                    : QMessageBox::Question;
     QMessageBox box(icon, QStringLiteral("KR9 Gear Calculator"), text, QMessageBox::NoButton, parent);
-    QList<QPushButton*> buttons;
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        const bool last = i == choices.size() - 1 && choices.size() > 1;
-        buttons.append(box.addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
-    }
-    if (!buttons.isEmpty()) {
-        box.setDefaultButton(buttons.first());
-        box.setEscapeButton(buttons.last());
-    }
+    const QList<QPushButton*> buttons = AddQuestionButtons(box, choices, safeChoice);
     box.exec();
     return static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
@@ -121,8 +125,10 @@ QString TQueuedPrompter::SaveFileName(QWidget*, const QString& title, const QStr
     return answer;
 }
 
-int TQueuedPrompter::Ask(QWidget*, TMessageKind, const QString& text, const QStringList&) {
+int TQueuedPrompter::Ask(QWidget*, TMessageKind, const QString& text, const QStringList& choices, int safeChoice) {
     Questions.append(text);
+    QuestionChoices.append(choices);
+    SafeChoices.append(safeChoice);
     if (AskAnswers.empty())
         return -1;
     const int answer = AskAnswers.front();

@@ -1,6 +1,7 @@
 #include "calc/chart/uChartBuy.h"
 
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -9,7 +10,9 @@ namespace {
 void AddGear(TGearset& Set, std::deque<TGear>& Owned, int32_t Teeth, double DP) {
     for (TGearsetItem& Item : Set)
         if (Item.Gear->Teeth() == Teeth) {
-            ++Item.Count;
+            // A train uses a handful of copies at most: a count at the largest there is has all it can use.
+            if (Item.Count < std::numeric_limits<int32_t>::max())
+                ++Item.Count;
             return;
         }
     Owned.emplace_back(Teeth, 0, 0);

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr double FirstSliceShare = 1e-3; // the first slice beside the band: a thousandth of the band's end
+// Before the slices, one run looks this close on both sides at once: where trains are dense (hundreds of tooth
+// counts) the nearest lie within a millionth of the band, and a run that narrow costs what the search itself costs,
+// where the slices would first meet far more trains than a run keeps and narrow down run by run.
+constexpr double CloseShares[] = {1e-7, 1e-5};
 constexpr long double SpanMargin = 1e-6L;
 
 // Farther from a feed than the search's tolerance (1e-10 mm) with room to spare: a band that ends this far from a feed
@@ -77,6 +81,30 @@ public:
         }
     }
 
+    // Both sides within Share of the band's ends, in one run each for the shares in turn, until both sides have a
+    // train. A side is settled only by a run that saw every train of its window, as that holds every feed between
+    // the band and the window's edge.
+    void Close(double Floor, double Ceiling, TNearestTrain& Below, TNearestTrain& Above) {
+        for (const double Share : CloseShares) {
+            if (Halted() || (Below.Found && Above.Found))
+                return;
+            const double A = std::max(Floor, FLo - Gap(FLo) - std::fabs(FLo) * Share);
+            const double B = std::min(Ceiling, FHi + Gap(FHi) + std::fabs(FHi) * Share);
+            if (!(A < B))
+                return;
+            TNearestTrain NearBelow;
+            TNearestTrain NearAbove;
+            bool Complete = false;
+            RunBoth(A, B, NearBelow, NearAbove, Complete);
+            if (!Complete)
+                return; // too many this close: the slices narrow down to them
+            if (!Below.Found)
+                Below = NearBelow;
+            if (!Above.Found)
+                Above = NearAbove;
+        }
+    }
+
     bool Cancelled() const { return FCancelled; }
     int32_t Runs() const { return FRuns; }
 
@@ -115,8 +143,39 @@ private:
         return Found;
     }
 
+    // One search of [A, B] across the band; keeps the nearest train on each side of it.
+    void RunBoth(double A, double B, TNearestTrain& Below, TNearestTrain& Above, bool& Complete) {
+        const TSearchResult Result = Search(A, B, Complete);
+        const int32_t Count = std::min<int32_t>(Result.SolutionCount, static_cast<int32_t>(Result.Solutions.size()));
+        for (int32_t i = 0; i < Count; ++i) {
+            const TCalcParams& Train = Result.Solutions[static_cast<size_t>(i)];
+            if (FeedPasses(Train.Feed, FLo, FHi))
+                continue;
+            if (Train.Feed < FLo && NearerTrain(Train, Below, true))
+                Below = {true, Train};
+            else if (Train.Feed > FHi && NearerTrain(Train, Above, false))
+                Above = {true, Train};
+        }
+    }
+
     // One search of [A, B]; keeps its nearest train outside the band. Complete is set when the run saw every train.
     bool Run(double A, double B, bool Below, TNearestTrain& Best, bool& Complete) {
+        const TSearchResult Result = Search(A, B, Complete);
+        bool Found = false;
+        const int32_t Count = std::min<int32_t>(Result.SolutionCount, static_cast<int32_t>(Result.Solutions.size()));
+        for (int32_t i = 0; i < Count; ++i) {
+            const TCalcParams& Train = Result.Solutions[static_cast<size_t>(i)];
+            const bool Beside = Below ? Train.Feed < FLo : Train.Feed > FHi;
+            if (!Beside || FeedPasses(Train.Feed, FLo, FHi))
+                continue;
+            Found = true;
+            if (NearerTrain(Train, Best, Below))
+                Best = {true, Train};
+        }
+        return Found;
+    }
+
+    TSearchResult Search(double A, double B, bool& Complete) {
         TRunConfig Config = FConfig;
         Config.LowFeed = A;
         Config.HighFeed = B;
@@ -130,18 +189,7 @@ private:
         FCancelled = FCancelled || Result.Cancelled;
         FFailed = FFailed || !Result.Error.empty();
         Complete = !Result.Stopped && Result.HeldWhole && Result.Error.empty();
-        bool Found = false;
-        const int32_t Count = std::min<int32_t>(Result.SolutionCount, static_cast<int32_t>(Result.Solutions.size()));
-        for (int32_t i = 0; i < Count; ++i) {
-            const TCalcParams& Train = Result.Solutions[static_cast<size_t>(i)];
-            const bool Beside = Below ? Train.Feed < FLo : Train.Feed > FHi;
-            if (!Beside || FeedPasses(Train.Feed, FLo, FHi))
-                continue;
-            Found = true;
-            if (NearerTrain(Train, Best, Below))
-                Best = {true, Train};
-        }
-        return Found;
+        return Result;
     }
 
     TGearset& FGearset;
@@ -185,8 +233,11 @@ TNearestTrains FindNearestTrains(TGearset& Given, const TRunConfig& Config, cons
     const double Hi = std::max(MinFeed, MaxFeed);
 
     TNearestSearch Search(Gearset, Config, Machine, Options, Lo, Hi);
-    Search.Below(Floor, Ceiling, 0, Result.Below);
-    Search.Above(Floor, Ceiling, 500, Result.Above);
+    Search.Close(Floor, Ceiling, Result.Below, Result.Above);
+    if (!Result.Below.Found)
+        Search.Below(Floor, Ceiling, 0, Result.Below);
+    if (!Result.Above.Found)
+        Search.Above(Floor, Ceiling, 500, Result.Above);
     Result.Cancelled = Search.Cancelled();
     Result.Runs = Search.Runs();
     if (Options.OnProgress)

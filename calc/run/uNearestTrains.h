@@ -2,8 +2,10 @@
 // The trains nearest to a band that holds none: the one of highest feed below the band and the one of lowest feed
 // above it, in the same gear set, setups and machine.
 //
-// Found with the ordinary search (RunSearch) on slices beside the band that double in width, from a thousandth of
-// the band's end outwards, until one holds a train. When a slice holds more trains than one run keeps, the search
+// Found with the ordinary search (RunSearch): first one run on both sides at once, within a ten-millionth of the
+// band's ends (then a hundred-thousandth), which settles both where trains are dense at the cost of the search
+// itself; then, for a side still without a train, on slices beside the band that double in width, from a thousandth
+// of the band's end outwards, until one holds a train. When a slice holds more trains than one run keeps, the search
 // looks again only between the band and the nearest train kept so far, until a run there has seen every train; so
 // the train kept is the nearest whatever the machine's MAX_CALCS, and of the trains of that feed the one the filter
 // would keep (unless more than one run's worth share that very feed). Trains within a few 1e-10 mm of each other

@@ -9,7 +9,7 @@ enum class TPartialStop : uint8_t {
     None,      // every chosen setup was searched to its end
     MaxCalcs,  // more trains than the machine's MAX_CALCS were found
     Cancelled, // the user cancelled
-    RunLimit,  // the most trains one run keeps (TRunLimits::Solutions)
+    RunLimit,  // a filtered run met more distinct feeds than it keeps (TRunLimits::Feeds)
 };
 
 struct TPartialAnswer {

@@ -177,6 +177,28 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // Arms so long that the full-size page would pass what a PDF viewer opens: refused with the reason. Longer still,
+    // the drawing cannot be made at all, and the notes say so where it would stand.
+    void aQuadrantTooLargeIsRefusedOrSaid() {
+        TWorkingParams machine = DefaultWorkingParams();
+        for (const double arm : {1e5, 1e12}) {
+            machine.ARMA_MAX = arm;
+            machine.ARMB_MAX = arm;
+            const TTrainCheck check = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
+            QString error;
+            const QString pdf = TempPath(QStringLiteral("large.pdf"));
+            if (arm < 1e6) {
+                QVERIFY(!SaveTrainPdf(pdf, check, machine, error));
+                QVERIFY2(error.contains(QStringLiteral("more than the 5080 mm a PDF page may have")),
+                         qPrintable(error));
+                QVERIFY(!QFile::exists(pdf));
+            } else {
+                const QString lines = TrainNotesIn(QRectF(0, 0, 1100, 500), check, machine).Lines.join(u'\n');
+                QVERIFY2(lines.contains(QStringLiteral("too large to draw")), qPrintable(lines));
+            }
+        }
+    }
+
     void contextMenuSavesThroughThePrompter() {
         TTrainDiagram diagram;
         diagram.SetTrain(CheckTrain(1, {25, 70, 30, 0, 0, 20}, WorkingParams), WorkingParams);

@@ -575,8 +575,8 @@ TEST(SearchMemoryBound, AFilteredRunWithTooManyFeedsStopsWithAClearText) {
     EXPECT_EQ(result.Shown, 50);
     EXPECT_EQ(RunDoneText(result).toStdString(),
               "Done: Only the first 50 will be displayed.  Use range settings and filtering to "
-              "reduce range of TPI/feed (the search stopped at 150 distinct feeds, the most one "
-              "filtered search keeps; narrow the range)");
+              "reduce range of TPI/feed (the search stopped once it had met more than 150 distinct feeds, "
+              "the most one filtered search keeps; narrow the range)");
 }
 
 TEST(SearchMemoryBound, MaxCalcsBelowTheLimitStopsAsBeforeWithoutTheNote) {

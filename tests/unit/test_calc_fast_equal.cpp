@@ -7,10 +7,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iomanip>
 #include <limits>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -636,7 +640,45 @@ TEST(PairRunner, APairAheadWhoseTurnComesWhileItIsSearchedStillHoldsNoMoreThanAP
     EXPECT_EQ(Allowed.load(), 0) << Probed.load() << " probed";
 }
 
+namespace {
+
+// Ends the test process with a message when the work it guards has not ended within the limit, so that a runner
+// that hangs fails the test instead of holding the suite until CTest's own timeout.
+class THangGuard {
+public:
+    THangGuard(std::chrono::seconds Limit, const char* What)
+        : FWatch([this, Limit, What] {
+              std::unique_lock<std::mutex> Lock(FMutex);
+              if (!FEnded.wait_for(Lock, Limit, [this] { return FDone; })) {
+                  std::fprintf(stderr, "%s: not done after %lld s, it hangs\n", What,
+                               static_cast<long long>(Limit.count()));
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~THangGuard() {
+        {
+            const std::lock_guard<std::mutex> Lock(FMutex);
+            FDone = true;
+        }
+        FEnded.notify_all();
+        FWatch.join();
+    }
+    THangGuard(const THangGuard&) = delete;
+    THangGuard& operator=(const THangGuard&) = delete;
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FEnded;
+    bool FDone = false;
+    std::thread FWatch; // last: it starts once the rest is made
+};
+
+} // namespace
+
 TEST(PairRunner, MorePairsThanItsRingWithTheWholeWindowOpenKeepTheSerialOrder) {
+    // A window wider than the ring can hang the runner: then the guard fails the test.
+    const THangGuard Guard(std::chrono::seconds(120), "PairRunner ring test");
     // 48 gears give 2 304 pairs, more than the runner holds in flight at once. With the window as wide as the limits
     // allow, helpers run far ahead of two slow pairs: a window one wider than the ring would hand one slot to two
     // pairs, losing or repeating trains, or hang.

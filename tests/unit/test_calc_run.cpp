@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "calc/run/uCalcRun.h"
 #include "calc/run/uSearchRun.h"
+#include "calc/run/uSolutionStore.h"
 #include "calc/text/uFormat.h"
 #include "data/uRunStatusText.h"
 
@@ -285,6 +286,35 @@ TEST(FilterSolutions, NaNFeedsAreEachTheirOwnFeed) {
     int32_t Count = 3;
     FilterSolutions(List, Count);
     EXPECT_EQ(Count, 3);
+}
+
+// Past the trains held whole, the store keeps one train per feed: the lowest score, and of equal scores the first
+// met, whatever comes after it.
+TEST(SolutionStore, OfEqualScoresTheFirstMetStays) {
+    const auto Train = [](int32_t Driver, int32_t Setup, double Feed, double Twist) {
+        TCalcParams t;
+        t.Driver = Driver;
+        t.Leadscrew = 40;
+        t.Setup = Setup;
+        t.Feed = Feed;
+        t.Twist = Twist;
+        return t;
+    };
+    const TCalcParams trains[] = {
+        Train(20, 2, 1.5, 3.0),  Train(21, 2, 1.5, -3.0),                           // equal scores: 20 stays
+        Train(22, 1, 0.75, 9.0), Train(23, 1, 0.75, 2.0), Train(24, 1, 0.75, -2.0), // 23 is lower; 24 only ties
+        Train(25, 3, 2.0, 1.0),  Train(26, 1, 2.0, 5.0),  Train(27, 1, 2.0, 5.0),   // the lower setup wins, then ties
+    };
+    for (const int64_t whole : {0, 3}) {
+        SCOPED_TRACE(whole);
+        TSolutionStore store(whole, 100, true);
+        store.Take(trains, std::size(trains));
+        ASSERT_FALSE(store.HeldWhole());
+        std::vector<int32_t> kept;
+        for (const TCalcParams& t : store.FilteredFeeds())
+            kept.push_back(t.Driver);
+        EXPECT_EQ(kept, (std::vector<int32_t>{23, 20, 26}));
+    }
 }
 
 TEST(SortAndFilter, ACancelEndsThemAndLosesNoTrain) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -548,44 +549,79 @@ TEST_F(ShippedStandardSet, OnlySizesOfTheListAreProposed) {
 }
 
 TEST_F(ShippedStandardSet, TheBestPairIsTheOneThatFillsTheMostGaps) {
-    // A short list, so that every gear and every pair can be added to the set by hand and the plain chart run again:
-    // a gap is filled when the chart of the larger set has a train for it.
-    const std::vector<int32_t> List = {24, 36, 44, 63, 66, 127};
-    const TChartResult r = Chart(DefaultInchPitches(), DefaultMetricPitches(), 0.01, List);
-    ASSERT_TRUE(r.GearToBuyDone);
-    const auto FilledWith = [&](std::vector<int32_t> Added) {
-        TGearset Larger = Set;
-        std::deque<TGear> Owned;
-        for (const int32_t t : Added) {
-            Owned.emplace_back(t, 0, 0);
-            Owned.back().SetDP(20);
-            Larger.push_back({&Owned.back(), 1});
-        }
-        TChartConfig c = Config(DefaultInchPitches(), DefaultMetricPitches(), 0.01);
-        c.GearToBuy = false;
-        return r.Gaps - BuildChart(Larger, DefaultWorkingParams(), c).Gaps;
+    // Short lists, so that every gear and every pair can be added to the set by hand and the plain chart run again:
+    // a gap is filled when the chart of the larger set has a train for it. In the second the best pair is two
+    // different sizes.
+    struct TCase {
+        std::vector<int32_t> List;
+        double Tolerance;
+        bool TwoSizes;
     };
-    int32_t MostOne = 0;
-    for (size_t i = 0; i < List.size(); ++i) {
-        EXPECT_EQ(r.Fills[i], FilledWith({List[i]})) << List[i];
-        MostOne = std::max(MostOne, r.Fills[i]);
+    std::vector<int32_t> Thirties = Range(30, 40, 1);
+    Thirties.push_back(127);
+    const TCase Cases[] = {{{24, 36, 44, 63, 66, 127}, 0.01, false}, {Thirties, 0.05, true}};
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(FormatToothList(c.List));
+        const TChartResult r = Chart(DefaultInchPitches(), DefaultMetricPitches(), c.Tolerance, c.List);
+        ASSERT_TRUE(r.GearToBuyDone);
+        const auto FilledWith = [&](std::vector<int32_t> Added) {
+            TGearset Larger = Set;
+            std::deque<TGear> Owned;
+            for (const int32_t t : Added) {
+                Owned.emplace_back(t, 0, 0);
+                Owned.back().SetDP(20);
+                Larger.push_back({&Owned.back(), 1});
+            }
+            TChartConfig Plain = Config(DefaultInchPitches(), DefaultMetricPitches(), c.Tolerance);
+            Plain.GearToBuy = false;
+            return r.Gaps - BuildChart(Larger, DefaultWorkingParams(), Plain).Gaps;
+        };
+        int32_t MostOne = 0;
+        for (size_t i = 0; i < c.List.size(); ++i) {
+            EXPECT_EQ(r.Fills[i], FilledWith({c.List[i]})) << c.List[i];
+            MostOne = std::max(MostOne, r.Fills[i]);
+        }
+        EXPECT_EQ(r.BestBuyFills, MostOne);
+        int32_t MostTwo = 0;
+        std::set<std::pair<int32_t, int32_t>> BestPairs;
+        for (size_t i = 0; i < c.List.size(); ++i)
+            for (size_t j = i; j < c.List.size(); ++j) {
+                const int32_t Fills = FilledWith({c.List[i], c.List[j]});
+                if (Fills > MostTwo)
+                    BestPairs.clear();
+                if (Fills >= MostTwo)
+                    BestPairs.insert({c.List[i], c.List[j]});
+                MostTwo = std::max(MostTwo, Fills);
+            }
+        // Here two gears fill more gaps than one can, so the pair is named: one that fills the most.
+        ASSERT_GT(MostTwo, MostOne);
+        EXPECT_EQ(r.PairFills, MostTwo);
+        EXPECT_EQ(BestPairs.count({r.PairFirst, r.PairSecond}), 1u) << r.PairFirst << " and " << r.PairSecond;
+        EXPECT_EQ(r.PairFirst != r.PairSecond, c.TwoSizes) << ::testing::PrintToString(BestPairs);
     }
-    EXPECT_EQ(r.BestBuyFills, MostOne);
-    int32_t MostTwo = 0;
-    for (size_t i = 0; i < List.size(); ++i)
-        for (size_t j = i; j < List.size(); ++j)
-            MostTwo = std::max(MostTwo, FilledWith({List[i], List[j]}));
-    // Here two gears fill more gaps than one can, so the pair is named: one that fills the most.
-    ASSERT_GT(MostTwo, MostOne);
-    EXPECT_EQ(r.PairFills, MostTwo);
-    EXPECT_EQ(FilledWith({r.PairFirst, r.PairSecond}), MostTwo);
-    EXPECT_LE(r.PairFirst, r.PairSecond);
-    EXPECT_EQ(PairLine(r), "Buy 2: a 63 and a 63 fill 13 of the 18 gaps.");
+    const TChartResult Sixties = Chart(DefaultInchPitches(), DefaultMetricPitches(), 0.01, {24, 36, 44, 63, 66, 127});
+    EXPECT_EQ(PairLine(Sixties), "Buy 2: a 63 and a 63 fill 13 of the 18 gaps.");
 
     // With a pair that fills no more than the best one gear, no pair is named.
     const TChartResult One = Chart({}, {0.25}, 0.1, EverySize());
     EXPECT_EQ(One.PairFirst, 0);
     EXPECT_EQ(PairLine(One), "");
+}
+
+// A gear on hand in the largest count a file can give still takes one more copy to buy: the count stays where it
+// is (under the sanitizer build an overflow would abort), and the gears to buy are those of an ordinary count.
+TEST(Chart, AGearOfTheLargestCountTakesOneMoreToBuy) {
+    TChartConfig c = Config(DefaultInchPitches(), DefaultMetricPitches(), 0.01);
+    c.BuyableTeeth = {20, 25, 30, 40, 127};
+    std::vector<std::vector<int32_t>> Fills;
+    for (const int32_t Count : {6, std::numeric_limits<int32_t>::max()}) {
+        TTestGearset s({20, 25, 30, 40, 50, 60}, Count);
+        const TChartResult r = BuildChart(s.Set, DefaultWorkingParams(), c);
+        ASSERT_TRUE(r.GearToBuyDone);
+        EXPECT_EQ(s.Counts(), std::vector<int32_t>(6, Count)) << "the gear set is not the buyer's to change";
+        Fills.push_back(r.Fills);
+    }
+    EXPECT_EQ(Fills[0], Fills[1]);
 }
 
 TEST(Chart, PairTextForms) {
@@ -625,6 +661,8 @@ TEST(Chart, ToothLists) {
     };
     const TCase Cases[] = {
         {"20-24; 127", true, {20, 21, 22, 23, 24, 127}, ""},
+        {"20-20", true, {20}, ""},
+        {"80-20", false, {}, "80-20"},
         {"127, 30 30\t40;;", true, {30, 40, 127}, ""},
         {"", true, {}, ""},
         {"10-12 200", true, {10, 11, 12, 200}, ""},

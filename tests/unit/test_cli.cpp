@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "BadInputTools.h"
 #include "test_cli_env.h"
@@ -106,6 +107,13 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
     ASSERT_TRUE(fifoGears.Made() && fifoMachine.Made());
     const QString hugeGears = TempFile("huge-gears.txt");
     ASSERT_TRUE(WriteAll(hugeGears, "20|1|1\n25|1|1\n" + QByteArray(16 * 1024 * 1024, ';')));
+    const QString utf16Gears = TempFile("utf16-gears.txt");
+    ASSERT_TRUE(WriteAll(utf16Gears, QByteArray("\xFF\xFE"
+                                                "2\0"
+                                                "0\0|\0"
+                                                "1\0|\0"
+                                                "1\0\r\0\n\0",
+                                                18)));
     struct TCase {
         QStringList Args;
         QString Named;
@@ -119,6 +127,8 @@ TEST_F(CliTest, FileProblemsExitWithOne) {
         {{"gears", "--gears", ProgramDir}, ProgramDir},
         {{"gears", "--gears", hugeGears}, hugeGears},
         {{"chart", "--gears", hugeGears, "--set", "all", "--output", TempFile("chart.csv")}, hugeGears},
+        {{"chart", "--gears", utf16Gears, "--set", "all", "--output", TempFile("chart.csv")}, utf16Gears},
+        {{"gears", "--gears", utf16Gears}, utf16Gears},
         {{"machine", "--machine", missing}, missing},
         {{search, "--gears", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"}, missing},
         {{search, "--gears", gears, "--machine", missing, "--set", "all", "--unit", "tpi", "--low", "8", "--high", "9"},
@@ -227,26 +237,49 @@ TEST_F(CliTest, MachinesMarksTheRememberedMachine) {
 TEST_F(CliTest, SettingsShowsValuesAndMarksDefaults) {
     const TCliOutcome fresh = Run({"settings"});
     EXPECT_EQ(fresh.Code, 0);
-    EXPECT_EQ(fresh.Out, Lines({"ExportFile= (default)",
-                                "ExportPath= (default)",
-                                "FormHeight=-1 (default)",
-                                "FormLeft=-1 (default)",
-                                "FormTop=-1 (default)",
-                                "FormWidth=-1 (default)",
-                                "WindowState=0 (default)",
-                                "Filter=false (default)",
-                                "Pictures=true (default)",
-                                "Setup1=true (default)",
-                                "Setup2=true (default)",
-                                "Setup3=true (default)",
-                                "LowParam=0.211666666666667 (default)",
-                                "HighParam=3.175 (default)",
-                                "RedParam=20 (default)",
-                                "OverParam=32 (default)",
-                                "Machine=Corvane KR9 (default)",
-                                "Units= (default)",
-                                "WizardCalc=1 (default)",
-                                "WizardValue=1 (default)"}));
+    EXPECT_EQ(fresh.Out,
+              Lines({"ExportFile= (default)",
+                     "ExportPath= (default)",
+                     "FormHeight=-1 (default)",
+                     "FormLeft=-1 (default)",
+                     "FormTop=-1 (default)",
+                     "FormWidth=-1 (default)",
+                     "WindowState=0 (default)",
+                     "Filter=false (default)",
+                     "Pictures=true (default)",
+                     "PicturesHeight=-1 (default)",
+                     "Live=true (default)",
+                     "Setup1=true (default)",
+                     "Setup2=true (default)",
+                     "Setup3=true (default)",
+                     "LowParam=0.211666666666667 (default)",
+                     "HighParam=3.175 (default)",
+                     "RedParam=20 (default)",
+                     "OverParam=32 (default)",
+                     "Machine=Corvane KR9 (default)",
+                     "Units= (default)",
+                     "WizardCalc=1 (default)",
+                     "WizardValue=1 (default)",
+                     "ChartInchPitches=4; 4.5; 5; 6; 7; 8; 9; 10; 11; 11.5; 12; 13; 14; 16; 18; 19; 20; 22; "
+                     "24; 26; 27; 28; 32; 36; 40; 44; 48; 56; 64; 72; 80 (default)",
+                     "ChartMetricPitches=0.2; 0.25; 0.3; 0.35; 0.4; 0.45; 0.5; 0.6; 0.7; 0.75; 0.8; 1; 1.25; "
+                     "1.5; 1.75; 2; 2.5; 3; 3.5; 4; 4.5; 5; 5.5; 6 (default)",
+                     "ChartTolerance=0.5 (default)",
+                     "ChartGearset=1 (default)",
+                     "ChartBuyable=20-80; 127 (default)",
+                     "Language= (default)"}));
+    // Every key the settings store reads is listed: a key added to the store and not here fails.
+    QFile source(QStringLiteral(KR9_RESOURCES_DIR "/../data/uRegInfo.cpp"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString code = QString::fromUtf8(source.readAll());
+    static const QRegularExpression read(QStringLiteral("ReadReg[A-Za-z]*\\(QStringLiteral\\(\"([A-Za-z0-9]+)\"\\)"));
+    int keys = 0;
+    for (const QRegularExpressionMatch& m : read.globalMatch(code)) {
+        ++keys;
+        EXPECT_NE(("\n" + fresh.Out).find("\n" + m.captured(1).toStdString() + "="), std::string::npos)
+            << m.captured(1).toStdString();
+    }
+    EXPECT_GE(keys, 25);
     // Showing the settings writes none of them.
     EXPECT_FALSE(QFileInfo::exists(SettingsPath));
 

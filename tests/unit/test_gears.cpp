@@ -187,6 +187,26 @@ TEST_F(GearsFile, AByteOrderMarkIsSkippedAndNotWrittenBack) {
     }
 }
 
+// A gear list saved as UTF-16, or a file that is no text at all, is unreadable: not a list that happens to be empty.
+TEST_F(GearsFile, AUtf16OrBinaryListIsUnreadable) {
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2) + QByteArray("2\0"
+                                                                    "0\0|\0"
+                                                                    "1\0|\0"
+                                                                    "1\0\r\0\n\0",
+                                                                    16);
+    const QByteArray binary("\x7F"
+                            "ELF\x02\x01\x01\0\0\0",
+                            10);
+    for (const QByteArray& bytes : {utf16, binary}) {
+        ASSERT_TRUE(WriteAll(FPath, bytes));
+        FGears.Load();
+        EXPECT_TRUE(FGears.ReadFailed());
+        EXPECT_EQ(FGears.Count(), 0);
+        EXPECT_TRUE(FGears.LoadNote().contains("not plain text")) << FGears.LoadNote().toStdString();
+        EXPECT_TRUE(FGears.ChangedOnDisk()) << "never read, so never replaced unasked";
+    }
+}
+
 TEST_F(GearsFile, LoadReplacesListAndMissingFileGivesEmptyList) {
     FGears.Append(99, 1, 1);
     FGears.Load(); // the file does not exist

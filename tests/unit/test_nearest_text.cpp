@@ -152,6 +152,20 @@ TEST(NearestReport, XOverYGivesTheTrainsFraction) {
     EXPECT_NEAR(static_cast<double>(r.Above.Percent), 300.0, 1e-9);
     EXPECT_TRUE(NearestSearchable(r.Above, TUnit::XoverY, Machine.STD_FEED));
 
+    // X past Over's limit but within its own: each number is held to its own box's limit.
+    const TCalcParams Wide = {.Driver = 19,
+                              .Driven1 = 60,
+                              .Driver1 = 19,
+                              .Driven2 = 60,
+                              .Driver2 = 20,
+                              .Leadscrew = 20,
+                              .Setup = 3,
+                              .Feed = static_cast<double>(3.175L * 19 / 60 * 19 / 60)};
+    Found.Below = {true, Wide};
+    const TNearestReport W = NearestReport(Found, XOverY, TUnit::XoverY, Machine);
+    EXPECT_EQ(S(W.Above.LowText), "3600");
+    EXPECT_EQ(S(W.Above.HighText), "361");
+
     Found.Below = {true, Three};
     const TNearestReport Big = NearestReport(Found, XOverY, TUnit::XoverY, Machine);
     EXPECT_EQ(S(Big.Above.HighText), "1");

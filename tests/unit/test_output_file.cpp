@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -175,21 +177,6 @@ TEST_F(OutputFile, DevicesFifosAndSocketsAreWrittenIntoAndNeverReplaced) {
         << "no temporary file is left";
 }
 
-TEST_F(OutputFile, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
-    const QString folder = Path("small-disk");
-    TSmallDisk disk(folder, QStringLiteral("64k"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
-    const QString path = QDir(folder).filePath(QStringLiteral("result.csv"));
-    ASSERT_TRUE(WriteAll(path, "an earlier export\r\n"));
-    QString error;
-    EXPECT_FALSE(WriteOutputFile(path, QByteArray(200000, 'x'), error));
-    EXPECT_NE(error.toStdString().find(path.toStdString()), std::string::npos) << error.toStdString();
-    EXPECT_NE(error.toStdString().find("No space left on device"), std::string::npos) << error.toStdString();
-    EXPECT_EQ(ReadAll(path), "an earlier export\r\n");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("result.csv")});
-}
-
 // A FIFO that nobody reads from never holds the writer: it gives up with a message, and the FIFO stays.
 TEST_F(OutputFile, AFifoNobodyReadsFromIsGivenUp) {
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
@@ -243,33 +230,181 @@ TEST_F(OutputFile, ALinkThatLeadsRoundInALoopIsRefused) {
     EXPECT_EQ(KindOf(Path("b.csv")), 'l');
 }
 
-// A file that may be written, in a folder where no new file can be made, is written in place and the writer says
-// the save was not atomic. Root may make files anywhere, so the write runs as another user in a child process.
-TEST_F(OutputFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
-    const QString folder = Path("read-only");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = QDir(folder).filePath(QStringLiteral("gears.txt"));
-    ASSERT_TRUE(WriteAll(path, "20|1|1\r\n"));
-    ASSERT_EQ(chmod(QFile::encodeName(FDir.path()).constData(), 0755), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+// --- Every failure leaves the old bytes --------------------------------------------------------------------------
+
+namespace {
+
+// What a writer in a child process did: its exit (or the signal that ended it) and the text it gave.
+struct TChildWrite {
+    bool Killed = false;
+    bool Written = false;
+    QString Text; // the note after a success, the error after a failure
+};
+
+// The write runs in a child process, as another user where the test is root (root may make files in any folder),
+// with its cache folder given; killAt ends it with SIGKILL at that step of a write in place.
+TChildWrite WriteInChild(const QString& path, const QByteArray& bytes, std::optional<TInPlaceStep> killAt) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
+        close(channel[0]);
         if (geteuid() == 0 && setuid(65534) != 0)
             _exit(3);
+        SetInPlaceStepHook([killAt](TInPlaceStep step) {
+            if (killAt && step == *killAt)
+                raise(SIGKILL);
+        });
         QString error;
         QString note;
-        const bool written = WriteOutputFile(path, Bytes, error, &note);
-        _exit(!written ? 1 : note.contains(QStringLiteral("not atomic")) ? 0 : 2);
+        const bool written = WriteOutputFile(path, bytes, error, &note);
+        const QByteArray text = (written ? note : error).toUtf8();
+        if (write(channel[1], text.constData(), static_cast<size_t>(text.size())) != text.size())
+            _exit(4);
+        _exit(written ? 0 : 1);
     }
+    close(channel[1]);
+    QByteArray text;
+    char block[4096];
+    for (ssize_t n; (n = read(channel[0], block, sizeof block)) > 0;)
+        text.append(block, n);
+    close(channel[0]);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    chmod(QFile::encodeName(folder).constData(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not written, 2: not said to be in place, 3: no other user";
-    EXPECT_EQ(ReadAll(path), Bytes);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gears.txt")});
+    waitpid(child, &status, 0);
+    TChildWrite outcome;
+    outcome.Killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    outcome.Written = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    outcome.Text = QString::fromUtf8(text);
+    return outcome;
+}
+
+// Fills every inode the disk has left with empty files.
+void FillInodes(const QString& folder) {
+    for (int i = 0; i < 100000; ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("inode%1").arg(i)));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+    }
+}
+
+} // namespace
+
+// Each row writes over an old file and looks at what is left: the new bytes after success, the old bytes byte for
+// byte after a failure (with the system's reason), and after a writer killed mid-way in place, the old bytes in the
+// target or in the copy the note names. The small disk is a tmpfs the test mounts (root only; those rows skip
+// elsewhere). A folder that takes no new file is written in place; a full disk never is.
+TEST_F(OutputFile, EveryFailureLeavesTheOldBytesOrTheCopyTheNoteNames) {
+    enum class TDisk { Roomy, FullBlocks, FullBlocksAndInodes };
+    enum class TResult { New, OldWithReason, Recoverable };
+    struct TCase {
+        const char* Name;
+        TDisk Disk;
+        bool FolderTakesNoNewFile;
+        qsizetype NewSize;
+        std::optional<TInPlaceStep> KillAt;
+        TResult Result;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"blocks full, 100 B", TDisk::FullBlocks, false, 100, {}, TResult::OldWithReason, "No space left on device"},
+        {"blocks full, 15 KB", TDisk::FullBlocks, false, 15000, {}, TResult::OldWithReason, "No space left on device"},
+        {"blocks full, 100 KB",
+         TDisk::FullBlocks,
+         false,
+         100000,
+         {},
+         TResult::OldWithReason,
+         "No space left on device"},
+        {"blocks and inodes full",
+         TDisk::FullBlocksAndInodes,
+         false,
+         100,
+         {},
+         TResult::OldWithReason,
+         "No space left on device"},
+        {"room enough", TDisk::Roomy, false, 15000, {}, TResult::New, ""},
+        {"no new file: in place", TDisk::Roomy, true, 15000, {}, TResult::New, ""},
+        {"no new file: shorter in place", TDisk::Roomy, true, 100, {}, TResult::New, ""},
+        {"no new file, blocks full",
+         TDisk::FullBlocks,
+         true,
+         100000,
+         {},
+         TResult::OldWithReason,
+         "No space left on device"},
+        {"no new file, killed before writing", TDisk::Roomy, true, 15000, TInPlaceStep::Copied, TResult::Recoverable,
+         ""},
+        {"no new file, killed while writing", TDisk::Roomy, true, 15000, TInPlaceStep::FirstBlockWritten,
+         TResult::Recoverable, ""},
+    };
+    QByteArray old;
+    for (int teeth = 10; old.size() < 4000; ++teeth)
+        old += QByteArray::number(teeth % 200 + 10) + "|1|1\r\n";
+    ASSERT_EQ(chmod(QFile::encodeName(FDir.path()).constData(), 0755), 0);
+    const QString cache = Path("cache");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    ASSERT_EQ(chmod(QFile::encodeName(cache).constData(), 0777), 0);
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    int row = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString disk = Path("disk") + QString::number(row++);
+        std::unique_ptr<TSmallDisk> small;
+        if (c.Disk != TDisk::Roomy) {
+            small = std::make_unique<TSmallDisk>(
+                disk, c.Disk == TDisk::FullBlocks ? QStringLiteral("64k") : QStringLiteral("64k,nr_inodes=16"));
+            if (!small->Mounted()) {
+                std::cout << "[  SKIPPED ] " << c.Name << ": mounting a small tmpfs needs root\n";
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir().mkpath(disk));
+        }
+        const QString folder = QDir(disk).filePath(QStringLiteral("folder"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("gears.txt"));
+        ASSERT_TRUE(WriteAll(path, old));
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(disk).constData(), 0755), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.FolderTakesNoNewFile ? 0555 : 0777), 0);
+        if (small)
+            small->Fill();
+        if (c.Disk == TDisk::FullBlocksAndInodes)
+            FillInodes(disk);
+        const QByteArray bytes(c.NewSize, 'n');
+        const TChildWrite outcome = WriteInChild(path, bytes, c.KillAt);
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        const QString copy = InPlaceCopyPath(path);
+        switch (c.Result) {
+        case TResult::New:
+            EXPECT_TRUE(outcome.Written) << outcome.Text.toStdString();
+            EXPECT_EQ(ReadAll(path), bytes);
+            if (c.FolderTakesNoNewFile) {
+                EXPECT_TRUE(outcome.Text.contains(QStringLiteral("not atomic"))) << outcome.Text.toStdString();
+                EXPECT_TRUE(outcome.Text.contains(copy)) << outcome.Text.toStdString();
+                EXPECT_EQ(ReadAll(copy), old);
+            }
+            break;
+        case TResult::OldWithReason:
+            EXPECT_FALSE(outcome.Written);
+            EXPECT_FALSE(outcome.Killed);
+            EXPECT_TRUE(outcome.Text.startsWith(QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ")))
+                << outcome.Text.toStdString();
+            EXPECT_TRUE(outcome.Text.contains(QLatin1String(c.Reason))) << outcome.Text.toStdString();
+            EXPECT_EQ(ReadAll(path), old);
+            break;
+        case TResult::Recoverable:
+            EXPECT_TRUE(outcome.Killed);
+            EXPECT_TRUE(ReadAll(path) == old || ReadAll(copy) == old) << "the old bytes are lost";
+            break;
+        }
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, QStringList{QStringLiteral("gears.txt")}) << "no temporary file is left";
+        QFile::remove(copy);
+    }
+    qputenv("XDG_CACHE_HOME", oldCache);
 }
 
 // --output names a device, a FIFO, or "-" for standard output: the CSV goes there and nothing is replaced.
@@ -312,6 +447,26 @@ TEST_F(CliTest, OutputIntoDevicesFifosAndStandardOutput) {
         }
         EXPECT_EQ(KindOf(c.Path), c.Kind);
     }
+}
+
+// --output onto a full disk: the old file stays byte for byte, the command fails with the reason and says no "Done:".
+TEST_F(CliTest, OutputOntoAFullDiskKeepsTheOldFileAndFails) {
+    const QString folder = TempFile("small-disk");
+    TSmallDisk disk(folder, QStringLiteral("64k"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString path = QDir(folder).filePath(QStringLiteral("old.csv"));
+    const QByteArray old(4000, 'o');
+    ASSERT_TRUE(WriteAll(path, old));
+    disk.Fill();
+    const TCliOutcome outcome =
+        Run({QStringLiteral("search"), QStringLiteral("--gears"), Fixture("gears_small.txt"), QStringLiteral("--set"),
+             QStringLiteral("all"), QStringLiteral("--unit"), QStringLiteral("tpi"), QStringLiteral("--low"),
+             QStringLiteral("8"), QStringLiteral("--high"), QStringLiteral("8"), QStringLiteral("--output"), path});
+    EXPECT_EQ(outcome.Code, 1) << outcome.Err;
+    EXPECT_NE(outcome.LastErrLine().find("No space left on device"), std::string::npos) << outcome.Err;
+    EXPECT_EQ(outcome.Err.find("Done:"), std::string::npos) << outcome.Err;
+    EXPECT_EQ(ReadAll(path), old);
 }
 
 // --- A failed write is never reported as success -----------------------------------------------------------------

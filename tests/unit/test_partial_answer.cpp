@@ -145,11 +145,11 @@ TEST(PartialAnswer, EachCaseIsAWholeSentence) {
         {Answer(TPartialStop::Cancelled, false, false, 2),
          "Partial answer: the search was cancelled in Setup 2; the trains listed cover 10 TPI to 20 TPI."},
         {Answer(TPartialStop::RunLimit, false, false, 0),
-         "Partial answer: the search stopped in Setup 2 at the most trains one search keeps. Narrow the band to find "
-         "the rest."},
+         "Partial answer: the search stopped in Setup 2 once it had met more distinct feeds than one filtered search "
+         "keeps. Narrow the band to find the rest."},
         {Answer(TPartialStop::RunLimit, false, false, 2),
-         "Partial answer: the search stopped in Setup 2 at the most trains one search keeps; the trains listed cover "
-         "10 TPI to 20 TPI. Narrow the band to find the rest."},
+         "Partial answer: the search stopped in Setup 2 once it had met more distinct feeds than one filtered search "
+         "keeps; the trains listed cover 10 TPI to 20 TPI. Narrow the band to find the rest."},
         {Answer(TPartialStop::None, true, true, 1),
          "Only 10 of the 25 feeds found are listed, at 20 TPI; 15 more feeds were left out. Narrow the band to see "
          "them."},

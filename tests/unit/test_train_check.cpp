@@ -609,9 +609,16 @@ TEST(TrainCheck, Setup3DriverClearancesAreTestsOfTheirOwn) {
 TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
     const TWorkingParams machine = DefaultWorkingParams();
     const std::vector<std::pair<int, TTrainTeeth>> trains = {
-        {1, {25, 70, 30, 0, 0, 20}},   {1, {50, 25, 20, 0, 0, 127}},  {2, {35, 30, 25, 60, 0, 20}},
-        {2, {20, 25, 20, 30, 0, 70}},  {2, {60, 70, 20, 40, 0, 20}},  {3, {40, 25, 20, 50, 35, 45}},
-        {3, {60, 25, 20, 90, 80, 35}}, {3, {75, 48, 38, 38, 20, 94}},
+        {1, {25, 70, 30, 0, 0, 20}},
+        {1, {50, 25, 20, 0, 0, 127}},
+        {2, {35, 30, 25, 60, 0, 20}},
+        {2, {20, 25, 20, 30, 0, 70}},
+        {2, {60, 70, 20, 40, 0, 20}},
+        {3, {40, 25, 20, 50, 35, 45}},
+        {3, {60, 25, 20, 90, 80, 35}},
+        {3, {75, 48, 38, 38, 20, 94}},
+        // C larger than F (the raised-arm pair fails): C's own gap to L is below the limit and fails with it.
+        {2, {20, 20, 30, 20, 0, 70}},
     };
     int covered = 0;
     for (const auto& [setup, teeth] : trains) {
@@ -649,8 +656,10 @@ TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
                 EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearA)].Slot, tsDriver1);
                 EXPECT_EQ(c.Gears[static_cast<size_t>(gap.GearB)].Slot, tsLeadscrew);
                 EXPECT_EQ(TrainGearText(c, gap.CoveredBy).toStdString(), "driven " + std::to_string(teeth[tsDriven1]));
-                EXPECT_GE(gap.Value, ClearanceValue(c, "driven " + std::to_string(teeth[tsDriven1]) + " to leadscrew " +
-                                                           std::to_string(teeth[tsLeadscrew])));
+                if (teeth[tsDriven1] > teeth[tsDriver1]) {
+                    EXPECT_GE(gap.Value, ClearanceValue(c, "driven " + std::to_string(teeth[tsDriven1]) +
+                                                               " to leadscrew " + std::to_string(teeth[tsLeadscrew])));
+                }
             }
         if (c.Fits) {
             for (const TTrainClearance& gap : c.Clearances)
@@ -658,6 +667,14 @@ TEST(TrainCheck, EveryPairInOnePlaneIsHeldToTheSearchsRule) {
         }
     }
     EXPECT_GE(covered, 16);
+
+    // Judged by C's own radius, not F's: -0.1671 mm fails.
+    const TTrainCheck larger = CheckTrain(2, {20, 20, 30, 20, 0, 70}, machine);
+    const auto cl = std::find_if(larger.Clearances.begin(), larger.Clearances.end(),
+                                 [](const TTrainClearance& g) { return !g.Tested; });
+    ASSERT_NE(cl, larger.Clearances.end());
+    EXPECT_NEAR(cl->Value, -0.1671, 5e-5);
+    EXPECT_FALSE(cl->Passed);
 
     const TTrainCheck two = CheckTrain(2, {35, 30, 25, 60, 0, 20}, machine);
     const std::vector<std::string> lines = ReportLines(two, machine, ",");
