@@ -121,7 +121,7 @@ TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
         QTest::keyClick(w.edtHigh, High.back().toLatin1());
         bool Dialog = false;
         WaitWhile([&] {
-            Dialog = Dialog || w.Live()->DialogShown();
+            Dialog = Dialog || w.Live()->ProgressShown();
             return w.Live()->Busy() || w.Live()->Answers() == Before;
         });
         w.repaint();
