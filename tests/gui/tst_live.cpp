@@ -483,11 +483,16 @@ private slots:
         w->actCalculateStd->trigger();
         const int before = w->Live()->Answers();
         w->Live()->PauseMs = 3600 * 1000;
-        TypeOver(w->edtHigh, QStringLiteral("100"));
+        // Each key leaves a number to search (120 to 12 to 125), so nothing between them drops the pause.
+        w->edtHigh->setFocus(Qt::TabFocusReason);
+        w->edtHigh->end(false);
+        QTest::keyClick(w->edtHigh, Qt::Key_Backspace);
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("12"));
         QVERIFY(w->Live()->Busy());
         QCOMPARE(w->Live()->Answers(), before);
         w->Live()->PauseMs = 0;
-        TypeOver(w->edtHigh, QStringLiteral("90"));
+        QTest::keyClick(w->edtHigh, '5');
+        QCOMPARE(w->edtHigh->text(), QStringLiteral("125"));
         QTRY_VERIFY_WITH_TIMEOUT(w->Live()->Answers() == before + 1, 30000);
         QVERIFY(!w->Live()->Busy());
         CheckAgainstMenu(*w, w->actCalculateStd);
