@@ -122,7 +122,8 @@ TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
         bool Dialog = false;
         WaitWhile([&] {
             Dialog = Dialog || w.Live()->ProgressShown();
-            return w.Live()->Busy() || w.Live()->Answers() == Before;
+            // The key may give back the inputs of the answer shown: then no run is needed, and none comes.
+            return w.Live()->Busy() || (w.Live()->Answers() == Before && w.AnswerStale());
         });
         w.repaint();
         Times.Stop();
