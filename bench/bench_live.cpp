@@ -3,7 +3,7 @@
 // and the time is taken until the grid holds the answer and the window has been drawn, the pause after the key
 // included; beside it, the same search from the menu (the key to the window drawn again, its progress dialog
 // included). The chart dialog the same way: a key on its tolerance until its table is made again and drawn. Prints
-// the median and the worst of each case, and how often a live run took long enough to show its progress dialog.
+// the median and the worst of each case, and how often a live run took long enough to show its progress in the window.
 // Usage: bench_live [REPEATS]   (wall-clock times: run it on a quiet machine, or compare the medians)
 #include <QAction>
 #include <QApplication>
@@ -121,8 +121,9 @@ TTimes TimeCase(TfrmKR9& w, QAction* Menu, const TCase& Case, int Repeats) {
         QTest::keyClick(w.edtHigh, High.back().toLatin1());
         bool Dialog = false;
         WaitWhile([&] {
-            Dialog = Dialog || w.Live()->DialogShown();
-            return w.Live()->Busy() || w.Live()->Answers() == Before;
+            Dialog = Dialog || w.Live()->ProgressShown();
+            // The key may give back the inputs of the answer shown: then no run is needed, and none comes.
+            return w.Live()->Busy() || (w.Live()->Answers() == Before && w.AnswerStale());
         });
         w.repaint();
         Times.Stop();
@@ -192,8 +193,8 @@ int main(int argc, char** argv) {
     std::printf("keystroke to the answer drawn, %d repeats, the pause of %d ms after the key included\n", Repeats,
                 w.Live()->PauseMs);
     std::printf("wall clock median and worst, then the process's CPU time (all threads) median and worst\n");
-    std::printf("%-10s %-10s %5s | %-31s %7s | %-31s\n", "gear set", "wanted", "rows", "live: wall / CPU, ms",
-                "dialogs", "menu: wall / CPU, ms");
+    std::printf("%-10s %-10s %5s | %-31s %7s | %-31s\n", "gear set", "wanted", "rows", "live: wall / CPU, ms", "bar",
+                "menu: wall / CPU, ms");
     for (const auto& [SetName, Menu] : Sets)
         for (const TCase& Case : Cases) {
             TTimes Live = TimeCase(w, Menu, Case, Repeats);

@@ -1,5 +1,6 @@
 #include "data/uRange.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/uNumbers.h"
@@ -24,6 +25,15 @@ QString RangeMessage(const TUnitBox& box) {
 }
 
 QString NotANumberText(const QString& text) {
+    // Under a decimal comma a full stop typed out of habit makes no number: say what would.
+    if (LocaleDecimalSeparator() == QLatin1String(",") && text.contains(QLatin1Char('.'))) {
+        QString mended = text;
+        mended.replace(QLatin1Char('.'), QLatin1Char(','));
+        double v = 0;
+        if (TryStrToFloat(mended, v))
+            //: A number typed with a full stop under a decimal comma; %1 is the number written with a comma.
+            return TRange::tr("use a comma: %1").arg(mended.trimmed());
+    }
     return TRange::tr("\"%1\" is not a valid number").arg(text);
 }
 
@@ -88,6 +98,8 @@ void TRange::UpdateRangeDisplay(double stdFeed) {
     const TUnitInfo& info = UnitInfo(Unit);
     const auto show = [this](TRangeEdit edit, long double value, const QString& text) {
         Text(edit) = BoxText(edit, Unit, value, text);
+        // Only the value's own text gives the value back; a bound shown in its place is taken as typed.
+        FDisplayed[static_cast<int>(edit)] = Text(edit) == text ? text : QString();
     };
     if (!info.Band) {
         show(TRangeEdit::Red, RedValue, FloatToStrGeneral(RedValue));
@@ -134,6 +146,10 @@ TRangeExit TRange::Exit(TRangeEdit edit, double stdFeed) {
     const TUnitBox* box = BoxFor(edit, Unit);
     if (!box)
         return result; // a box of another unit: converted, neither checked nor stored
+    if (!Edited(edit)) {
+        result.Accepted = true; // the stored value is what the box shows: it stays as it is
+        return result;
+    }
 
     if (v < box->Min || v > box->Max) {
         result.Message = RangeMessage(*box);
@@ -172,6 +188,44 @@ QString TRange::TextProblem(TRangeEdit edit) const {
     if (v < box->Min || v > box->Max)
         return RangeMessage(*box);
     return {};
+}
+
+bool TRange::Edited(TRangeEdit edit) const {
+    const QString& displayed = FDisplayed[static_cast<int>(edit)];
+    return displayed.isEmpty() || Text(edit) != displayed;
+}
+
+TRange::TTrial TRange::Trial(double stdFeed) const {
+    TTrial trial{*this, {}, {}};
+    const bool band = UnitInfo(Unit).Band;
+    const TRangeEdit first = band ? TRangeEdit::Low : TRangeEdit::Red;
+    const TRangeEdit second = band ? TRangeEdit::High : TRangeEdit::Over;
+    for (TRangeEdit edit : {first, second}) {
+        const QString problem = TextProblem(edit);
+        if (problem.isEmpty())
+            continue;
+        if (trial.Problem.isEmpty())
+            trial.Problem = problem;
+        trial.Boxes.push_back(edit);
+    }
+    if (!trial.Problem.isEmpty())
+        return trial;
+    // Taken as leaving the boxes takes them, on a copy: no message, no setting.
+    trial.Range.Exit(first, stdFeed);
+    trial.Range.Exit(second, stdFeed);
+    if (band && trial.Range.LowFeed > trial.Range.HighFeed) {
+        trial.Problem = tr("Hi is below Lo: no train can be in the band");
+        trial.Boxes = {TRangeEdit::Low, TRangeEdit::High};
+    }
+    return trial;
+}
+
+QString TRange::TTrial::ProblemOf(TRangeEdit edit) const {
+    if (std::find(Boxes.begin(), Boxes.end(), edit) == Boxes.end())
+        return {};
+    // A box says its own reason; the inverted band's reason is said in both of its boxes.
+    const QString own = Range.TextProblem(edit);
+    return own.isEmpty() ? Problem : own;
 }
 
 void TRange::WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const {

@@ -3,6 +3,7 @@
 // four range boxes and the checks made when a box is left. Window-free, so the CLI and the wizard use it too.
 #include <QCoreApplication>
 #include <QString>
+#include <vector>
 
 #include "data/uUnits.h"
 
@@ -58,6 +59,27 @@ public:
     // The settings a box writes when left: Low and High write LowParam and HighParam, Red RedParam, Over OverParam.
     void WriteRangeSettings(TRangeEdit edit, TRegInfo& regInfo) const;
 
+    // Whether a box's text differs from what the display last wrote for the stored value. A box left as the display
+    // wrote it keeps the stored value bit for bit: its text is rounded to 15 digits and would not give it back.
+    bool Edited(TRangeEdit edit) const;
+
+    // The range the boxes would give if they were all left now, for a search of what is typed before it is taken.
+    // Problem is empty when every box of the unit would be taken as it stands and the band is not inverted (Lo
+    // above Hi); otherwise it says why, and Boxes holds the boxes it is about. Changes nothing here.
+    struct TTrial;
+    TTrial Trial(double stdFeed) const;
+
     bool WizardEnabled() const { return UnitInfo(Unit).Band; }
     bool LowHighVisible() const { return UnitInfo(Unit).Band; }
+
+private:
+    // The texts the display last wrote, in the order of TRangeEdit; empty where it wrote none of its own.
+    QString FDisplayed[4];
+};
+
+struct TRange::TTrial {
+    TRange Range;
+    QString Problem;                 // empty when Range can be searched
+    std::vector<TRangeEdit> Boxes{}; // the boxes Problem is about
+    QString ProblemOf(TRangeEdit edit) const;
 };

@@ -1322,6 +1322,17 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
 </context>
 <context>
+    <name>TLiveProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop this search and show what it has found (Esc)</source>
+        <translation>Diese Suche anhalten und zeigen, was sie gefunden hat (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>TRange</name>
     <message>
         <source>Range error: %1 must be in the range %2 to %3</source>
@@ -1331,6 +1342,15 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>&quot;%1&quot; is not a valid number</source>
         <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>use a comma: %1</source>
+        <extracomment>A number typed with a full stop under a decimal comma; %1 is the number written with a comma.</extracomment>
+        <translation>Komma verwenden: %1</translation>
+    </message>
+    <message>
+        <source>Hi is below Lo: no train can be in the band</source>
+        <translation>Bis ist kleiner als Von: kein Räderzug kann im Bereich liegen</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2030,19 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
     <message>
         <source>The search for the nearest trains was cancelled.</source>
         <translation>Die Suche nach den nächstliegenden Räderzügen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The gear set Live searches again</source>
+        <translation>Der Radsatz, den Live erneut durchsucht</translation>
+    </message>
+    <message>
+        <source>Stopped: the grid holds the answer to earlier inputs</source>
+        <translation>Angehalten: die Tabelle zeigt das Ergebnis früherer Eingaben</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <extracomment>The status while the grid waits for the answer to what was just typed or chosen.</extracomment>
+        <translation>Wird aktualisiert…</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@ void TfrmKR9::changeEvent(QEvent* event) {
 void TfrmKR9::FormActivate() {
     // The boxes are written anew from the stored values whenever the window becomes active, so that a ratio follows
     // the leadscrew feed of the machine in use after the machines editor or any other window has changed it.
+    // A box being typed in keeps what was typed: the window coming back to the front is no reason to lose it.
+    for (QLineEdit* box : {edtLow, edtHigh, edtRed, edtOver})
+        if (box->isModified())
+            return;
     QString error;
     try {
         UpdateRangeDisplay();
@@ -510,6 +514,8 @@ void TfrmKR9::FormCloseQuery() {
 }
 
 void TfrmKR9::closeEvent(QCloseEvent* event) {
+    // A live run in progress is stopped; its answer is not wanted any more.
+    FLive->Stop();
     Guarded([this] { FormCloseQuery(); });
     event->accept();
 }
@@ -587,6 +593,7 @@ void TfrmKR9::RangeExit(TRangeEdit edit) {
         ApplyRangeDisplay();
     if (result.SettingsWritten)
         FRange.WriteRangeSettings(edit, RegInfo());
+    RangeEdit(edit)->setModified(false);
 }
 
 void TfrmKR9::edtLowExit() {
@@ -614,8 +621,10 @@ bool TfrmKR9::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over})
-                if (watched == RangeEdit(edit))
+                if (watched == RangeEdit(edit)) {
                     Guarded([this, edit] { RangeExit(edit); });
+                    LiveChanged(); // a text put back is searched again
+                }
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -634,6 +643,11 @@ void TfrmKR9::cbFilterClick() {
 
 void TfrmKR9::cbLiveClick() {
     FLive->SetEnabled(cbLive->isChecked());
+    ShowLiveSet();
+    if (cbLive->isChecked())
+        LiveChanged();
+    else
+        ShowStale(false, {}); // without Live the grid holds the last search, as it always has
     MarkRangeBoxes();
     Guarded([this] { RegInfo().SetLive(cbLive->isChecked()); });
 }
@@ -721,12 +735,15 @@ void TfrmKR9::RunCalculation(int kind, bool findNearest) {
         EndRun(dialog, config);
     });
     FLive->Arm(kind);
+    ShowLiveSet();
 }
 
-bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config) {
+bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config, const TRange* trial) {
     FLastKind = kind;
     const bool xOverYRun = rbXoverY->isChecked();
-    if (xOverYRun) {
+    if (trial) {
+        // A trial is searched as it stands; the value in force changes only when a box is left.
+    } else if (xOverYRun) {
         edtRedExit();
         edtOverExit();
     } else {
@@ -747,7 +764,7 @@ bool TfrmKR9::BeginRun(int kind, TGearset& gearset, TRunConfig& config) {
     Gears.BuildGearset(static_cast<uint8_t>(kind), gearset);
     Gears.SetAllDP(WorkingParams.DP);
 
-    config = RunConfig(xOverYRun);
+    config = RunConfig(xOverYRun, trial);
     return true;
 }
 
@@ -764,14 +781,19 @@ void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
     // The grid shows the result itself; its texts are made as rows come into sight.
     StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
     actFileExport->setEnabled(FResult->Shown > 0);
+    // One answer, of one run, to these inputs: the stale mark goes.
+    FShownKey = AnswerKey(config, FLastKind);
+    FAnswerStatus = StatusText();
+    ShowStale(false, {});
 }
 
-TRunConfig TfrmKR9::RunConfig(bool xOverYRun) const {
+TRunConfig TfrmKR9::RunConfig(bool xOverYRun, const TRange* trial) const {
+    const TRange& range = trial ? *trial : FRange;
     TRunConfig config;
-    config.LowFeed = FRange.LowFeed;
-    config.HighFeed = FRange.HighFeed;
-    config.RedValue = FRange.RedValue;
-    config.OverValue = FRange.OverValue;
+    config.LowFeed = range.LowFeed;
+    config.HighFeed = range.HighFeed;
+    config.RedValue = range.RedValue;
+    config.OverValue = range.OverValue;
     config.XOverYRun = xOverYRun;
     config.Setups = CheckedSetups();
     return config;
@@ -944,6 +966,8 @@ void TfrmKR9::actOptionsGearsExecute() {
         if (!ExecuteGearsDialog(*frmGears) && !frmGears->GearList().LoadNote().isEmpty())
             SetStatusText(frmGears->GearList().LoadNote());
     });
+    // Saved or read again, the gear list may differ: the live answer follows it.
+    DataChanged();
 }
 
 void TfrmKR9::actOptionsMachinesExecute() {
@@ -955,6 +979,7 @@ void TfrmKR9::actOptionsMachinesExecute() {
     FillMachineList();
     // The leadscrew feed may have changed: a ratio shown now is worked out with the new one.
     Guarded([this] { UpdateRangeDisplay(); });
+    DataChanged();
 }
 
 void TfrmKR9::actHelpAboutExecute() {
@@ -983,51 +1008,4 @@ void TfrmKR9::Guarded(const std::function<void()>& action) {
     } catch (const std::exception& e) {
         ShowError(QString::fromLocal8Bit(e.what()));
     }
-}
-
-// Answers as you type ----------------------------------------------------------------------------------------------
-
-void TfrmKR9::CreateLive() {
-    FRangeMarks = TInputMarks([this] { return StatusText(); }, [this](const QString& text) { SetStatusText(text); });
-    TLiveRunHost host;
-    host.Ready = [this] { return !FRunning && MarkRangeBoxes(); };
-    host.Begin = [this](int kind, TGearset& gearset, TRunConfig& config, bool& filter) {
-        bool begun = false;
-        Guarded([&] {
-            begun = BeginRun(kind, gearset, config);
-            filter = cbFilter->isChecked();
-        });
-        return begun;
-    };
-    host.Finish = [this](TfrmCalc& dialog, const TRunConfig& config) { Guarded([&] { EndRun(dialog, config); }); };
-    host.Status = [this](const QString& text) { SetStatusText(text); };
-    FLive = new TLiveRun(this, std::move(host));
-
-    // What a change reruns: the range boxes as typed (not as a run or the display writes them), the unit, the
-    // machine, the setups and the filter. The marks follow every text, also one the display puts back.
-    for (QLineEdit* box : {edtLow, edtHigh, edtRed, edtOver}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { MarkRangeBoxes(); });
-        connect(box, &QLineEdit::textEdited, FLive, &TLiveRun::Changed);
-    }
-    connect(FUnits, &QButtonGroup::buttonClicked, this, [this] {
-        MarkRangeBoxes();
-        FLive->Changed();
-    });
-    connect(comMachine, &QComboBox::activated, FLive, &TLiveRun::Changed);
-    connect(cbFilter, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
-    for (QCheckBox* box : cbSetups)
-        connect(box, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
-}
-
-bool TfrmKR9::MarkRangeBoxes() {
-    TRange typed = FRange;
-    typed.Unit = CheckedUnit();
-    bool good = true;
-    for (TRangeEdit edit : {TRangeEdit::Low, TRangeEdit::High, TRangeEdit::Red, TRangeEdit::Over}) {
-        typed.Text(edit) = RangeEdit(edit)->text();
-        const QString problem = typed.TextProblem(edit);
-        good = good && problem.isEmpty();
-        FRangeMarks.Mark(RangeEdit(edit), cbLive->isChecked() ? problem : QString());
-    }
-    return good;
 }

@@ -24,6 +24,7 @@ class QMenu;
 class QRadioButton;
 class QScrollArea;
 class QStackedLayout;
+class TLiveProgress;
 class TLiveRun;
 class TPartialAnswerLabel;
 class TResultsGrid;
@@ -74,6 +75,8 @@ public:
 
     // The runs that follow the user's edits while Live is on.
     TLiveRun* Live() const { return FLive; }
+    // Whether the grid and the lines under it are marked as not the answer to the inputs on screen.
+    bool AnswerStale() const { return FStale; }
 
     // Controls, named as the program's help and tests know them.
     QLabel* pnlRange = nullptr;
@@ -96,7 +99,9 @@ public:
     QGroupBox* gbGeneral = nullptr;
     QCheckBox* cbFilter = nullptr;
     QCheckBox* cbPictures = nullptr;
-    QCheckBox* cbLive = nullptr; // every edit runs the last search again
+    QCheckBox* cbLive = nullptr;              // every edit runs the last search again
+    QLabel* labLiveSet = nullptr;             // beside Live: the gear set it searches
+    TLiveProgress* pnlLiveProgress = nullptr; // over the grid while a live run takes long
     QGroupBox* gbCalculate = nullptr;
     std::array<QCheckBox*, SetupCount> cbSetups{}; // one per row of SetupTable, named "cb" and its SettingKey
     QLabel* Label3 = nullptr;
@@ -177,12 +182,25 @@ private:
     void ApplyRangeDisplay();
     // The steps of a run before and after its search: takes the boxes and builds the gear set and the configuration
     // (false when the gear list is empty, which it shows); then shows the answer of the search that has returned.
-    bool BeginRun(int kind, TGearset& gearset, TRunConfig& config);
+    // A live run searches the trial (what the boxes hold) and leaves the value in force alone.
+    bool BeginRun(int kind, TGearset& gearset, TRunConfig& config, const TRange* trial = nullptr);
     void EndRun(TfrmCalc& dialog, const TRunConfig& config);
     void CreateLive();
-    // Marks the range boxes whose text would not be taken as it stands, while Live is on; true when none is.
+    // Marks the range boxes whose text would not be taken as it stands, or whose band is inverted, while Live is on;
+    // true when none is.
     bool MarkRangeBoxes();
-    TRunConfig RunConfig(bool xOverYRun) const;
+    // The range the boxes hold now, as a trial; its Problem is empty when it can be searched.
+    TRange::TTrial RangeTrial() const;
+    // An input that can change the answer changed: the answer shown is marked stale and searched again, or, when
+    // the inputs are its own again, unmarked.
+    void LiveChanged();
+    // The machine or the gear list changed under the same inputs.
+    void DataChanged();
+    // What an answer depends on, to tell whether the answer shown is the one to the inputs on screen.
+    QByteArray AnswerKey(const TRunConfig& config, int kind) const;
+    void ShowStale(bool stale, const QString& why);
+    void ShowLiveSet();
+    TRunConfig RunConfig(bool xOverYRun, const TRange* trial = nullptr) const;
     // The line under the grid naming the nearest trains beside the band; offerWizard adds the hint to try the wizard.
     void ShowNearest(const TNearestTrains& trains, const TRunConfig& config, bool offerWizard = true);
     // After the wizard found nothing: the nearest trains beside the band of its last search.
@@ -206,6 +224,11 @@ private:
     bool FRunning = false;
     TLiveRun* FLive = nullptr;
     TInputMarks FRangeMarks;
+    int FDataGeneration = 0; // counts the changes of the machine and the gear list
+    QByteArray FShownKey;    // what the answer on screen is the answer to
+    bool FStale = false;
+    QString FAnswerStatus; // the status the answer on screen came with
+    QString FStaleStatus;  // what the stale mark put in the status line
     bool FPlacementRestored = false;
     QString FActivationError; // what the last activation could not do; told once
     QString FSettingsFailure; // the first settings write refused in this session; told once

@@ -1,9 +1,10 @@
 #pragma once
 // Answers as the user types. Once the window has run a search with a gear set, every change of its inputs runs
 // that search again on the worker, a short pause after the last change; a newer change stops the run in progress and
-// starts over, and only complete answers reach the window. The progress dialog, with its Cancel, shows only when a
-// run takes long.
+// starts over, and only the answer of the newest run reaches the window. Nothing here is modal: a run that takes long
+// shows its progress inside the window, with Stop (and Esc), while typing and clicks go on.
 #include <QObject>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "calc/model/uGear.h"
 #include "calc/run/uSearchRun.h"
 
+class QShortcut;
 class QTimer;
 class QWidget;
+#include "ui/uLiveProgress.h"
 class TfrmCalc;
 
 // What the window does for a run.
@@ -26,15 +29,16 @@ struct TLiveRunHost {
     std::function<bool(int Kind, TGearset& Set, TRunConfig& Config, bool& Filter)> Begin;
     // Shows the run's answer as after a search from the menu; Run's search has returned.
     std::function<void(TfrmCalc& Run, const TRunConfig& Config)> Finish;
-    // The status line while the progress dialog is up.
-    std::function<void(const QString&)> Status;
+    // A run was stopped by the user before it began, or a change waiting for its run was dropped by Stop: no
+    // answer follows for what is on screen.
+    std::function<void()> Stopped;
 };
 
 class TLiveRun : public QObject {
     Q_OBJECT
 public:
-    // Window: the progress dialog's parent.
-    TLiveRun(QWidget* Window, TLiveRunHost Host);
+    // Window: the runs' parent; Progress: where a long run shows how far it has got (may be null).
+    TLiveRun(QWidget* Window, TLiveRunHost Host, TLiveProgress* Progress = nullptr);
     ~TLiveRun() override;
 
     // Off stops what is waiting or running; nothing runs until it is on again.
@@ -45,21 +49,30 @@ public:
     bool Armed() const { return FKind >= 0; }
     int Kind() const { return FKind; }
 
-    // An input changed: a run follows once the changes pause.
+    // An input changed: the run in progress is stopped at once (its answer is never shown), and a run follows once
+    // the changes pause.
     void Changed();
+    // The inputs on screen are not to be searched (half typed, or the answer shown is theirs already): drops the
+    // change waiting for its run and stops the run in progress without waiting for it; nothing is shown.
+    void Drop();
     // Drops the change waiting for its run and stops the run in progress, waiting for its worker; nothing is shown.
     void Stop();
+    // The user's Stop (the button or Esc): the run in progress ends with what it has found, shown as after Cancel
+    // from the menu; a change still waiting for its run is dropped.
+    void Cancel();
 
     // A change waits for its run or a run is in progress.
     bool Busy() const;
     // Answers shown so far.
     int Answers() const { return FAnswers; }
-    // Whether the run in progress shows its progress dialog.
-    bool DialogShown() const;
+    // A run is in progress (not only waiting for its pause).
+    bool Running() const { return FJob != nullptr; }
+    // Whether the run in progress shows its progress in the window.
+    bool ProgressShown() const;
 
-    int PauseMs = 30;        // after the last change, before the run starts
-    int DialogDelayMs = 500; // a run shows its progress dialog once it has taken this long
-    // Called with each run's dialog before its search starts, still hidden (tests set a gate there).
+    int PauseMs = 30;          // after the last change, before the run starts
+    int ProgressDelayMs = 300; // a run shows its progress once it has taken this long
+    // Called with each run's hidden dialog before its search starts (tests set a gate there).
     std::function<void(TfrmCalc*)> OnRun;
 
 signals:
@@ -71,13 +84,18 @@ private:
 
     void PauseEnded();
     void Start();
-    void ShowDialog();
+    void ShowProgress();
+    void HideProgress();
+    // Stops the run in progress without waiting; Restart: the inputs now on screen are searched once it has wound down.
+    void Supersede(bool Restart);
     void Done(TfrmCalc* Run);
 
     QWidget* FWindow;
     TLiveRunHost FHost;
+    QPointer<TLiveProgress> FProgress; // may go before this object, with the window's widgets
+    QShortcut* FEscape;
     QTimer* FPause;
-    QTimer* FDialogDelay;
+    QTimer* FProgressDelay;
     std::unique_ptr<TJob> FJob;
     bool FEnabled = true;
     int FKind = -1;

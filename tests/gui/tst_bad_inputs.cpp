@@ -28,6 +28,7 @@
 #include "ui/fKR9.h"
 #include "ui/fMachines.h"
 #include "ui/fWizard.h"
+#include "ui/uLiveRun.h"
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
 
@@ -185,6 +186,7 @@ private slots:
         w->actCalculateStd->trigger();
         QVERIFY2(w->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(w->StatusText()));
         QTest::mouseClick(w->cbSetups[2], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Live()->Busy(), 30000); // the switch is searched again, Live being on
         QVERIFY2(w->StatusText().startsWith(QStringLiteral("Done: ")), qPrintable(w->StatusText()));
         QVERIFY2(FPrompter.Messages.isEmpty(), qPrintable(FPrompter.Messages.join(u'\n')));
         w->close();
