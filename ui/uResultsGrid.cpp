@@ -7,6 +7,7 @@
 
 #include "render/uColumnTitles.h"
 #include "ui/uBusyCursor.h"
+#include "ui/uFocusMark.h"
 #include "ui/uSolutionModel.h"
 
 TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
@@ -18,6 +19,9 @@ TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
+    MarkFocus(this);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);

@@ -10,8 +10,8 @@ TStripSplitter::TStripSplitter(QWidget* Top, QWidget* Strip, int DefaultHeight, 
     setChildrenCollapsible(false);
     addWidget(Top);
     addWidget(Strip);
-    setStretchFactor(0, 1);
-    setStretchFactor(1, 0);
+    setStretchFactor(0, 3);
+    setStretchFactor(1, 2);
     Strip->setMinimumHeight(60);
     connect(this, &QSplitter::splitterMoved, this, [this] { Store(); });
 }
@@ -33,7 +33,8 @@ void TStripSplitter::Restore() {
     const int stored = RegInfo().PicturesHeight();
     const int total = std::max(height(), 1);
     // A stored height that would leave the results no room is taken only as far as it fits.
-    const int strip = std::clamp(stored > 0 ? stored : FDefaultHeight, FStrip->minimumHeight(),
+    const int fallback = std::max(FDefaultHeight, total * 2 / 5);
+    const int strip = std::clamp(stored > 0 ? stored : fallback, FStrip->minimumHeight(),
                                  std::max(FStrip->minimumHeight(), total - 120));
     setSizes({std::max(total - strip, 1), strip});
 }
