@@ -123,8 +123,12 @@ private slots:
             const TResultsGrid* grid = w->StringGrid1;
             QVERIFY2(ColumnsWidth(grid) <= grid->viewport()->width(),
                      qPrintable(QStringLiteral("%1 > %2").arg(ColumnsWidth(grid)).arg(grid->viewport()->width())));
-            for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
+            const QFontMetrics titleMetrics(grid->horizontalHeader()->font());
+            for (int c = 0; c < grid->horizontalHeader()->count(); ++c) {
+                const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(grid->columnWidth(c) >= titleMetrics.horizontalAdvance(title) + 8, qPrintable(title));
                 QVERIFY(!grid->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+            }
         }
     }
 

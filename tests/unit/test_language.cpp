@@ -87,6 +87,7 @@ TEST(Language, MissingTranslationReportsFailure) {
     EXPECT_TRUE(InstallTranslations(app, QLocale(QLocale::English)));
     SetProgramFolder(QStringLiteral(KR9_BIN_DIR));
     EXPECT_TRUE(InstallTranslations(app, QLocale(QLocale::German)));
-    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"))) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
 }
