@@ -31,6 +31,21 @@ QString OptionLine(const QString& option, const QString& description, int width 
     return lines + u'\n';
 }
 
+// An option and its placeholder, which names what the user gives and so is said in the user's language.
+QString WithValue(const char* option, const QString& placeholder) {
+    return QLatin1String(option) + u' ' + placeholder;
+}
+
+QString FileWord() {
+    //: The placeholder for a file name in the command line's help; in capitals, as the usage lines write it.
+    return TCliHelp::tr("FILE");
+}
+
+QString ListWord() {
+    //: The placeholder for a list of numbers in the command line's help; in capitals.
+    return TCliHelp::tr("LIST");
+}
+
 QString SetChoices() {
     return GearsetCliNames().join(u'|');
 }
@@ -52,7 +67,9 @@ QString SetupChoices() {
 }
 
 QString SetupsOptionLine() {
-    return OptionLine(QStringLiteral("--setups DIGITS"),
+    return OptionLine(WithValue("--setups",
+                                //: The placeholder for the setups' digits in the command line's help; in capitals.
+                                TCliHelp::tr("DIGITS")),
                       TCliHelp::tr("the setups to use, e.g. 13 (default %1)").arg(SetupCliNumbers().join(QString())));
 }
 
@@ -76,11 +93,11 @@ QString UnitOptionLine(bool withFraction) {
 }
 
 QString GearsOptionLine() {
-    return OptionLine(QStringLiteral("--gears FILE"), TCliHelp::tr("the gear list (default: the user's gears.txt)"));
+    return OptionLine(WithValue("--gears", FileWord()), TCliHelp::tr("the gear list (default: the user's gears.txt)"));
 }
 
 QString OutputOptionLine() {
-    return OptionLine(QStringLiteral("--output FILE"),
+    return OptionLine(WithValue("--output", FileWord()),
                       TCliHelp::tr("write the CSV to FILE instead of standard output (- is standard output)"));
 }
 
@@ -91,8 +108,11 @@ QString SearchOptions() {
 }
 
 QString MachineOptions() {
-    return OptionLine(QStringLiteral("--machine FILE.ldf"), TCliHelp::tr("the machine file to use")) +
-           OptionLine(QStringLiteral("--machine-name NAME"),
+    return OptionLine(WithValue("--machine", FileWord() + QStringLiteral(".ldf")),
+                      TCliHelp::tr("the machine file to use")) +
+           OptionLine(WithValue("--machine-name",
+                                //: The placeholder for a machine's name in the command line's help; in capitals.
+                                TCliHelp::tr("NAME")),
                       TCliHelp::tr("a machine of the catalogue, by name\n(default: the remembered machine)"));
 }
 
@@ -100,7 +120,7 @@ QString GearsHelp() {
     return TCliHelp::tr("Usage: kr9gear-cli gears [--gears FILE] [--dp DP]\n"
                         "One line per gear in list order: teeth, standard quantity, quantity on hand,\n"
                         "pitch diameter in inch and mm, outside diameter in inch and mm.\n") +
-           OptionLine(QStringLiteral("--gears FILE"),
+           OptionLine(WithValue("--gears", FileWord()),
                       TCliHelp::tr("the gear list (default: the user's gears.txt, created from the shipped\n"
                                    "one when missing)"),
                       17) +
@@ -147,7 +167,7 @@ QString CheckHelp() {
            OptionLine(QStringLiteral("--train T1,...,T6"),
                       TCliHelp::tr("the teeth in the grid's columns, 0 (or N/A) where the setup\n"
                                    "has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer")) +
-           OptionLine(QStringLiteral("--png FILE"),
+           OptionLine(WithValue("--png", FileWord()),
                       TCliHelp::tr("also draw the train on the quadrant into a PNG file")) +
            MachineOptions() +
            TCliHelp::tr("The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
@@ -164,14 +184,14 @@ QString ChartHelp() {
            SetOptionLine() + SetupsOptionLine() +
            OptionLine(QStringLiteral("--tolerance P"),
                       TCliHelp::tr("how far off a train may be, in per cent (default 0.5)")) +
-           OptionLine(QStringLiteral("--inch LIST --metric LIST"),
+           OptionLine(WithValue("--inch", ListWord()) + u' ' + WithValue("--metric", ListWord()),
                       TCliHelp::tr("the pitches, e.g. \"8;10;11.5\" (default: the lists kept in the\n"
                                    "settings by the window's chart)")) +
-           OptionLine(QStringLiteral("--buyable LIST"),
+           OptionLine(WithValue("--buyable", ListWord()),
                       TCliHelp::tr("the gear sizes you can buy, e.g. \"20-80;127\" (default: the list\n"
                                    "kept in the settings by the window's chart, at first 20-80;127)")) +
            OptionLine(QStringLiteral("--no-buy"), TCliHelp::tr("do not look for the gear to buy")) +
-           OptionLine(QStringLiteral("--pdf FILE"),
+           OptionLine(WithValue("--pdf", FileWord()),
                       TCliHelp::tr("write the chart as PDF pages (A4, or Letter in the US)")) +
            OutputOptionLine() + GearsOptionLine() + MachineOptions() +
            TCliHelp::tr("MAX_CALCS does not apply: the chart keeps one train per pitch.\n");

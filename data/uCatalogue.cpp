@@ -111,7 +111,8 @@ QString UniqueMachineName(const QString& Name, const QStringList& Taken) {
         Number = Match.captured(2).toInt();
     }
     for (;;) {
-        const QString Candidate = QStringLiteral("%1 (%2)").arg(Stem).arg(++Number);
+        // One arg with both parts: a name holding "%2" or "%1" stays as it is.
+        const QString Candidate = QStringLiteral("%1 (%2)").arg(Stem, QString::number(++Number));
         if (!Taken.contains(Candidate))
             return Candidate;
     }

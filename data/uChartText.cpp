@@ -222,10 +222,9 @@ QString PitchListErrorText(const std::string& BadItem) {
 }
 
 QString ToothListErrorText(const std::string& BadItem) {
+    // One arg with every part, so the text typed is never read for place markers.
     return TChartText::tr("Not a gear size (%1 to %2 teeth): %3")
-        .arg(MinBuyableTeeth)
-        .arg(MaxBuyableTeeth)
-        .arg(QString::fromStdString(BadItem));
+        .arg(QString::number(MinBuyableTeeth), QString::number(MaxBuyableTeeth), QString::fromStdString(BadItem));
 }
 
 void WriteChartCsv(std::ostream& Out, const TChartResult& Result, double StdFeed, const std::string& DecimalSeparator) {

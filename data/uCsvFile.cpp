@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "calc/text/uCsv.h"
 #include "data/uChartText.h"
 #include "data/uOutputFile.h"
 
@@ -20,9 +21,15 @@ QByteArray CsvBytes(const std::vector<TSolutionRow>& Rows) {
     return Bytes(Out);
 }
 
-QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row) {
+QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row, const TCsvForm& Form) {
     std::ostringstream Out(std::ios::binary);
-    WriteRowsCsv(Out, Count, Row);
+    if (Form.Separator == CommaCsv.Separator && !Form.TrimCells) {
+        WriteRowsCsv(Out, Count, Row);
+        return Bytes(Out);
+    }
+    WriteCsvLine(Out, SolutionTitles(), Form);
+    for (size_t i = 0; i < Count; ++i)
+        WriteCsvLine(Out, Row(i), Form);
     return Bytes(Out);
 }
 

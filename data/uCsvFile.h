@@ -8,11 +8,12 @@
 
 #include "calc/chart/uChart.h"
 #include "calc/run/uSearchRun.h"
+#include "calc/text/uCsv.h"
 
 // The exact bytes of the export: the title row first, CR LF after every line.
 QByteArray CsvBytes(const std::vector<TSolutionRow>& Rows);
-// The same for the title row and then Count rows made by Row, one at a time.
-QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row);
+// The same for the title row and then Count rows made by Row, one at a time; or those rows in another form.
+QByteArray CsvBytes(size_t Count, const TSolutionRowSource& Row, const TCsvForm& Form = CommaCsv);
 
 // Writes those bytes to Path as WriteOutputFile does (atomically over a regular file; into a device or a FIFO). On
 // failure returns false and sets Error to a text naming the file and the reason.

@@ -17,20 +17,18 @@ bool IsPlainLocale(const QString& name) {
     return base == QLatin1String("C") || base == QLatin1String("POSIX");
 }
 
-QString MessagesLocaleFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
+} // namespace
+
+QString MessagesLocale(const QString& lcAll, const QString& lcMessages, const QString& lang) {
+    for (const QString& value : {lcAll, lcMessages, lang})
         if (!value.isEmpty())
             return value;
-    }
 #ifdef Q_OS_UNIX
     return QStringLiteral("C"); // what the C library speaks with none of them set
 #else
     return {}; // the desktop's language comes from the system, not the environment
 #endif
 }
-
-} // namespace
 
 QStringList ShippedLanguages() {
     return {QStringLiteral("en"), QStringLiteral("de")};
@@ -47,15 +45,23 @@ QString LanguageNativeName(const QString& language) {
 }
 
 QLocale ChooseLanguage(const QString& messagesLocale, const QString& choice, const QLocale& desktop) {
-    if (IsPlainLocale(messagesLocale))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale chosen = desktop;
     if (!choice.isEmpty())
-        return QLocale(choice);
-    return desktop;
+        chosen = QLocale(choice);
+    else if (IsPlainLocale(messagesLocale))
+        chosen = english;
+    // One language for every text on screen: a language without the program's translation is English throughout.
+    for (const QString& shipped : ShippedLanguages())
+        if (QLocale(shipped).language() == chosen.language())
+            return chosen;
+    return english;
 }
 
 QLocale ProcessLanguage() {
-    return ChooseLanguage(MessagesLocaleFromEnvironment(), RegInfo().Language(), QLocale::system());
+    return ChooseLanguage(MessagesLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                                         qEnvironmentVariable("LANG")),
+                          RegInfo().Language(), QLocale::system());
 }
 
 QString TranslationsFolder() {
@@ -65,14 +71,15 @@ QString TranslationsFolder() {
 bool InstallTranslations(QCoreApplication& app, const QLocale& language) {
     if (language.language() == QLocale::English || language.language() == QLocale::C)
         return true;
-    // Parented to the application, so they live as long as it does.
-    auto* qt = new QTranslator(&app);
-    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // Parented to the application, so they live as long as it does. Qt's own only with the program's: a dialog of Qt
+    // never speaks a language the rest of the program does not.
     auto* own = new TCheckedTranslator(&app);
     if (!own->LoadChecked(language, QStringLiteral("kr9gear"), QStringLiteral("_"), TranslationsFolder()))
         return false;
     QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
     return true;
 }

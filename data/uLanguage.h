@@ -15,15 +15,20 @@ QStringList ShippedLanguages();
 // A language's own name, as a user looks for it in a menu: "English", "Deutsch".
 QString LanguageNativeName(const QString& language);
 
-// The language to speak: English whenever the messages locale is "C" or "POSIX" (scripts compare the command
-// line's bytes that way), else the user's choice (a setting value, empty for the desktop's), else the desktop's.
-// messagesLocale is what LC_ALL, LC_MESSAGES or LANG says, the first that is set; desktop the locale Qt reads.
+// The language to speak: the user's choice (a setting value, empty for the desktop's) whatever the environment says;
+// without one, English when the messages locale is "C" or "POSIX", else the desktop's. A language the program does
+// not ship is spoken as English, Qt's own dialogs included. messagesLocale is what MessagesLocale gives; desktop the
+// locale Qt reads.
 QLocale ChooseLanguage(const QString& messagesLocale, const QString& choice, const QLocale& desktop);
+// The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else LANG, the first that is set (on
+// Unix "C" when none is).
+QString MessagesLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
 // The same from this process's environment and settings.
 QLocale ProcessLanguage();
 
 // Loads the program's and Qt's translations for the language into the application. Returns false when the
-// language is not English and the program's own translation could not be loaded (the program then speaks English).
+// language is not English and the program's own translation could not be loaded: the program and Qt's dialogs then
+// speak English.
 bool InstallTranslations(QCoreApplication& app, const QLocale& language);
 // The folder the program's translations are read from: ProgramFolder() + "/translations".
 QString TranslationsFolder();

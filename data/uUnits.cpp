@@ -63,8 +63,24 @@ bool UnitRunsAgainstFeed(TUnit unit) {
 }
 
 QString SignificantText(long double value, int digits) {
-    char buf[96];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::clamp(digits, 1, 15));
+    digits = std::clamp(digits, 1, 15);
+    char buf[160];
+    std::to_chars_result res{};
+    if (!std::isfinite(value) || value == 0) {
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    } else {
+        // Fixed decimals, never an exponent: a machinist reads 0.0000344353, not 3.44353e-05.
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                            std::clamp(digits - 1 - exponent, 0, 40));
+        // As the general form: no zeros at the end of the decimals, and no point without decimals.
+        if (std::find(buf, res.ptr, '.') != res.ptr) {
+            while (res.ptr[-1] == '0')
+                --res.ptr;
+            if (res.ptr[-1] == '.')
+                --res.ptr;
+        }
+    }
     QString text = QString::fromLatin1(buf, res.ptr - buf);
     const QString separator = LocaleDecimalSeparator();
     if (separator != QLatin1String("."))

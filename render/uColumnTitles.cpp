@@ -16,6 +16,22 @@ constexpr std::array<const char*, SolutionColumnCount> ShownTitles = {
     QT_TRANSLATE_NOOP("SolutionColumn", "Twist"),
 };
 
+constexpr std::array<const char*, SolutionColumnCount> ShownTips = {
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Number of the train, in the order the search found it"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Threads per inch"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Feed per spindle revolution, in inches"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Feed per spindle revolution, in millimetres"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Reduction: spindle turns per leadscrew turn"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the initial driver"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the first driven gear (an idler only passes the drive on)"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the first driver on a stud (a spacer only fills the space)"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the second driven gear (an idler only passes the drive on)"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the second driver on a stud"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Teeth of the leadscrew gear"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Setup of the quadrant"),
+    QT_TRANSLATE_NOOP("SolutionColumnTip", "Twist: how far the quadrant swings, in degrees"),
+};
+
 constexpr bool SameAsTheCsvTitles() {
     for (size_t i = 0; i < SolutionColumnCount; ++i)
         if (std::string_view(ShownTitles[i]) != SolutionColumnTitles[i])
@@ -28,4 +44,8 @@ static_assert(SameAsTheCsvTitles(), "the shown titles' English is the CSV titles
 
 QString ShownColumnTitle(TSolutionColumn Column) {
     return QCoreApplication::translate("SolutionColumn", ShownTitles[static_cast<size_t>(Column)]);
+}
+
+QString ShownColumnTip(TSolutionColumn Column) {
+    return QCoreApplication::translate("SolutionColumnTip", ShownTips[static_cast<size_t>(Column)]);
 }

@@ -6,3 +6,6 @@
 #include "calc/model/uSolutionColumns.h"
 
 QString ShownColumnTitle(TSolutionColumn Column);
+// What a column holds, in words, for the title's tooltip: a language whose titles are shortened to fit says them whole
+// there.
+QString ShownColumnTip(TSolutionColumn Column);

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Export</name>
+    <message>
+        <source>Comma Separated Values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (semicolon) (*.csv)</source>
+        <translation>CSV für Tabellenkalkulation (Semikolon) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>GearsetKinds</name>
     <message>
         <source>standard set</source>
@@ -69,6 +84,17 @@
     <message>
         <source>it is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
@@ -142,7 +168,7 @@
     </message>
     <message>
         <source>mm/rev</source>
-        <translation>mm/rev</translation>
+        <translation>mm/U</translation>
     </message>
     <message>
         <source>X offset of initial driver from leadscrew</source>
@@ -295,7 +321,7 @@
     <name>RunStatus</name>
     <message>
         <source>Done: Only the first %1 will be displayed.  Use range settings and filtering to reduce range of TPI/feed</source>
-        <translation>Fertig: Nur die ersten %1 werden angezeigt.  Bereich und Filter nutzen, um den Bereich von TPI/Vorschub einzuengen</translation>
+        <translation>Fertig: Nur die ersten %1 werden angezeigt.  Bereich und Filter nutzen, um den Bereich der Steigung bzw. des Vorschubs einzuengen</translation>
     </message>
     <message numerus="yes">
         <source>Done: %n solutions found</source>
@@ -354,19 +380,19 @@
     </message>
     <message>
         <source>TPI</source>
-        <translation>TPI</translation>
+        <translation>Gänge/Zoll</translation>
     </message>
     <message>
         <source>Feed / rev &quot;</source>
-        <translation>Vorschub / rev &quot;</translation>
+        <translation>Zoll/U</translation>
     </message>
     <message>
         <source>Feed / rev mm</source>
-        <translation>Vorschub / rev mm</translation>
+        <translation>mm/U</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Untersetzung</translation>
+        <translation>Unters.</translation>
     </message>
     <message>
         <source>Driver</source>
@@ -374,19 +400,19 @@
     </message>
     <message>
         <source>Driven 1</source>
-        <translation>Getrieben 1</translation>
+        <translation>Getr. 1</translation>
     </message>
     <message>
         <source>Driver 1</source>
-        <translation>Treibend 1</translation>
+        <translation>Treib. 1</translation>
     </message>
     <message>
         <source>Driven 2</source>
-        <translation>Getrieben 2</translation>
+        <translation>Getr. 2</translation>
     </message>
     <message>
         <source>Driver 2</source>
-        <translation>Treibend 2</translation>
+        <translation>Treib. 2</translation>
     </message>
     <message>
         <source>Leadscrew</source>
@@ -402,6 +428,61 @@
     </message>
 </context>
 <context>
+    <name>SolutionColumnTip</name>
+    <message>
+        <source>Number of the train, in the order the search found it</source>
+        <translation>Nummer des Räderzugs, in der Reihenfolge der Suche</translation>
+    </message>
+    <message>
+        <source>Threads per inch</source>
+        <translation>Gänge pro Zoll</translation>
+    </message>
+    <message>
+        <source>Feed per spindle revolution, in inches</source>
+        <translation>Vorschub je Spindelumdrehung, in Zoll</translation>
+    </message>
+    <message>
+        <source>Feed per spindle revolution, in millimetres</source>
+        <translation>Vorschub je Spindelumdrehung, in Millimetern</translation>
+    </message>
+    <message>
+        <source>Reduction: spindle turns per leadscrew turn</source>
+        <translation>Untersetzung: Spindelumdrehungen je Umdrehung der Leitspindel</translation>
+    </message>
+    <message>
+        <source>Teeth of the initial driver</source>
+        <translation>Zähne des ersten treibenden Rads</translation>
+    </message>
+    <message>
+        <source>Teeth of the first driven gear (an idler only passes the drive on)</source>
+        <translation>Zähne des ersten getriebenen Rads (ein Zwischenrad gibt den Antrieb nur weiter)</translation>
+    </message>
+    <message>
+        <source>Teeth of the first driver on a stud (a spacer only fills the space)</source>
+        <translation>Zähne des ersten treibenden Rads auf einem Bolzen (ein Distanzring füllt nur den Raum)</translation>
+    </message>
+    <message>
+        <source>Teeth of the second driven gear (an idler only passes the drive on)</source>
+        <translation>Zähne des zweiten getriebenen Rads (ein Zwischenrad gibt den Antrieb nur weiter)</translation>
+    </message>
+    <message>
+        <source>Teeth of the second driver on a stud</source>
+        <translation>Zähne des zweiten treibenden Rads auf einem Bolzen</translation>
+    </message>
+    <message>
+        <source>Teeth of the leadscrew gear</source>
+        <translation>Zähne des Leitspindelrads</translation>
+    </message>
+    <message>
+        <source>Setup of the quadrant</source>
+        <translation>Aufbau der Schere</translation>
+    </message>
+    <message>
+        <source>Twist: how far the quadrant swings, in degrees</source>
+        <translation>Schwenkwinkel: wie weit die Schere geschwenkt ist, in Grad</translation>
+    </message>
+</context>
+<context>
     <name>SolutionGrid</name>
     <message>
         <source>No.</source>
@@ -409,19 +490,19 @@
     </message>
     <message>
         <source>TPI</source>
-        <translation>TPI</translation>
+        <translation>Gänge/Zoll</translation>
     </message>
     <message>
         <source>Feed / rev &quot;</source>
-        <translation>Vorschub / rev &quot;</translation>
+        <translation>Zoll/U</translation>
     </message>
     <message>
         <source>Feed / rev mm</source>
-        <translation>Vorschub / rev mm</translation>
+        <translation>mm/U</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Untersetzung</translation>
+        <translation>Unters.</translation>
     </message>
     <message>
         <source>Driver</source>
@@ -429,19 +510,19 @@
     </message>
     <message>
         <source>Driven 1</source>
-        <translation>Getrieben 1</translation>
+        <translation>Getr. 1</translation>
     </message>
     <message>
         <source>Driver 1</source>
-        <translation>Treibend 1</translation>
+        <translation>Treib. 1</translation>
     </message>
     <message>
         <source>Driven 2</source>
-        <translation>Getrieben 2</translation>
+        <translation>Getr. 2</translation>
     </message>
     <message>
         <source>Driver 2</source>
-        <translation>Treibend 2</translation>
+        <translation>Treib. 2</translation>
     </message>
     <message>
         <source>Leadscrew</source>
@@ -548,7 +629,7 @@ Kaufen</translation>
     </message>
     <message>
         <source>%1 TPI</source>
-        <translation>%1 TPI</translation>
+        <translation>%1 Gänge/Zoll</translation>
     </message>
     <message>
         <source>%1 mm</source>
@@ -752,7 +833,7 @@ Kaufen</translation>
     <message>
         <source>TPI</source>
         <extracomment>The unit of an inch pitch: threads per inch.</extracomment>
-        <translation>TPI</translation>
+        <translation>Gänge/Zoll</translation>
     </message>
     <message>
         <source>mm</source>
@@ -919,7 +1000,7 @@ Kaufen</translation>
     </message>
     <message>
         <source>write the CSV to FILE instead of standard output (- is standard output)</source>
-        <translation>das CSV nach FILE statt auf die Standardausgabe schreiben (- ist die Standardausgabe)</translation>
+        <translation>das CSV nach DATEI statt auf die Standardausgabe schreiben (- ist die Standardausgabe)</translation>
     </message>
     <message>
         <source>keep one train per distinct feed</source>
@@ -940,7 +1021,7 @@ Kaufen</translation>
 One line per gear in list order: teeth, standard quantity, quantity on hand,
 pitch diameter in inch and mm, outside diameter in inch and mm.
 </source>
-        <translation>Aufruf: kr9gear-cli gears [--gears FILE] [--dp DP]
+        <translation>Aufruf: kr9gear-cli gears [--gears DATEI] [--dp DP]
 Eine Zeile je Zahnrad in Listenreihenfolge: Zähne, Standardanzahl, vorhandene Anzahl,
 Teilkreisdurchmesser in Zoll und mm, Kopfkreisdurchmesser in Zoll und mm.
 </translation>
@@ -961,8 +1042,8 @@ angelegt, wenn sie fehlt)</translation>
 Finds every gear train in the range and writes the results as CSV.
 </source>
         <extracomment>%1 lists the --unit names of a band, %2 is the name of the unit X / Y</extracomment>
-        <translation>Aufruf: kr9gear-cli search --set SET --unit %1 --low A --high B [OPTIONS]
-        kr9gear-cli search --set SET --unit %2 --x X --y Y [OPTIONS]
+        <translation>Aufruf: kr9gear-cli search --set SATZ --unit %1 --low A --high B [OPTIONEN]
+        kr9gear-cli search --set SATZ --unit %2 --x X --y Y [OPTIONEN]
 Findet jeden Räderzug im Bereich und schreibt die Ergebnisse als CSV.
 </translation>
     </message>
@@ -987,7 +1068,7 @@ gefunden, nennen die zwei Zeilen davor den nächsten Räderzug unter- und oberha
 Searches a band around V, doubling its width up to 20 times until a train is
 found; writes the results of the last search as CSV.
 </source>
-        <translation>Aufruf: kr9gear-cli wizard --answer V --unit %1 --set SET [OPTIONS]
+        <translation>Aufruf: kr9gear-cli wizard --answer V --unit %1 --set SATZ [OPTIONEN]
 Sucht in einem Bereich um V und verdoppelt seine Breite bis zu 20-mal, bis ein Räderzug
 gefunden ist; schreibt die Ergebnisse der letzten Suche als CSV.
 </translation>
@@ -1013,8 +1094,8 @@ driver&apos;s pitch circle must keep more than CLEARANCE_G from the leadscrew ge
 from the leadscrew gear&apos;s and Driver 2&apos;s, with the quadrant at the train&apos;s twist.
 </source>
         <extracomment>%1 lists the setups&apos; numbers; &quot;fits&quot; and &quot;does not fit: TEST&quot; are the verdicts the check writes</extracomment>
-        <translation>Aufruf: kr9gear-cli check --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW [OPTIONS]
-Prüft einen Räderzug wie die Suche: der Vorschub in mm/rev, inch/rev, TPI und die Untersetzung, dann
+        <translation>Aufruf: kr9gear-cli check --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW [OPTIONEN]
+Prüft einen Räderzug wie die Suche: der Vorschub in mm/U, Zoll/U, Gänge/Zoll und die Untersetzung, dann
 jede Prüfung in der Reihenfolge der Suche mit ihren Zahlen und OK oder FEHLER, wo Radbolzen und Räder
 stehen, die Abstände und das Ergebnis (&quot;passt&quot; oder &quot;passt nicht: PRÜFUNG&quot;). In Aufbau 1 muss der
 Teilkreis des Antriebsrads mehr als CLEARANCE_G Abstand zu dem des Leitspindelrads halten; in Aufbau 3
@@ -1115,7 +1196,7 @@ Every value read from the machine file, one KEY=value a line, as the file is
 written; DRIVER_TO_LEADSCREW is the distance worked out from the offsets.
 Values that cannot be read are reported on standard error.
 </source>
-        <translation>Aufruf: kr9gear-cli machine --machine FILE.ldf
+        <translation>Aufruf: kr9gear-cli machine --machine DATEI.ldf
 Jeder aus der Maschinendatei gelesene Wert, ein SCHLÜSSEL=Wert je Zeile, wie in der Datei
 geschrieben; DRIVER_TO_LEADSCREW ist der aus den Versätzen berechnete Abstand.
 Nicht lesbare Werte werden auf der Standardfehlerausgabe gemeldet.
@@ -1146,7 +1227,7 @@ exists, else the closest within the tolerance; for the pitches without one, the 
 to buy and the pair of gears that fills more of them, of the sizes you can buy. Writes CSV, or
 a PDF to print with --pdf.
 </source>
-        <translation>Aufruf: kr9gear-cli chart --set %1 [OPTIONS]
+        <translation>Aufruf: kr9gear-cli chart --set %1 [OPTIONEN]
 Für jede Steigung der Zoll- und der metrischen Liste der beste Räderzug des Radsatzes: exakt, wenn
 es einen gibt, sonst der nächste innerhalb der Toleranz; für die Steigungen ohne einen das einzelne
 zu kaufende Rad und das Radpaar, das mehr davon füllt, aus den käuflichen Größen. Schreibt CSV,
@@ -1158,6 +1239,26 @@ oder mit --pdf ein PDF zum Drucken.
 kept in the settings by the window&apos;s chart, at first 20-80;127)</source>
         <translation>die käuflichen Radgrößen, z. B. &quot;20-80;127&quot; (Vorgabe: die Liste, die
 die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder for a file name in the command line&apos;s help; in capitals, as the usage lines write it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <extracomment>The placeholder for a list of numbers in the command line&apos;s help; in capitals.</extracomment>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>DIGITS</source>
+        <extracomment>The placeholder for the setups&apos; digits in the command line&apos;s help; in capitals.</extracomment>
+        <translation>ZIFFERN</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a machine&apos;s name in the command line&apos;s help; in capitals.</extracomment>
+        <translation>NAME</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1438,7 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>Range error: %1 must be in the range %2 to %3</source>
         <extracomment>%1 names the box (&quot;TPI&quot;, &quot;Feed mm/rev&quot;), %2 and %3 are its bounds</extracomment>
-        <translation>Bereichsfehler: %1 muss im Bereich %2 bis %3 liegen</translation>
+        <translation>Bereichsfehler: Der Wert für %1 muss im Bereich %2 bis %3 liegen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number</source>
@@ -1384,15 +1485,15 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <name>TShownNames</name>
     <message>
         <source>TPI</source>
-        <translation>TPI</translation>
+        <translation>Gänge/Zoll</translation>
     </message>
     <message>
         <source>Inch/rev</source>
-        <translation>Inch/rev</translation>
+        <translation>Zoll/U</translation>
     </message>
     <message>
         <source>mm/rev</source>
-        <translation>mm/rev</translation>
+        <translation>mm/U</translation>
     </message>
     <message>
         <source>X / Y</source>
@@ -1481,6 +1582,11 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>mm</source>
         <translation>mm</translation>
+    </message>
+    <message>
+        <source>Setup &amp;%1</source>
+        <extracomment>A setup&apos;s check box; Alt and the setup&apos;s number switch it.</extracomment>
+        <translation>Aufbau &amp;%1</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1693,7 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
     <message>
         <source>Inch (TPI)</source>
-        <translation>Zoll (TPI)</translation>
+        <translation>Zoll (Gänge/Zoll)</translation>
     </message>
     <message>
         <source>Metric (mm)</source>
@@ -1632,10 +1738,6 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>Save P&amp;DF...</source>
-        <translation>&amp;PDF speichern...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1694,6 +1796,10 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <source>Gear to buy: %1</source>
         <translation>Zu kaufendes Rad: %1</translation>
     </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>&amp;PDF speichern...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckTrain</name>
@@ -1731,7 +1837,7 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
     <message>
         <source>PCD in</source>
-        <translation>TK-Ø in</translation>
+        <translation>TK-Ø Zoll</translation>
     </message>
     <message>
         <source>PCD mm</source>
@@ -1739,7 +1845,7 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
     <message>
         <source>Dia in</source>
-        <translation>Kopf-Ø in</translation>
+        <translation>Kopf-Ø Zoll</translation>
     </message>
     <message>
         <source>Dia mm</source>
@@ -1814,12 +1920,12 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
         <translation>Neu laden</translation>
     </message>
     <message>
-        <source>An %1-tooth gear is in the list already; double-click its row to change how many you have</source>
-        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
+        <source>An %1-tooth gear is in the list already; double-click its row or press Enter on it to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick oder Eingabetaste auf seiner Zeile ändert die vorhandene Anzahl</translation>
     </message>
     <message>
-        <source>A %1-tooth gear is in the list already; double-click its row to change how many you have</source>
-        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick auf seine Zeile ändert die vorhandene Anzahl</translation>
+        <source>A %1-tooth gear is in the list already; double-click its row or press Enter on it to change how many you have</source>
+        <translation>Ein Rad mit %1 Zähnen steht schon in der Liste; Doppelklick oder Eingabetaste auf seiner Zeile ändert die vorhandene Anzahl</translation>
     </message>
 </context>
 <context>
@@ -1929,57 +2035,12 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
         <translation>Bereich</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Lo</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>Hi</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <extracomment>The reduction field&apos;s caption: the wanted reduction, a factor.</extracomment>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Over</source>
-        <translation>Durch</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
         <source>After a calculation, search again with the same gear set whenever the range, the unit, the machine, a setup or the filter changes.</source>
         <translation>Nach einer Berechnung erneut mit demselben Radsatz suchen, sobald sich Bereich, Einheit, Maschine, ein Aufbau oder der Filter ändert.</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berechnen</translation>
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation>Maschine</translation>
     </message>
     <message>
         <source>Click a value to search for it</source>
@@ -1988,10 +2049,6 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Comma Separated Values (*.csv);;Text (*.txt)</source>
-        <translation>Kommagetrennte Werte (*.csv);;Text (*.txt)</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n row to %1</source>
@@ -2043,6 +2100,61 @@ Mit der hier gezeigten Liste überschreiben, oder neu laden und die hier gemacht
         <source>Updating…</source>
         <extracomment>The status while the grid waits for the answer to what was just typed or chosen.</extracomment>
         <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>Einhei&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Range</source>
+        <translation>Be&amp;reich</translation>
+    </message>
+    <message>
+        <source>&amp;Lo</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>H&amp;i</source>
+        <translation>B&amp;is</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <extracomment>The reduction field&apos;s caption: the wanted reduction, a factor.</extracomment>
+        <translation>&amp;X</translation>
+    </message>
+    <message>
+        <source>O&amp;ver</source>
+        <translation>D&amp;urch</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>Fil&amp;ter</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>Bi&amp;lder</translation>
+    </message>
+    <message>
+        <source>Liv&amp;e</source>
+        <translation>Liv&amp;e</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <extracomment>The group of the setup switches; its accelerator must differ from the Calculate menu&apos;s.</extracomment>
+        <translation>Berech&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
+        <translation>&amp;Maschine</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <extracomment>The name the export offers before the first one, without its extension.</extracomment>
+        <translation>Räderzüge</translation>
     </message>
 </context>
 <context>
@@ -2183,7 +2295,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Feed %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4</source>
-        <translation>Vorschub %1 mm/rev, %2 inch/rev, %3 TPI, Untersetzung %4</translation>
+        <translation>Vorschub %1 mm/U, %2 Zoll/U, %3 Gänge/Zoll, Untersetzung %4</translation>
     </message>
     <message>
         <source>Twist %1° (swing %2° to %3°)</source>
@@ -2220,7 +2332,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>%1  %2 (over %3; follows from %4)</source>
-        <translation>%1  %2 (über %3; folgt aus %4)</translation>
+        <translation>%1  %2 (über %3; Ursache: %4)</translation>
     </message>
     <message>
         <source>mm</source>
@@ -2541,7 +2653,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>%1 mm/rev; a check has no wanted band</source>
-        <translation>%1 mm/rev; eine Prüfung hat keinen Sollbereich</translation>
+        <translation>%1 mm/U; eine Prüfung hat keinen Sollbereich</translation>
     </message>
     <message>
         <source>the setup must be %1</source>
@@ -2593,7 +2705,7 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>Feed: %1 mm/rev, %2 inch/rev, %3 TPI, reduction %4</source>
-        <translation>Vorschub: %1 mm/rev, %2 inch/rev, %3 TPI, Untersetzung %4</translation>
+        <translation>Vorschub: %1 mm/U, %2 Zoll/U, %3 Gänge/Zoll, Untersetzung %4</translation>
     </message>
     <message>
         <source>Tests, in the order the search makes them:</source>
@@ -2665,39 +2777,39 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     </message>
     <message>
         <source>TPI</source>
-        <translation>TPI</translation>
+        <translation>Gänge/Zoll</translation>
     </message>
     <message>
         <source>%1 TPI</source>
-        <translation>%1 TPI</translation>
+        <translation>%1 Gänge/Zoll</translation>
     </message>
     <message>
         <source>inch/rev</source>
-        <translation>inch/rev</translation>
+        <translation>Zoll/U</translation>
     </message>
     <message>
         <source>Inch/rev</source>
-        <translation>Inch/rev</translation>
+        <translation>Zoll/U</translation>
     </message>
     <message>
         <source>%1 inch/rev</source>
-        <translation>%1 inch/rev</translation>
+        <translation>%1 Zoll/U</translation>
     </message>
     <message>
         <source>Feed inch/rev</source>
-        <translation>Vorschub inch/rev</translation>
+        <translation>Vorschub Zoll/U</translation>
     </message>
     <message>
         <source>mm/rev</source>
-        <translation>mm/rev</translation>
+        <translation>mm/U</translation>
     </message>
     <message>
         <source>%1 mm/rev</source>
-        <translation>%1 mm/rev</translation>
+        <translation>%1 mm/U</translation>
     </message>
     <message>
         <source>Feed mm/rev</source>
-        <translation>Vorschub mm/rev</translation>
+        <translation>Vorschub mm/U</translation>
     </message>
     <message>
         <source>X over Y</source>

@@ -32,7 +32,9 @@
 #include "data/uOutputFile.h"
 #include "data/uRegInfo.h"
 #include "ui/uExport.h"
+#include "ui/uFocusMark.h"
 #include "ui/uPrompter.h"
+#include "ui/uScreenFit.h"
 #include "ui/uShownNames.h"
 
 namespace {
@@ -139,7 +141,7 @@ TfrmChart::TfrmChart(const TSetupSelection& Setups, QWidget* parent) : QDialog(p
 
     ShowResult();
     UpdateButtons();
-    resize(980, 760);
+    ResizeWithinScreen(this, QSize(980, 760));
 }
 
 // The pitches, the tolerance, the gear set, the setups and the gears to buy.
@@ -221,6 +223,9 @@ QSplitter* TfrmChart::BuildTables() {
         t->verticalHeader()->setVisible(false);
         t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Tab goes on to the next control; the arrow keys move between cells.
+        t->setTabKeyNavigation(false);
+        MarkFocus(t);
     }
     Split->setStretchFactor(0, 4);
     Split->setStretchFactor(1, 1);
@@ -231,7 +236,7 @@ QHBoxLayout* TfrmChart::BuildButtons() {
     auto* Buttons = new QHBoxLayout;
     btnExportCsv = Named(new QPushButton(tr("&Export CSV..."), this), "btnExportCsv");
     btnPrint = Named(new QPushButton(tr("&Print..."), this), "btnPrint");
-    btnSavePdf = Named(new QPushButton(tr("Save P&DF..."), this), "btnSavePdf");
+    btnSavePdf = Named(new QPushButton(tr("Save PD&F..."), this), "btnSavePdf");
     btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
     Buttons->addWidget(btnExportCsv);
     Buttons->addWidget(btnPrint);

@@ -18,6 +18,8 @@
 #include "data/uNumbers.h"
 #include "data/uTrainReportText.h"
 #include "render/uSetupsPicture.h"
+#include "ui/uFocusMark.h"
+#include "ui/uScreenFit.h"
 #include "ui/uShownNames.h"
 #include "ui/uTrainDiagramWidget.h"
 
@@ -53,8 +55,6 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QString::fromLatin1(SlotNames[i]));
         box->setRange(0, 999);
-        //: Shown in a tooth box for no gear, as the grid shows it.
-        box->setSpecialValueText(tr("N/A"));
         labTeeth[static_cast<size_t>(i)]->setBuddy(box);
         edtTeeth[static_cast<size_t>(i)] = box;
         inputs->addWidget(labTeeth[static_cast<size_t>(i)], 0, i + 1);
@@ -80,6 +80,8 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     memReport->setReadOnly(true);
     memReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     memReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memReport->setTabChangesFocus(true);
+    MarkFocus(memReport);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(imgTrain);
     split->addWidget(memReport);
@@ -95,7 +97,7 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
     layout->addWidget(labVerdict);
     layout->addWidget(split, 1);
     layout->addWidget(buttons);
-    resize(980, 720);
+    ResizeWithinScreen(this, QSize(980, 720));
 
     SetTrain(1, {25, 70, 30, 0, 0, 20});
 }
@@ -125,7 +127,10 @@ void TfrmCheckTrain::comSetupChange() {
         const bool used = SlotUsed(setup, i);
         labTeeth[static_cast<size_t>(i)]->setText(SetupSlotTitle(setup, static_cast<TTrainSlot>(i)));
         box->setEnabled(used);
-        // A column the setup has no gear for holds 0, shown as N/A as in the grid; a used one needs a tooth count.
+        // A column the setup has no gear for holds 0, shown as N/A as in the grid; a used one needs a tooth count
+        // and shows it down to 1 (a spin box shows its special text at its minimum, whatever the minimum is).
+        //: Shown in a tooth box for no gear, as the grid shows it.
+        box->setSpecialValueText(used ? QString() : tr("N/A"));
         box->setMinimum(used ? 1 : 0);
         if (!used)
             box->setValue(0);

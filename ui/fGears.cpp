@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -78,6 +79,7 @@ TfrmGears::TfrmGears(QWidget* parent, TGears* gears)
         lvwGears->headerItem()->setTextAlignment(c, align);
     }
     connect(lvwGears, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ChangeQty(item); });
+    lvwGears->installEventFilter(this);
 
     btnOK = MakeButton(this, "btnOK", tr("OK"));
     btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
@@ -119,6 +121,21 @@ void TfrmGears::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FillList();
+}
+
+bool TfrmGears::eventFilter(QObject* watched, QEvent* event) {
+    // Enter and F2 on the list change the selected row's quantity, as a double-click does.
+    if (watched == lvwGears && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool edit = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (edit && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QTreeWidgetItem* item = lvwGears->currentItem();
+            if (item && item->isSelected())
+                ChangeQty(item);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmGears::FillList() {
@@ -171,8 +188,10 @@ QString TfrmGears::RefusedGear(const QStringList& texts, int32_t values[3]) cons
     if (FGears->FindByTeeth(values[0]) != nullptr)
         // English says "a" or "an" by how the number is said: each article is its own whole sentence.
         return (NumberSaidWithVowel(values[0])
-                    ? tr("An %1-tooth gear is in the list already; double-click its row to change how many you have")
-                    : tr("A %1-tooth gear is in the list already; double-click its row to change how many you have"))
+                    ? tr("An %1-tooth gear is in the list already; double-click its row or press Enter on it to "
+                         "change how many you have")
+                    : tr("A %1-tooth gear is in the list already; double-click its row or press Enter on it to "
+                         "change how many you have"))
             .arg(values[0]);
     return QString();
 }

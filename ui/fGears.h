@@ -1,6 +1,6 @@
 #pragma once
-// The gears dialog: every gear of the inventory with its sizes; a double-click changes the quantity on hand, Add...
-// adds a gear and Remove takes the selected one out. The main window creates it once and reuses it.
+// The gears dialog: every gear of the inventory with its sizes; a double-click, Enter or F2 changes the quantity on
+// hand, Add... adds a gear and Remove takes the selected one out. The main window creates it once and reuses it.
 //
 // For the main window's actOptionsGearsExecute:
 //     ExecuteGearsDialog(*frmGears);
@@ -42,6 +42,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void btnHelpClick();

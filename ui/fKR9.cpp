@@ -41,15 +41,18 @@
 #include "ui/fWizard.h"
 #include "ui/uBusyCursor.h"
 #include "ui/uExport.h"
+#include "ui/uFocusMark.h"
 #include "ui/uHelp.h"
 #include "ui/uLanguageMenu.h"
 #include "ui/uLiveRun.h"
 #include "ui/uPartialAnswerLabel.h"
 #include "ui/uPrompter.h"
+#include "ui/uRadioTabStop.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uShownNames.h"
 #include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
+#include "ui/uWholeTextTip.h"
 
 namespace {
 
@@ -220,7 +223,7 @@ QWidget* TfrmKR9::CreateLeftColumn() {
 }
 
 QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
-    gbUnits = Named(new QGroupBox(tr("Units"), column), "gbUnits");
+    gbUnits = Named(new QGroupBox(tr("&Units"), column), "gbUnits");
     auto* units = new QVBoxLayout(gbUnits);
     units->setContentsMargins(6, 4, 4, 4);
     units->setSpacing(2);
@@ -240,12 +243,13 @@ QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     rbXoverY = unitButton(TUnit::XoverY);
     rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
+    KeepTabOnCheckedButton(FUnits);
     return gbUnits;
 }
 
 // The range's two boxes, on the page the unit needs.
 QGroupBox* TfrmKR9::BuildRangeGroup(QWidget* column) {
-    gbSettings = Named(new QGroupBox(tr("Range"), column), "gbSettings");
+    gbSettings = Named(new QGroupBox(tr("&Range"), column), "gbSettings");
     // Lo and Hi, or X and Over for X / Y: two pages of the same build, so the box keeps its height across units.
     FRangePages = new QStackedLayout(gbSettings);
     const auto page = [this](const char* name, QLabel*& firstLabel, const QString& firstCaption,
@@ -260,31 +264,36 @@ QGroupBox* TfrmKR9::BuildRangeGroup(QWidget* column) {
         firstEdit = Named(new QLineEdit(pane), firstEditName);
         secondLabel = Named(new QLabel(secondCaption, pane), secondLabelName);
         secondEdit = Named(new QLineEdit(pane), secondEditName);
+        firstLabel->setBuddy(firstEdit);
+        secondLabel->setBuddy(secondEdit);
         for (QWidget* widget : {static_cast<QWidget*>(firstLabel), static_cast<QWidget*>(firstEdit),
                                 static_cast<QWidget*>(secondLabel), static_cast<QWidget*>(secondEdit)})
             rows->addWidget(widget);
         FRangePages->addWidget(pane);
         return pane;
     };
-    FLowHighPage = page("pnlLowHigh", labLow, tr("Lo"), "labLow", edtLow, "edtLow", labHigh, tr("Hi"), "labHigh",
+    FLowHighPage = page("pnlLowHigh", labLow, tr("&Lo"), "labLow", edtLow, "edtLow", labHigh, tr("H&i"), "labHigh",
                         edtHigh, "edtHigh");
     //: The reduction field's caption: the wanted reduction, a factor.
-    FRedOverPage = page("pnlRedOver", labRed, tr("X"), "labRed", edtRed, "edtRed", labOver, tr("Over"), "labOver",
+    FRedOverPage = page("pnlRedOver", labRed, tr("&X"), "labRed", edtRed, "edtRed", labOver, tr("O&ver"), "labOver",
                         edtOver, "edtOver");
-    for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver})
+    for (QLineEdit* edit : {edtLow, edtHigh, edtRed, edtOver}) {
         edit->installEventFilter(this);
+        // A long value ("0.00833333333333333") is wider than the column: the mouse on the box shows it whole.
+        ShowWholeTextInTip(edit);
+    }
     return gbSettings;
 }
 
 QGroupBox* TfrmKR9::BuildGeneralGroup(QWidget* column) {
-    gbGeneral = Named(new QGroupBox(tr("General"), column), "gbGeneral");
+    gbGeneral = Named(new QGroupBox(tr("&General"), column), "gbGeneral");
     auto* general = new QVBoxLayout(gbGeneral);
     general->setContentsMargins(6, 4, 4, 4);
     general->setSpacing(2);
-    cbFilter = Named(new QCheckBox(tr("Filter"), gbGeneral), "cbFilter");
-    cbPictures = Named(new QCheckBox(tr("Pictures"), gbGeneral), "cbPictures");
+    cbFilter = Named(new QCheckBox(tr("Fil&ter"), gbGeneral), "cbFilter");
+    cbPictures = Named(new QCheckBox(tr("&Pictures"), gbGeneral), "cbPictures");
     cbPictures->setChecked(true);
-    cbLive = Named(new QCheckBox(tr("Live"), gbGeneral), "cbLive");
+    cbLive = Named(new QCheckBox(tr("Liv&e"), gbGeneral), "cbLive");
     cbLive->setChecked(true);
     cbLive->setToolTip(tr("After a calculation, search again with the same gear set whenever the range, "
                           "the unit, the machine, a setup or the filter changes."));
@@ -296,12 +305,13 @@ QGroupBox* TfrmKR9::BuildGeneralGroup(QWidget* column) {
 
 // A check box per setup.
 QGroupBox* TfrmKR9::BuildCalculateGroup(QWidget* column) {
-    gbCalculate = Named(new QGroupBox(tr("Calculate"), column), "gbCalculate");
+    //: The group of the setup switches; its accelerator must differ from the Calculate menu's.
+    gbCalculate = Named(new QGroupBox(tr("C&alculate"), column), "gbCalculate");
     auto* calculate = new QVBoxLayout(gbCalculate);
     calculate->setContentsMargins(6, 4, 4, 4);
     calculate->setSpacing(2);
     for (size_t i = 0; i < SetupTable.size(); ++i) {
-        QCheckBox* box = new QCheckBox(TShownNames::Setup(SetupTable[i].Number), gbCalculate);
+        QCheckBox* box = new QCheckBox(TShownNames::SetupWithAccelerator(SetupTable[i].Number), gbCalculate);
         box->setObjectName(QStringLiteral("cb") + QString::fromLatin1(SetupTable[i].SettingKey));
         box->setChecked(true);
         calculate->addWidget(box);
@@ -321,7 +331,7 @@ void TfrmKR9::CreateControls() {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     auto* machineBar = new QHBoxLayout;
-    Label3 = Named(new QLabel(tr("Machine"), central), "Label3");
+    Label3 = Named(new QLabel(tr("&Machine"), central), "Label3");
     comMachine = Named(new QComboBox(central), "comMachine");
     comMachine->setEditable(false);
     comMachine->setMinimumContentsLength(24);
@@ -365,7 +375,11 @@ void TfrmKR9::CreateControls() {
     Image1->setFixedSize(SetupsPictureWidth, SetupsPictureHeight);
     Image1->setAutoFillBackground(true);
     Image1->setPalette(white);
-    Image1->setFocusPolicy(Qt::ClickFocus); // so the help key can find the picture's page
+    // The picture, or the train drawing in its place, takes the focus rather than the box around it: the help key
+    // finds the picture's page, Enter opens the drawing large, and the arrow keys still scroll the box.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    MarkFocus(Image1);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setWidget(Image1);
     splResults = new TStripSplitter(results, ScrollBox1, 239, central);
     right->addWidget(splResults, 1);
@@ -423,7 +437,8 @@ void TfrmKR9::FormCreate() {
         UpdateRangeDisplay();
 
     FExportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    FExportName = QStringLiteral("solutions.csv");
+    //: The name the export offers before the first one, without its extension.
+    FExportName = tr("solutions") + QStringLiteral(".csv");
 }
 
 void TfrmKR9::showEvent(QShowEvent* event) {
@@ -888,18 +903,21 @@ void TfrmKR9::actFileExportExecute() {
         const QString path = reg.ExportPath();
         const QString fileName = file.isEmpty() ? FExportName : file;
         const QString folder = path.isEmpty() ? FExportFolder : path;
-        const QString chosen =
-            Prompter().SaveFileName(this, tr("Export"), folder, fileName,
-                                    tr("Comma Separated Values (*.csv);;Text (*.txt)"), QStringLiteral("csv"));
+        // The form chosen last is offered first.
+        int form = static_cast<int>(StoredExportForm());
+        const QString chosen = Prompter().SaveFileNameAs(this, tr("Export"), folder, fileName, ExportFilters(), form,
+                                                         QStringLiteral("csv"));
         if (chosen.isEmpty())
             return;
+        const auto exportForm = form >= 0 && form < ExportFormCount ? static_cast<TExportForm>(form) : TExportForm::Csv;
         FExportName = chosen;
         FExportFolder = FolderOf(chosen);
         reg.SetExportFile(chosen);
         reg.SetExportPath(FolderOf(chosen));
+        StoreExportForm(exportForm);
         QString error;
         QString note;
-        if (!ExportGrid(chosen, *StringGrid1, error, &note)) {
+        if (!ExportGrid(chosen, *StringGrid1, error, &note, exportForm)) {
             ShowError(error);
             return;
         }

@@ -17,6 +17,7 @@
 #include "data/uUnits.h"
 #include "ui/uHelp.h"
 #include "ui/uPrompter.h"
+#include "ui/uRadioTabStop.h"
 #include "ui/uShownNames.h"
 
 namespace {
@@ -55,6 +56,7 @@ TfrmWizard::TfrmWizard(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     rbStandard = qobject_cast<QRadioButton*>(FTypeGroup->button(gskStandard));
     rbOnHand = qobject_cast<QRadioButton*>(FTypeGroup->button(gskOnHand));
     rbAll = qobject_cast<QRadioButton*>(FTypeGroup->button(gskAll));
+    KeepTabOnCheckedButton(FTypeGroup);
 
     btnGo = MakeButton(this, "btnGo", tr("Go"));
     btnGo->setDefault(true);

@@ -14,16 +14,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("KR9Gear"));
     QApplication::setOrganizationName(QStringLiteral("Quorlane"));
 
-    // The gear list first: on a first start the shipped list is copied to the user's folder.
+    RegInfo(); // the settings store, before any window reads it
+    // Before the gear list and the first window: every note and text they make is translated when made.
+    InstallTranslations(app, ProcessLanguage());
+    // On a first start the shipped gear list is copied to the user's folder.
     QString installedAt;
     const QString gearsPath = Gears.FilePath();
     if (!QFile::exists(gearsPath))
         installedAt =
             TGears::InstallDefaultFile(gearsPath, QDir(ProgramFolder()).filePath(QStringLiteral("gears.txt")));
     Gears.Load();
-    RegInfo(); // the settings store, before any window reads it
-    // Before the first window: every text it makes is translated when made.
-    InstallTranslations(app, ProcessLanguage());
 
     TfrmKR9 frmKR9;
     if (!installedAt.isEmpty()) {

@@ -1,9 +1,24 @@
 #include "ui/uLanguageMenu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 #include "data/uLanguage.h"
 #include "data/uRegInfo.h"
+
+namespace {
+
+// The shipped languages' names in the words of the language in force, for the sentence after a choice.
+[[maybe_unused]] constexpr const char* LanguageNames[] = {
+    QT_TRANSLATE_NOOP("Languages", "English"),
+    QT_TRANSLATE_NOOP("Languages", "German"),
+};
+
+QString LanguageName(const QString& language) {
+    return QCoreApplication::translate("Languages", QLocale::languageToString(QLocale(language).language()).toUtf8());
+}
+
+} // namespace
 
 TLanguageMenu::TLanguageMenu(QWidget* parent) : QMenu(tr("&Language"), parent) {
     setObjectName(QStringLiteral("mnuOptionsLanguage"));
@@ -28,6 +43,6 @@ TLanguageMenu::TLanguageMenu(QWidget* parent) : QMenu(tr("&Language"), parent) {
         RegInfo().SetLanguage(language);
         emit LanguageChosen(language.isEmpty()
                                 ? tr("The program speaks the desktop's language from its next start.")
-                                : tr("The program speaks %1 from its next start.").arg(LanguageNativeName(language)));
+                                : tr("The program speaks %1 from its next start.").arg(LanguageName(language)));
     });
 }

@@ -47,6 +47,22 @@ QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+QString TPrompter::SaveFileNameAs(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                  const QStringList& filters, int& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setNameFilters(filters);
+    if (filter >= 0 && filter < filters.size())
+        dialog.selectNameFilter(filters[filter]);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return dialog.selectedFiles().constFirst();
+}
+
 QList<QPushButton*> AddQuestionButtons(QMessageBox& box, const QStringList& choices, int safeChoice) {
     QList<QPushButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i)
@@ -122,6 +138,19 @@ QString TQueuedPrompter::SaveFileName(QWidget*, const QString& title, const QStr
         return QString();
     const QString answer = FileAnswers.front();
     FileAnswers.pop_front();
+    return answer;
+}
+
+QString TQueuedPrompter::SaveFileNameAs(QWidget* parent, const QString& title, const QString& folder,
+                                        const QString& fileName, const QStringList& filters, int& filter,
+                                        const QString& defaultSuffix) {
+    FilterStarts.append(filter);
+    const QString answer =
+        SaveFileName(parent, title, folder, fileName, filters.join(QStringLiteral(";;")), defaultSuffix);
+    if (!answer.isEmpty() && !FilterAnswers.empty()) {
+        filter = FilterAnswers.front();
+        FilterAnswers.pop_front();
+    }
     return answer;
 }
 

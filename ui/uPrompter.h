@@ -23,6 +23,11 @@ public:
     // A save-file dialog; returns the chosen full path, or an empty string when cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                                  const QString& filter, const QString& defaultSuffix);
+    // A save-file dialog offering several filters, Filter the one selected at the start; on return Filter is the one
+    // the user chose. Returns the chosen full path, or an empty string when cancelled.
+    virtual QString SaveFileNameAs(QWidget* parent, const QString& title, const QString& folder,
+                                   const QString& fileName, const QStringList& filters, int& filter,
+                                   const QString& defaultSuffix);
     // A modal question with one button per choice; safeChoice is the one that loses nothing, and is what Enter and
     // Escape press, so a key pressed out of habit never overwrites or removes. Returns the index of the button
     // pressed, or -1 when the box was closed without one.
@@ -49,6 +54,10 @@ public:
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt, const QString& start) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                          const QString& filter, const QString& defaultSuffix) override;
+    // Answered from FileAnswers, the filter from FilterAnswers (none queued: the one offered); the request is
+    // recorded with the filters joined by ";;" and FilterStarts gets the one offered.
+    QString SaveFileNameAs(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                           const QStringList& filters, int& filter, const QString& defaultSuffix) override;
     int Ask(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& choices,
             int safeChoice) override;
     std::optional<QStringList> InputFields(QWidget* parent, const QString& title, const QStringList& prompts,
@@ -63,6 +72,8 @@ public:
     std::deque<std::optional<QString>> InputAnswers;     // nullopt = the user cancels
     QStringList InputStarts;                             // what each input box started with
     std::deque<QString> FileAnswers;                     // empty string = the user cancels
+    std::deque<int> FilterAnswers;                       // the filter chosen in a dialog that offers several
+    QList<int> FilterStarts;                             // the filter each such dialog offered first
     QStringList Messages;                                // every message text shown, in order
     QStringList Requests;                                // title/prompt of every input box and file dialog asked for
     struct TFileRequest {

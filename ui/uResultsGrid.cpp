@@ -7,6 +7,7 @@
 
 #include "render/uColumnTitles.h"
 #include "ui/uBusyCursor.h"
+#include "ui/uFocusMark.h"
 #include "ui/uSolutionModel.h"
 
 TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
@@ -18,19 +19,20 @@ TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
+    MarkFocus(this);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setColumnWidth(scNo, 47);
-    // Before the first search: 64 wide, and a translated title as wide as it needs, so that it reads whole.
+    // Before the first search: 64 wide, or as wide as a longer title needs, so that every title reads whole.
     const QFontMetrics titleMetrics(horizontalHeader()->font());
-    for (int c = scNo + 1; c < columnCount(); ++c) {
-        const QString title = ShownColumnTitle(static_cast<TSolutionColumn>(c));
-        const bool translated = title != QLatin1String(SolutionColumnTitles[static_cast<size_t>(c)]);
-        setColumnWidth(c, translated ? std::max(64, titleMetrics.horizontalAdvance(title) + 16) : 64);
-    }
+    for (int c = scNo + 1; c < columnCount(); ++c)
+        setColumnWidth(
+            c, std::max(64, titleMetrics.horizontalAdvance(ShownColumnTitle(static_cast<TSolutionColumn>(c))) + 16));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsGrid::SelectionChanged);
 }

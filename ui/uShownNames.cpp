@@ -20,6 +20,11 @@ QString TShownNames::Setup(int32_t number) {
     return tr("Setup %1").arg(number);
 }
 
+QString TShownNames::SetupWithAccelerator(int32_t number) {
+    //: A setup's check box; Alt and the setup's number switch it.
+    return tr("Setup &%1").arg(number);
+}
+
 QString TShownNames::WizardGearset(TGearsetKind kind) {
     switch (kind) {
     case gskStandard:

@@ -14,6 +14,8 @@ public:
     static QString Unit(TUnit unit);
     // A setup's check box: "Setup 1".
     static QString Setup(int32_t number);
+    // The same with its number as the Alt accelerator: "Setup &1".
+    static QString SetupWithAccelerator(int32_t number);
     // The wizard's gear-set button: "Standard Set", "On Hand", "All".
     static QString WizardGearset(TGearsetKind kind);
     // A machine key's caption or unit label in the machines editor ("Horizontal arm length", "mm").

@@ -42,9 +42,12 @@ QString TSolutionModel::ShownCellText(int row, TSolutionColumn column) const {
 }
 
 QVariant TSolutionModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < static_cast<int>(SolutionColumnCount))
-        return ShownColumnTitle(static_cast<TSolutionColumn>(section));
+    if (orientation == Qt::Horizontal && section >= 0 && section < static_cast<int>(SolutionColumnCount)) {
+        if (role == Qt::DisplayRole)
+            return ShownColumnTitle(static_cast<TSolutionColumn>(section));
+        if (role == Qt::ToolTipRole)
+            return ShownColumnTip(static_cast<TSolutionColumn>(section));
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

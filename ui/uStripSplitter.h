@@ -1,6 +1,7 @@
 #pragma once
 // The splitter between the results and the strip of pictures under them: the user drags the strip taller to see a
-// train's drawing larger; where it was left is kept in the settings.
+// train's drawing larger; where it was left is kept in the settings. A larger window gives the strip its share too:
+// two fifths of the height it gains, and at least two fifths of the splitter at the start.
 #include <QSplitter>
 
 class TStripSplitter : public QSplitter {

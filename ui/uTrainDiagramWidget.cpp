@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,12 +13,16 @@
 
 #include "calc/run/uSetups.h"
 #include "render/uTrainDiagram.h"
+#include "ui/uFocusMark.h"
+#include "ui/uHelp.h"
 #include "ui/uPrompter.h"
 
 TTrainDiagram::TTrainDiagram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrainDiagram"));
     setMinimumSize(120, 80);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setProperty(kHelpKeywordProperty, QStringLiteral("MyHelp/screen_pictures.htm"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -43,13 +48,35 @@ int TTrainDiagram::heightForWidth(int Width) const {
 void TTrainDiagram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintTrain(painter, rect(), FCheck, FMachine);
+    painter.end();
+    if (hasFocus())
+        PaintFocusFrame(this);
 }
 
 void TTrainDiagram::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens in the middle of the drawing rather than where the mouse happens to be.
+    ShowMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos());
+}
+
+void TTrainDiagram::ShowMenu(const QPoint& GlobalPos) {
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuTrain"));
     menu.addAction(tr("Save as &PNG..."), this, &TTrainDiagram::SaveAsPng);
     menu.addAction(tr("Save as P&DF..."), this, &TTrainDiagram::SaveAsPdf);
-    menu.exec(event->globalPos());
+    menu.exec(GlobalPos);
+}
+
+void TTrainDiagram::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && FOpensLarge && FCheck.Valid) {
+        OpenLarge();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        ShowMenu(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TTrainDiagram::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // The train drawing on screen: paints the checked train as the picture files show it, and saves it from its
-// context menu.
+// context menu. It takes the focus: Enter opens it large, the menu key and Shift+F10 open its menu.
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -34,9 +34,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SaveAs(bool Pdf);
+    void ShowMenu(const QPoint& GlobalPos);
 
     TTrainCheck FCheck;
     TWorkingParams FMachine;

@@ -2,19 +2,27 @@
 
 namespace {
 
-bool NeedsQuotes(const std::string& Text) {
+bool NeedsQuotes(const std::string& Text, char Separator) {
     for (const char c : Text) {
         const auto Code = static_cast<unsigned char>(c);
-        if (Code <= 32 || c == '"' || c == ',')
+        if (Code <= 32 || c == '"' || c == Separator)
             return true;
     }
     return false;
 }
 
+std::string Trimmed(const std::string& Text) {
+    const size_t First = Text.find_first_not_of(' ');
+    if (First == std::string::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+}
+
 } // namespace
 
-std::string CsvField(const std::string& Text) {
-    if (!NeedsQuotes(Text))
+std::string CsvField(const std::string& Cell, const TCsvForm& Form) {
+    const std::string Text = Form.TrimCells ? Trimmed(Cell) : Cell;
+    if (!NeedsQuotes(Text, Form.Separator))
         return Text;
     std::string Quoted;
     Quoted.reserve(Text.size() + 2);
@@ -28,11 +36,11 @@ std::string CsvField(const std::string& Text) {
     return Quoted;
 }
 
-void WriteCsvLine(std::ostream& Out, std::span<const std::string> Cells) {
+void WriteCsvLine(std::ostream& Out, std::span<const std::string> Cells, const TCsvForm& Form) {
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (i > 0)
-            Out << ',';
-        Out << CsvField(Cells[i]);
+            Out << Form.Separator;
+        Out << CsvField(Cells[i], Form);
     }
     Out << "\r\n";
 }

@@ -316,8 +316,8 @@ void TestGears::addRemoveAndRefuse() {
                                   QStringList{"127", "0", "2"}};
         QTest::mouseClick(dialog.btnAdd, Qt::LeftButton);
         QCOMPARE(FPrompter.Messages,
-                 (QStringList{"A 30-tooth gear is in the list already; double-click its row to change how many you "
-                              "have",
+                 (QStringList{"A 30-tooth gear is in the list already; double-click its row or press Enter on it to "
+                              "change how many you have",
                               "Invalid integer x", "A gear needs at least 1 tooth"}));
         QCOMPARE(FPrompter.FieldStarts,
                  (QList<QStringList>{{"", "0", "1"}, {"30", "1", "1"}, {"x", "1", "1"}, {"0", "1", "1"}}));

@@ -686,7 +686,10 @@ private slots:
         w->actFileExport->trigger();
         QVERIFY(!FReg->Contains(QStringLiteral("ExportFile")));
         QCOMPARE(FPrompter.FileRequests.size(), size_t{1});
-        QCOMPARE(FPrompter.FileRequests[0].Filter, QStringLiteral("Comma Separated Values (*.csv);;Text (*.txt)"));
+        QCOMPARE(
+            FPrompter.FileRequests[0].Filter,
+            QStringLiteral("Comma Separated Values (*.csv);;CSV for spreadsheets (semicolon) (*.csv);;Text (*.txt)"));
+        QCOMPARE(FPrompter.FilterStarts, QList<int>{0});
         QCOMPARE(FPrompter.FileRequests[0].DefaultSuffix, QStringLiteral("csv"));
 
         const QString path = TempPath(QStringLiteral("out/first.csv"));

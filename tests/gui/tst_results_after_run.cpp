@@ -133,6 +133,44 @@ private slots:
         QTest::keyClick(w->edtRed, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(FPrompter.FileRequests.size(), size_t{3});
     }
+
+    // Under a German locale the spreadsheet form splits at semicolons and keeps the decimal commas unquoted and
+    // unpadded; the choice is offered first the next time, and the default CSV keeps its bytes.
+    void theSpreadsheetExportUnderGerman() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        auto w = NewWindow();
+        TypeAndLeave(w->edtLow, QStringLiteral("10"));
+        TypeAndLeave(w->edtHigh, QStringLiteral("10,5"));
+        w->actCalculateStd->trigger();
+        QVERIFY(w->StringGrid1->rowCount() > 0);
+
+        const QString sheet = TempPath(QStringLiteral("sheet.csv"));
+        FPrompter.FileAnswers.push_back(sheet);
+        FPrompter.FilterAnswers.push_back(static_cast<int>(TExportForm::Spreadsheet));
+        w->actFileExport->trigger();
+        QVERIFY(FPrompter.Messages.isEmpty());
+        const QByteArray bytes = ReadAll(sheet);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.first(),
+                 QByteArray("No.;TPI;\"Feed / rev \"\"\";\"Feed / rev mm\";Reduction;Driver;\"Driven 1\";"
+                            "\"Driver 1\";\"Driven 2\";\"Driver 2\";Leadscrew;Setup;Twist\r"));
+        QCOMPARE(
+            lines[1],
+            QByteArray("1;10,000000;0,10000000;2,5400000;1,250000;20;\"idler 70\";\"spacer 30\";N/A;N/A;25;1;5,16\r"));
+        QCOMPARE(bytes.count("\r\n"), w->StringGrid1->rowCount() + 1);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(FReg->ReadRegString(QStringLiteral("ExportFormat")), QStringLiteral("Spreadsheet"));
+
+        // Offered first next time; the CSV chosen there writes today's bytes, commas and quoted decimal commas.
+        const QString csv = TempPath(QStringLiteral("plain.csv"));
+        FPrompter.FileAnswers.push_back(csv);
+        FPrompter.FilterAnswers.push_back(static_cast<int>(TExportForm::Csv));
+        w->actFileExport->trigger();
+        QCOMPARE(FPrompter.FilterStarts, (QList<int>{0, 1}));
+        QCOMPARE(ReadAll(csv), CsvBytes(w->StringGrid1->Rows()));
+        QVERIFY(ReadAll(csv).split('\n')[1].contains(",\""));
+        QCOMPARE(FReg->ReadRegString(QStringLiteral("ExportFormat")), QStringLiteral("CSV"));
+    }
 };
 
 KR9_GUI_TEST_MAIN(TestResultsAfterRun)

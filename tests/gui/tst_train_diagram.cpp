@@ -394,6 +394,15 @@ private slots:
         QCOMPARE(dialog.edtTeeth[tsDriven2]->text(), QStringLiteral("N/A"));
         QCOMPARE(dialog.labTeeth[tsDriver1]->text(), QStringLiteral("Driver 1 (spacer)"));
         QVERIFY(dialog.LastCheck().Valid);
+        // A used box shows its number down to 1, the gear the report tests; N/A only where the setup has no gear.
+        dialog.edtTeeth[tsDriver]->setValue(1);
+        QCOMPARE(dialog.edtTeeth[tsDriver]->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.LastCheck().Teeth[tsDriver], 1);
+        dialog.edtTeeth[tsDriver]->setValue(0);
+        QCOMPARE(dialog.edtTeeth[tsDriver]->text(), QStringLiteral("1"));
+        for (const int slot : {tsDriven2, tsDriver2})
+            QCOMPARE(dialog.edtTeeth[static_cast<size_t>(slot)]->text(), QStringLiteral("N/A"));
+        dialog.edtTeeth[tsDriver]->setValue(25);
 
         dialog.SetTrain(3, {40, 25, 20, 50, 35, 45});
         QCOMPARE(dialog.labVerdict->text(), QStringLiteral("fits"));

@@ -196,6 +196,9 @@ TEST_F(Catalogue, NewMachinesGetNamesOfTheirOwn) {
         {"Corvane KR9 (2)", {"Corvane KR9", "Corvane KR9 (2)"}, "Corvane KR9 (3)"},
         {"Lathe (left)", {"Lathe (left)"}, "Lathe (left) (2)"},
         {"", {""}, " (2)"},
+        {"Lathe %2", {"Lathe %2"}, "Lathe %2 (2)"},
+        {"%1", {"%1", "%1 (2)"}, "%1 (3)"},
+        {"%1 (2)", {"%1 (2)"}, "%1 (3)"},
     };
     for (const TCase& c : Cases)
         EXPECT_EQ(UniqueMachineName(c.Name, c.Taken), c.Unique) << c.Name;

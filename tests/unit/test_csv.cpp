@@ -45,6 +45,29 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
                                            FieldCase{"Delete", "a\x7F", "a\x7F"}),
                          [](const ::testing::TestParamInfo<FieldCase>& Info) { return std::string(Info.param.Name); });
 
+// The spreadsheet form: blanks that pad a cell go, the decimal comma stays unquoted, a semicolon is quoted.
+TEST(WriteCsv, SpreadsheetFormTrimsCellsAndSplitsAtSemicolons) {
+    const struct {
+        std::string Text, Expected;
+    } Cases[] = {
+        {"   16,000000", "16,000000"},
+        {"1,5875000", "1,5875000"},
+        {"idler 30", "\"idler 30\""},
+        {"a;b", "\"a;b\""},
+        {"Feed / rev \"", "\"Feed / rev \"\"\""},
+        {"   ", ""},
+        {"N/A", "N/A"},
+        {" -3,14 ", "-3,14"},
+        {"a\tb", "\"a\tb\""},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(CsvField(Case.Text, SpreadsheetCsv), Case.Expected) << Case.Text;
+    std::ostringstream Out;
+    const std::vector<std::string> Cells{"1", "   2,5", "spacer 25", ""};
+    WriteCsvLine(Out, Cells, SpreadsheetCsv);
+    EXPECT_EQ(Out.str(), "1;2,5;\"spacer 25\";\r\n");
+}
+
 TEST(WriteCsv, JoinsWithCommasAndEndsEveryLineWithCrLf) {
     std::ostringstream Out;
     WriteCsv(Out, {{"a", "b c", ""}, {"", ""}, {"x"}});

@@ -170,7 +170,7 @@ TEST_F(TWizardTest, TheLastTextSaysHowFarTheClosestTrainIs) {
     const TCase cases[] = {
         {11.5, 11.3131L, TUnit::TPI, "Closest train: 11.3131 TPI, 0.1869 TPI (1.63 %) below the answer"},
         {1.25, 1.25006279434851L, TUnit::Mm,
-         "Closest train: 1.25006 mm/rev, 6.27943e-05 mm/rev (0.00502 %) above the answer"},
+         "Closest train: 1.25006 mm/rev, 0.0000627943 mm/rev (0.00502 %) above the answer"},
         {0.05, 0.05L, TUnit::Inch, "Closest train: 0.05 inch/rev, the answer itself"},
         {2.01, 2.01023391812865L, TUnit::Ratio,
          "Closest train: ratio 2.01023, 0.000233918 (0.0116 %) above the answer"},
