@@ -14,6 +14,7 @@
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "data/uThreadText.h"
 #include "data/uTrainReportText.h"
 #include "render/uChartPage.h"
 
@@ -282,6 +283,9 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
              : TrainDiagram::tr("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0), the driver cannot reach")
                    .arg(twist, low, high),
          c.TwistFound ? kInk : kFail});
+    // The thread dial, where the machine has one: the marks a later pass may close the half-nut at.
+    for (const QString& line : ThreadDialLines(c.Setup, c.Teeth, m))
+        notes.push_back({line.trimmed(), kInk});
     const size_t beforeTests = notes.size();
     for (const TTrainTest& t : c.Tests)
         if (t.State == TTestState::Fail || t.State == TTestState::NotReached)

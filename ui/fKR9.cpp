@@ -29,6 +29,7 @@
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 #include "data/uRunStatusText.h"
+#include "data/uThreadText.h"
 #include "data/uUnits.h"
 #include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
@@ -40,6 +41,7 @@
 #include "ui/fMachines.h"
 #include "ui/fWizard.h"
 #include "ui/uBusyCursor.h"
+#include "ui/uCardMenu.h"
 #include "ui/uExport.h"
 #include "ui/uHelp.h"
 #include "ui/uLanguageMenu.h"
@@ -48,6 +50,7 @@
 #include "ui/uPrompter.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uShownNames.h"
+#include "ui/uStartsBox.h"
 #include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
 
@@ -240,6 +243,8 @@ QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     rbXoverY = unitButton(TUnit::XoverY);
     rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
+    FStarts = new TStartsBox(FUnits, gbUnits);
+    units->addWidget(FStarts);
     return gbUnits;
 }
 
@@ -370,6 +375,7 @@ void TfrmKR9::CreateControls() {
     splResults = new TStripSplitter(results, ScrollBox1, 239, central);
     right->addWidget(splResults, 1);
     TrainStrip = new TTrainStrip(ScrollBox1, Image1, StringGrid1);
+    new TCardMenu(StringGrid1, [this] { return FStarts->StartsFor(CheckedUnit()); });
     connect(comMachine, &QComboBox::activated, TrainStrip, &TTrainStrip::Refresh);
 
     outer->addLayout(right, 1);
@@ -759,7 +765,7 @@ void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
     if (!FResult->Error.empty())
         ShowError(QString::fromStdString(FResult->Error));
 
-    SetStatusText(RunDoneText(*FResult));
+    SetStatusText(StartsDoneText(RunDoneText(*FResult), FStarts->StartsFor(CheckedUnit())));
     labPartial->ShowFor(*FResult, config, WorkingParams, cbFilter->isChecked(), CheckedUnit());
     // The grid shows the result itself; its texts are made as rows come into sight.
     StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
@@ -774,6 +780,10 @@ TRunConfig TfrmKR9::RunConfig(bool xOverYRun) const {
     config.OverValue = FRange.OverValue;
     config.XOverYRun = xOverYRun;
     config.Setups = CheckedSetups();
+    // A thread of several starts is cut by the train for its lead.
+    const int32_t starts = FStarts->StartsFor(CheckedUnit());
+    config.LowFeed *= starts;
+    config.HighFeed *= starts;
     return config;
 }
 
@@ -934,6 +944,7 @@ void TfrmKR9::actCalculateCheckExecute() {
         if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row))
             if (const TCalcParams* train = StringGrid1->RowSolution(row))
                 dialog.SetTrain(*train);
+        dialog.SetStarts(FStarts->StartsFor(CheckedUnit()));
         dialog.exec();
     });
 }
@@ -1017,6 +1028,7 @@ void TfrmKR9::CreateLive() {
     connect(cbFilter, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
     for (QCheckBox* box : cbSetups)
         connect(box, &QCheckBox::clicked, FLive, &TLiveRun::Changed);
+    connect(FStarts, &TStartsBox::StartsChanged, FLive, &TLiveRun::Changed);
 }
 
 bool TfrmKR9::MarkRangeBoxes() {

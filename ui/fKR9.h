@@ -27,6 +27,7 @@ class QStackedLayout;
 class TLiveRun;
 class TPartialAnswerLabel;
 class TResultsGrid;
+class TStartsBox;
 class TStripSplitter;
 class TTrainStrip;
 class TfrmAbout;
@@ -196,6 +197,7 @@ private:
 
     TRange FRange;
     QButtonGroup* FUnits = nullptr;
+    TStartsBox* FStarts = nullptr; // beside the units: the starts of the thread
     QStackedLayout* FRangePages = nullptr;
     QWidget* FLowHighPage = nullptr;
     QWidget* FRedOverPage = nullptr;
