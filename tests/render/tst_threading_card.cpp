@@ -195,6 +195,40 @@ private slots:
             QVERIFY(count > 50);
         }
     }
+
+    // The command line writes the same card: one A4 page under the plain locale, and bad usage exits with 2.
+    void theCommandLineWritesTheCard() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString cli = QStringLiteral(KR9_BIN_DIR "/kr9gear-cli");
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        env.insert(QStringLiteral("HOME"), dir.path());
+        p.setProcessEnvironment(env);
+        const QStringList common = {QStringLiteral("card"),
+                                    QStringLiteral("--setup"),
+                                    QStringLiteral("1"),
+                                    QStringLiteral("--train"),
+                                    QStringLiteral("40,60,30,0,0,55"),
+                                    QStringLiteral("--machine"),
+                                    QStringLiteral(KR9_FIXTURES_DIR "/cli/dial_lathe.ldf")};
+        p.start(cli,
+                common + QStringList{QStringLiteral("--starts"), QStringLiteral("2"), QStringLiteral("--pdf"), path});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(pdf.count("/MediaBox"), 1);
+        QVERIFY(pdf.contains("/MediaBox [0 0 595"));
+
+        p.start(cli, common);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+    }
 };
 
 int main(int argc, char** argv) {
