@@ -509,6 +509,9 @@ private:
         FitText(QRectF(Area.left(), y, Area.width() - DateWidth, Line),
                 TChartPage::tr("Gear set: %1     Setups: %2     Tolerance: %3 %")
                         .arg(I.GearsetName, I.SetupsText, ToleranceText()) +
+                    TChartPage::tr("     Leadscrew: %1 mm a turn (%2 TPI)")
+                        .arg(QString::number(I.StdFeed, 'g', 15).replace(QLatin1Char('.'), I.DecimalSeparator),
+                             QString::number(25.4 / I.StdFeed, 'f', 3).replace(QLatin1Char('.'), I.DecimalSeparator)) +
                     (R.Starts > 1
                          ? TChartPage::tr("     Starts: %1, %2").arg(R.Starts).arg(LeadIsStartsTimesPitchText(R.Starts))
                          : QString()),

@@ -172,7 +172,8 @@ void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
             p.setPen(QPen(kPlane[plane].darker(130), 1.2, g.Role == TGearRole::Spacer ? Qt::DotLine : Qt::SolidLine));
             p.drawEllipse(centre, v.Len(g.OutsideRadius), v.Len(g.OutsideRadius));
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kPlane[plane].darker(160), 1, Qt::DashLine));
+            // Dash-dot, as pitch circles are drawn: dashed means a gear behind in the setups' pictures.
+            p.setPen(QPen(kPlane[plane].darker(160), 1, Qt::DashDotLine));
             p.drawEllipse(centre, v.Len(g.PitchRadius), v.Len(g.PitchRadius));
         }
 }
@@ -296,7 +297,9 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     if (!failing)
         notes.push_back({TrainDiagram::tr("Every test of the search passes."), kPass});
     notes[beforeTests].SpaceBefore = 0.3;
-    notes.push_back({TrainDiagram::tr("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot});
+    notes.push_back(
+        {TrainDiagram::tr("Blue: the front layer of gears, orange: the layer behind it. Dash-dot: pitch circles."),
+         kSlot});
     if (c.Clearances.empty())
         return notes;
     notes.push_back({TrainDiagram::tr("Clearances, mm:"), kInk, true, 0.3});

@@ -225,8 +225,9 @@ QWidget* TfrmKR9::CreateLeftColumn() {
 QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     gbUnits = Named(new QGroupBox(tr("Units"), column), "gbUnits");
     auto* units = new QVBoxLayout(gbUnits);
-    units->setContentsMargins(6, 4, 4, 4);
-    units->setSpacing(2);
+    units->setContentsMargins(6, 3, 4, 2);
+    // Tighter than the other groups: the Starts row fits without making the window taller.
+    units->setSpacing(1);
     FUnits = new QButtonGroup(this);
     // One button per unit, its id the unit.
     for (const TUnitInfo& info : UnitTable) {

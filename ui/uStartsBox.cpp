@@ -12,7 +12,7 @@
 TStartsBox::TStartsBox(QButtonGroup* Units, QWidget* Parent) : QWidget(Parent), FUnits(Units) {
     setObjectName(QStringLiteral("pnlStarts"));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 2, 0, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     //: The number of starts of a multi-start thread.
     labStarts = new QLabel(tr("Starts"), this);
