@@ -622,6 +622,10 @@ Kaufen</translation>
         <source>Dial: the marks at which a later pass may close the half-nut, after a first pass at mark 1, from the train&apos;s own ratio; closed: keep the half-nut closed and return by reversing the spindle.</source>
         <translation>Uhr: die Striche, an denen ein späterer Schnitt die Schlossmutter schließen darf, nach einem ersten Schnitt an Strich 1, aus der eigenen Übersetzung des Räderzugs; geschlossen: Schlossmutter geschlossen lassen und mit Linkslauf der Spindel zurückfahren.</translation>
     </message>
+    <message>
+        <source>     Leadscrew: %1 mm a turn (%2 TPI)</source>
+        <translation>     Leitspindel: %1 mm je Umdrehung (%2 TPI)</translation>
+    </message>
 </context>
 <context>
     <name>TChartText</name>
@@ -2388,10 +2392,6 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
         <translation>Alle Prüfungen der Suche bestanden.</translation>
     </message>
     <message>
-        <source>Blue and orange: the two layers of gears. Dashed: pitch circles.</source>
-        <translation>Blau und Orange: die zwei Radebenen. Gestrichelt: Teilkreise.</translation>
-    </message>
-    <message>
         <source>Clearances, mm:</source>
         <translation>Abstände, mm:</translation>
     </message>
@@ -2422,6 +2422,10 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     <message>
         <source>Setup %1 gear train</source>
         <translation>Räderzug Aufbau %1</translation>
+    </message>
+    <message>
+        <source>Blue: the front layer of gears, orange: the layer behind it. Dash-dot: pitch circles.</source>
+        <translation>Blau: die vordere Ebene der Räder, orange: die Ebene dahinter. Strichpunktiert: Teilkreise.</translation>
     </message>
 </context>
 <context>
