@@ -51,6 +51,8 @@ int Dispatch(const QString& command, const QStringList& rest, std::ostream& out,
         return CmdCheck(rest, out, err);
     if (command == QLatin1String("chart"))
         return CmdChart(rest, out, err, errIsTerminal);
+    if (command == QLatin1String("card"))
+        return CmdCard(rest, out, err);
     return CmdWizard(rest, out, err, errIsTerminal);
 }
 

@@ -16,6 +16,7 @@
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
+#include "data/uThreadText.h"
 #include "render/uChartPage.h"
 
 namespace {
@@ -108,7 +109,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err, bool
                            {QStringLiteral("gears"), QStringLiteral("machine"), QStringLiteral("machine-name"),
                             QStringLiteral("set"), QStringLiteral("setups"), QStringLiteral("tolerance"),
                             QStringLiteral("inch"), QStringLiteral("metric"), QStringLiteral("buyable"),
-                            QStringLiteral("pdf"), QStringLiteral("output")},
+                            QStringLiteral("pdf"), QStringLiteral("output"), QStringLiteral("starts")},
                            {QStringLiteral("no-buy")});
     const int kind = GearsetOption(options);
     TChartConfig config;
@@ -124,6 +125,7 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err, bool
     config.MetricPitches = PitchList(options, QStringLiteral("metric"), RegInfo().ChartMetricPitches());
     config.GearToBuy = !options.Switch(QStringLiteral("no-buy"));
     config.BuyableTeeth = BuyableList(options);
+    config.Starts = StartsOption(options);
     const bool pdf = options.Has(QStringLiteral("pdf"));
     if (pdf)
         RequireGraphicalApplication(QStringLiteral("--pdf"));
@@ -156,9 +158,10 @@ int CmdChart(const QStringList& args, std::ostream& out, std::ostream& err, bool
             //: %n pitches; %1 of them exact, %2 without a train within the tolerance %3 (per cent).
             : QCoreApplication::translate("TCliChart", "Chart: %n pitches, %1 exact, %2 without a train within %3 %",
                                           nullptr, pitches);
-    WriteLine(err, summary.arg(exact)
-                       .arg(result.Gaps)
-                       .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))));
+    WriteLine(err, StartsDoneText(summary.arg(exact)
+                                      .arg(result.Gaps)
+                                      .arg(QString::fromStdString(FormatPitchList({result.TolerancePercent}, dec))),
+                                  config.Starts));
     if (result.Gaps > 0 && config.GearToBuy) {
         WriteLine(err, ChartBestBuyText(result, dec, TChartWords::Shown));
         const QString pair = ChartBestPairText(result, TChartWords::Shown);

@@ -7,11 +7,15 @@
 #include "cli/uCliShared.h"
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
+#include "data/uThreadText.h"
 #include "data/uTrainReportText.h"
+#include "render/uChartPage.h"
+#include "render/uThreadingCard.h"
 #include "render/uTrainDiagram.h"
 
 bool CliWantsTrainImage(const QStringList& args) {
-    return CommandHasOption(args, QStringLiteral("check"), QStringLiteral("png"));
+    return CommandHasOption(args, QStringLiteral("check"), QStringLiteral("png")) ||
+           CommandHasOption(args, QStringLiteral("card"), QStringLiteral("pdf"));
 }
 
 TTrainTeeth ParseTrainOption(const QString& text) {
@@ -31,11 +35,12 @@ TTrainTeeth ParseTrainOption(const QString& text) {
 int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TCliArgs options(args,
                            {QStringLiteral("setup"), QStringLiteral("train"), QStringLiteral("machine"),
-                            QStringLiteral("machine-name"), QStringLiteral("png")},
+                            QStringLiteral("machine-name"), QStringLiteral("png"), QStringLiteral("starts")},
                            {});
     const int32_t setup =
         SetupTable[static_cast<size_t>(options.Choice(QStringLiteral("setup"), SetupCliNumbers()))].Number;
     const TTrainTeeth teeth = ParseTrainOption(options.Required(QStringLiteral("train")));
+    const int32_t starts = StartsOption(options);
     const bool drawing = options.Has(QStringLiteral("png"));
     if (drawing)
         RequireGraphicalApplication(QStringLiteral("--png"));
@@ -44,7 +49,7 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
     const TTrainCheck check = CheckTrain(setup, teeth, WorkingParams);
     if (!check.Valid)
         throw ECliUsage(TrainCheckErrorText(check));
-    for (const QString& line : TrainReportLines(check, WorkingParams, LocaleDecimalSeparator()))
+    for (const QString& line : ThreadingReportLines(check, WorkingParams, starts, LocaleDecimalSeparator()))
         WriteLine(out, line);
     if (drawing) {
         const QString path = options.Value(QStringLiteral("png"));
@@ -53,5 +58,29 @@ int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err) {
             throw ECliFailure(error);
         WriteLine(err, QStringLiteral("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
     }
+    return 0;
+}
+
+int CmdCard(const QStringList& args, std::ostream& out, std::ostream& err) {
+    (void)out;
+    const TCliArgs options(args,
+                           {QStringLiteral("setup"), QStringLiteral("train"), QStringLiteral("machine"),
+                            QStringLiteral("machine-name"), QStringLiteral("pdf"), QStringLiteral("starts")},
+                           {});
+    const int32_t setup =
+        SetupTable[static_cast<size_t>(options.Choice(QStringLiteral("setup"), SetupCliNumbers()))].Number;
+    const TTrainTeeth teeth = ParseTrainOption(options.Required(QStringLiteral("train")));
+    const int32_t starts = StartsOption(options);
+    const QString path = options.Required(QStringLiteral("pdf"));
+    RequireGraphicalApplication(QStringLiteral("--pdf"));
+    LoadMachine(options, err);
+
+    const TTrainCheck check = CheckTrain(setup, teeth, WorkingParams);
+    if (!check.Valid)
+        throw ECliUsage(TrainCheckErrorText(check));
+    QString error;
+    if (!SaveThreadingCardPdf(path, check, WorkingParams, starts, DefaultChartPageSize(), error))
+        throw ECliFailure(error);
+    WriteLine(err, QStringLiteral("Threading card written to %1").arg(QDir::toNativeSeparators(path)));
     return 0;
 }

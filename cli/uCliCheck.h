@@ -1,5 +1,6 @@
 #pragma once
-// The check command: one train on the machine's quadrant, test by test, with an optional drawing.
+// The check and card commands: one train on the machine's quadrant, test by test, with an optional drawing; its
+// threading card.
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -13,3 +14,5 @@ bool CliWantsTrainImage(const QStringList& args);
 TTrainTeeth ParseTrainOption(const QString& text);
 
 int CmdCheck(const QStringList& args, std::ostream& out, std::ostream& err);
+// The threading card of one train: a printable page as PDF.
+int CmdCard(const QStringList& args, std::ostream& out, std::ostream& err);

@@ -101,10 +101,16 @@ QString OutputOptionLine() {
                       TCliHelp::tr("write the CSV to FILE instead of standard output (- is standard output)"));
 }
 
+QString StartsOptionLine() {
+    return OptionLine(QStringLiteral("--starts S"),
+                      TCliHelp::tr("a thread of S starts (1 to 12, default 1): the trains cut the lead,\n"
+                                   "lead = S × pitch"));
+}
+
 QString SearchOptions() {
     return SetOptionLine() + SetupsOptionLine() +
            OptionLine(QStringLiteral("--filter"), TCliHelp::tr("keep one train per distinct feed")) +
-           GearsOptionLine() + OutputOptionLine();
+           GearsOptionLine() + OutputOptionLine() + StartsOptionLine();
 }
 
 QString MachineOptions() {
@@ -169,7 +175,7 @@ QString CheckHelp() {
                                    "has no gear; Setup 1: DRIVEN1 is the idler, DRIVER1 the spacer")) +
            OptionLine(WithValue("--png", FileWord()),
                       TCliHelp::tr("also draw the train on the quadrant into a PNG file")) +
-           MachineOptions() +
+           StartsOptionLine() + MachineOptions() +
            TCliHelp::tr("The exit code is 0 whether or not the train fits; the last line is the verdict.\n");
 }
 
@@ -193,8 +199,24 @@ QString ChartHelp() {
            OptionLine(QStringLiteral("--no-buy"), TCliHelp::tr("do not look for the gear to buy")) +
            OptionLine(WithValue("--pdf", FileWord()),
                       TCliHelp::tr("write the chart as PDF pages (A4, or Letter in the US)")) +
-           OutputOptionLine() + GearsOptionLine() + MachineOptions() +
+           OutputOptionLine() + StartsOptionLine() + GearsOptionLine() + MachineOptions() +
            TCliHelp::tr("MAX_CALCS does not apply: the chart keeps one train per pitch.\n");
+}
+
+QString CardHelp() {
+    return TCliHelp::tr("Usage: kr9gear-cli card --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW "
+                        "--pdf FILE [OPTIONS]\n"
+                        "A threading card of one train to print and take to the lathe: the machine and its\n"
+                        "leadscrew, the pitch and lead, the train drawn as mounted, which gear of each stud is in\n"
+                        "front, the thread dial's marks and how to index the starts. One page, A4 (Letter in the\n"
+                        "US), type of 10 pt or more, with a 100 mm bar to check the print at 100 %.\n")
+               .arg(SetupChoices()) +
+           OptionLine(QStringLiteral("--setup ") + SetupChoices(), TCliHelp::tr("the setup of the train")) +
+           OptionLine(QStringLiteral("--train T1,...,T6"),
+                      TCliHelp::tr("the teeth in the grid's columns, 0 (or N/A) where the setup\n"
+                                   "has no gear")) +
+           OptionLine(QStringLiteral("--pdf FILE"), TCliHelp::tr("the PDF file to write")) + StartsOptionLine() +
+           MachineOptions();
 }
 
 } // namespace
@@ -213,6 +235,7 @@ QString ProgramHelp() {
         "  wizard     widen a band around one wanted value until a train is found\n"
         "  check      test one gear train on the machine's quadrant, optionally drawing it\n"
         "  chart      a threading chart of the common pitches as CSV, or a PDF page to print\n"
+        "  card       a threading card of one train as a PDF page to take to the lathe\n"
         "\n"
         "Options:\n"
         "  --help     show this text; COMMAND --help shows the command's options\n"
@@ -246,5 +269,7 @@ QString CommandHelp(const QString& command) {
         return CheckHelp();
     if (command == QLatin1String("chart"))
         return ChartHelp();
+    if (command == QLatin1String("card"))
+        return CardHelp();
     return {};
 }

@@ -56,7 +56,8 @@ namespace {
 QStringList MachineLines(const TWorkingParams& p) {
     QStringList lines;
     for (const TMachineKey& key : MachineKeys)
-        lines << QString::fromLatin1(key.Name) + '=' + MachineKeyValueText(p, key);
+        if (MachineKeyInUse(p, key))
+            lines << QString::fromLatin1(key.Name) + '=' + MachineKeyValueText(p, key);
     return lines;
 }
 

@@ -15,6 +15,7 @@
 #include "data/uRange.h"
 #include "data/uRegInfo.h"
 #include "data/uRunStatusText.h"
+#include "data/uThreadText.h"
 #include "data/uWizard.h"
 
 namespace {
@@ -56,7 +57,8 @@ private:
 class TSearchSession {
 public:
     TSearchSession(const TCliArgs& args, std::ostream& err, bool errIsTerminal)
-        : FErr(err), FProgress(err, errIsTerminal), FFilter(args.Switch(QStringLiteral("filter"))) {
+        : FErr(err), FProgress(err, errIsTerminal), FFilter(args.Switch(QStringLiteral("filter"))),
+          FStarts(StartsOption(args)) {
         FKind = static_cast<uint8_t>(GearsetOption(args));
         FConfig.Setups = SetupsOption(args);
         LoadGearList(FGears, args, err, true);
@@ -67,8 +69,9 @@ public:
     void FindNearest(bool on) { FNearest = on; }
 
     int Run(const TRange& range) {
-        FConfig.LowFeed = range.LowFeed;
-        FConfig.HighFeed = range.HighFeed;
+        // A thread of several starts is cut by the train for its lead: the same search as for the lead itself.
+        FConfig.LowFeed = range.LowFeed * FStarts;
+        FConfig.HighFeed = range.HighFeed * FStarts;
         FConfig.RedValue = range.RedValue;
         FConfig.OverValue = range.OverValue;
         FConfig.XOverYRun = range.Unit == TUnit::XoverY;
@@ -87,7 +90,7 @@ public:
             for (const QString& line : PartialAnswerLines(PartialAnswerOf(*FResult, FConfig, WorkingParams, FFilter),
                                                           range.Unit, WorkingParams.STD_FEED))
                 ClosingStatus(line);
-            Hold(FDone);
+            Hold(StartsDoneText(FDone, FStarts));
             FDone.clear();
         }
         if (!FResult->Error.empty())
@@ -170,6 +173,7 @@ private:
     std::ostream& FErr;
     TProgressLine FProgress;
     bool FFilter;
+    int32_t FStarts;
     uint8_t FKind = 0;
     TRunConfig FConfig;
     TGears FGears;
@@ -204,7 +208,14 @@ void Forbid(const TCliArgs& args, const QStringList& names, const QString& why) 
 }
 
 const QStringList SessionOptions = {QStringLiteral("gears"), QStringLiteral("machine"), QStringLiteral("machine-name"),
-                                    QStringLiteral("set"),   QStringLiteral("setups"),  QStringLiteral("output")};
+                                    QStringLiteral("set"),   QStringLiteral("setups"),  QStringLiteral("output"),
+                                    QStringLiteral("starts")};
+
+// Several starts are offered, as in the window, for the units of a pitch.
+void CheckStartsUnit(const TCliArgs& args, TUnit unit) {
+    if (StartsOption(args) > 1 && unit != TUnit::TPI && unit != TUnit::Mm)
+        throw ECliUsage(QStringLiteral("--starts is used only with --unit tpi or mm"));
+}
 
 } // namespace
 
@@ -215,6 +226,7 @@ int CmdSearch(const QStringList& args, std::ostream& out, std::ostream& err, boo
                                                         QStringLiteral("y")},
                            {QStringLiteral("filter")});
     const TUnit unit = UnitOption(options, true);
+    CheckStartsUnit(options, unit);
     const bool xy = !UnitInfo(unit).Band;
     const QString first = xy ? QStringLiteral("x") : QStringLiteral("low");
     const QString second = xy ? QStringLiteral("y") : QStringLiteral("high");
@@ -249,6 +261,7 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
     const TCliArgs options(args, SessionOptions + QStringList{QStringLiteral("answer"), QStringLiteral("unit")},
                            {QStringLiteral("filter")});
     const TUnit unit = UnitOption(options, false);
+    CheckStartsUnit(options, unit);
     const double answer = NumberOption(options, QStringLiteral("answer"));
     const int kind = GearsetOption(options);
 
@@ -274,9 +287,18 @@ int CmdWizard(const QStringList& args, std::ostream& out, std::ostream& err, boo
         }
     };
     callbacks.Run = [&session, &range](int) { return session.Run(range); };
-    callbacks.Closest = [&session, unit](double value) -> std::optional<long double> {
+    // The trains cut the lead; the wizard measures in the pitch it was given.
+    const long double starts = StartsOption(options);
+    callbacks.Closest = [&session, unit, starts](double value) -> std::optional<long double> {
         const TSearchResult* last = session.LastResult();
-        return last ? ClosestUnitValue(*last, value, unit, WorkingParams.STD_FEED) : std::nullopt;
+        if (!last)
+            return std::nullopt;
+        const bool tpi = unit == TUnit::TPI;
+        const double lead = static_cast<double>(tpi ? value / starts : value * starts);
+        const std::optional<long double> closest = ClosestUnitValue(*last, lead, unit, WorkingParams.STD_FEED);
+        if (!closest || starts == 1)
+            return closest;
+        return tpi ? *closest * starts : *closest / starts;
     };
     callbacks.Distance = [&session](const QString& text) { session.ClosingStatus(text); };
     callbacks.Finished = [&session](const QString& text) { session.ClosingStatus(text); };

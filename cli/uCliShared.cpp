@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "calc/check/uThreadDial.h"
 #include "cli/uCliStream.h"
 #include "data/uErrors.h"
 #include "data/uGears.h"
@@ -38,6 +39,17 @@ double NumberOption(const TCliArgs& args, const QString& name) {
         throw ECliUsage(TCliShared::tr("--%1: '%2' is not a number (decimal separator '%3')")
                             .arg(name, text, LocaleDecimalSeparator()));
     return value;
+}
+
+int32_t StartsOption(const TCliArgs& args) {
+    if (!args.Has(QStringLiteral("starts")))
+        return 1;
+    const QString text = args.Value(QStringLiteral("starts"));
+    int32_t starts = 0;
+    if (!TryStrToInt(text, starts) || starts < 1 || starts > MaxStarts)
+        throw ECliUsage(
+            TCliShared::tr("--starts: '%1' is not a number of starts from 1 to %2").arg(text).arg(MaxStarts));
+    return starts;
 }
 
 int GearsetOption(const TCliArgs& args) {

@@ -17,6 +17,9 @@ void WriteLine(std::ostream& stream, const QString& text);
 // A number typed as the user would type it into a box: the locale's decimal separator. Throws ECliUsage.
 double NumberOption(const TCliArgs& args, const QString& name);
 
+// --starts: the starts of the thread, 1 to MaxStarts (default 1). Throws ECliUsage.
+int32_t StartsOption(const TCliArgs& args);
+
 // --set, one of the gear sets' command-line names, as the gear-set kind. Throws ECliUsage.
 int GearsetOption(const TCliArgs& args);
 

@@ -5,6 +5,7 @@
 #include "calc/text/uCsv.h"
 #include "calc/text/uFormat.h"
 #include "data/uSolutionText.h"
+#include "data/uThreadText.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result,
     Rows.push_back(Titles({S(Say(Words, QT_TRANSLATE_NOOP("TChartText", "Pitch"))),
                            S(Say(Words, QT_TRANSLATE_NOOP("TChartText", "Unit")))},
                           {S(Say(Words, QT_TRANSLATE_NOOP("TChartText", "Note")))}, Words));
+    const bool English = Words == TChartWords::English;
+    for (const TThreadDial& Dial : Result.Dials)
+        Rows[0].push_back(S(DialTitle(Dial.Teeth, English)));
     for (const TChartRow& r : Result.Rows) {
         std::vector<std::string> Row{FormatGeneral(r.Pitch.Value, DecimalSeparator),
                                      S(ChartUnitText(r.Pitch.Unit, Words))};
@@ -153,6 +157,10 @@ std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result,
                                 .arg(PercentText(Result.TolerancePercent, DecimalSeparator))));
             break;
         }
+        // The marks a later pass may close the half-nut at, from the train's own ratio; empty without a train.
+        const TLeadRatio Ratio = TrainLeadRatio(r.Best.Train.Setup, TrainTeeth(r.Best.Train));
+        for (const TThreadDial& Dial : Result.Dials)
+            Row.push_back(r.Best.Found ? S(DialCellText(DialMarks(Ratio, Dial), English)) : std::string());
         Rows.push_back(Row);
     }
     return Rows;

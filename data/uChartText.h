@@ -18,7 +18,7 @@ class TChartText {
 };
 
 // The chart's table as texts, one row per pitch: the titles first, then the pitch, its unit, the train (the grid's
-// texts) and a note.
+// texts), a note, and a cell per thread dial gear ("Dial 40": the usable marks, "1 3 5 7", or "closed").
 std::vector<std::vector<std::string>> ChartTableRows(const TChartResult& Result, double StdFeed,
                                                      const std::string& DecimalSeparator, TChartWords Words);
 // The gear-to-buy table: one row per pitch without a train, the titles first.

@@ -173,7 +173,7 @@ QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& update
     const QByteArray name = OneLineText(QString::fromStdString(params.NAME)).toUtf8();
 
     QList<QByteArray> lines = {"//", "// File:    " + fileName, "// Machine: " + name, "// Updated: " + stamp, "//"};
-    for (const TMachineKey* key : MachineKeysInWriteOrder()) {
+    for (const TMachineKey* key : MachineKeysInWriteOrder(params)) {
         if (key->OpensGroup) {
             lines << QByteArray();
             if (key->Comment)

@@ -17,8 +17,8 @@ void SetDefaultParams();
 // ("Error converting number: " + value). A file that cannot be read throws EKR9FileError.
 void LoadMachineFile(const QString& path, const TMessageHandler& onError);
 
-// Writes WorkingParams to WorkingParams.FileName (42 lines, CR LF), atomically. Throws EKR9FileError. Returns what
-// the writer notes (a save in place, not atomic), or nothing.
+// Writes WorkingParams to WorkingParams.FileName (42 lines, and the thread dial's lines when it has a dial; CR LF),
+// atomically. Throws EKR9FileError. Returns what the writer notes (a save in place, not atomic), or nothing.
 QString SaveMachineFile();
 // The bytes SaveMachineFile writes, for a given time stamp. A text never breaks its line: see OneLineText.
 QByteArray MachineFileText(const TWorkingParams& params, const QDateTime& updated);

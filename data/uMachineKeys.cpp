@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/check/uThreadDial.h"
 #include "data/uNumbers.h"
 
 namespace {
@@ -19,10 +20,17 @@ constexpr bool WriteOrdersAreAPermutation() {
 static_assert(WriteOrdersAreAPermutation());
 } // namespace
 
-std::vector<const TMachineKey*> MachineKeysInWriteOrder() {
+bool MachineKeyInUse(const TWorkingParams& params, const TMachineKey& key) {
+    if (!key.Optional)
+        return true;
+    // The dial's keys go together: one in use writes all three.
+    return params.DIAL_TEETH != 0 || params.DIAL_TEETH2 != 0 || params.DIAL_MARKS != DefaultDialMarks;
+}
+
+std::vector<const TMachineKey*> MachineKeysInWriteOrder(const TWorkingParams& params) {
     std::vector<const TMachineKey*> keys;
     for (const TMachineKey& key : MachineKeys)
-        if (key.WriteOrder > 0)
+        if (key.WriteOrder > 0 && MachineKeyInUse(params, key))
             keys.push_back(&key);
     std::sort(keys.begin(), keys.end(),
               [](const TMachineKey* a, const TMachineKey* b) { return a->WriteOrder < b->WriteOrder; });
@@ -35,6 +43,10 @@ QString MachineKeyCaption(const TMachineKey& key) {
 
 QString MachineKeyUnitLabel(const TMachineKey& key) {
     return key.UnitLabel ? QCoreApplication::translate("MachineKeys", key.UnitLabel) : QString();
+}
+
+QString MachineKeyJoiner(const TMachineKey& key) {
+    return key.Joiner ? QCoreApplication::translate("MachineKeys", key.Joiner) : QString();
 }
 
 QString MachineKeyValueText(const TWorkingParams& params, const TMachineKey& key) {

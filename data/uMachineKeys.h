@@ -33,10 +33,14 @@ struct TMachineKey {
     const char* Caption = nullptr;
     const char* UnitLabel = nullptr;
     bool EndsRange = false;
+    // The word between the two boxes of a range's row ("to" when none).
+    const char* Joiner = nullptr;
+    // Written only when the machine uses it (MachineKeyInUse), so that a file without it is written without it.
+    bool Optional = false;
 };
 
 // In the order a file is read, which is the order its conversion messages come in.
-inline constexpr std::array<TMachineKey, 17> MachineKeys = {{
+inline constexpr std::array<TMachineKey, 20> MachineKeys = {{
     {.Name = "ARMA_MIN",
      .Kind = TMachineKeyKind::Float,
      .Float = &TWorkingParams::ARMA_MIN,
@@ -150,14 +154,41 @@ inline constexpr std::array<TMachineKey, 17> MachineKeys = {{
      .OpensGroup = true,
      .Comment = "// DP of gears",
      .Caption = QT_TRANSLATE_NOOP("MachineKeys", "DP of gears")},
+    {.Name = "DIAL_TEETH",
+     .Kind = TMachineKeyKind::Integer,
+     .Integer = &TWorkingParams::DIAL_TEETH,
+     .WriteOrder = 17,
+     .OpensGroup = true,
+     .Comment = "// Thread dial: teeth of its gear (and of a second gear to swap in), marks around it",
+     .Caption = QT_TRANSLATE_NOOP("MachineKeys", "Teeth of thread dial gears"),
+     .Optional = true},
+    {.Name = "DIAL_TEETH2",
+     .Kind = TMachineKeyKind::Integer,
+     .Integer = &TWorkingParams::DIAL_TEETH2,
+     .WriteOrder = 18,
+     .EndsRange = true,
+     //: Between the two boxes of the thread dial's gears: the one gear or the other.
+     .Joiner = QT_TRANSLATE_NOOP("MachineKeys", "or"),
+     .Optional = true},
+    {.Name = "DIAL_MARKS",
+     .Kind = TMachineKeyKind::Integer,
+     .Integer = &TWorkingParams::DIAL_MARKS,
+     .WriteOrder = 19,
+     .Caption = QT_TRANSLATE_NOOP("MachineKeys", "Marks around the thread dial"),
+     .Optional = true},
 }};
 
 // The caption of the key's row in the editor, and the unit after its box (translated; empty when it has none).
 QString MachineKeyCaption(const TMachineKey& key);
 QString MachineKeyUnitLabel(const TMachineKey& key);
 
-// The keys a written file holds, in their order there.
-std::vector<const TMachineKey*> MachineKeysInWriteOrder();
+// The word between the boxes of a range's row (translated): the key's Joiner, empty when it has none.
+QString MachineKeyJoiner(const TMachineKey& key);
+
+// The keys a file for the machine holds, in their order there: the optional ones only when MachineKeyInUse.
+std::vector<const TMachineKey*> MachineKeysInWriteOrder(const TWorkingParams& params);
+// A key that is not optional always; the thread dial's keys when the machine has a dial gear or other marks than 8.
+bool MachineKeyInUse(const TWorkingParams& params, const TMachineKey& key);
 
 // The key's value as a file holds it: a float in the shortest general form with up to 15 significant digits and
 // the locale's decimal separator, an integer in plain decimal, a text as it is.

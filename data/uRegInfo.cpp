@@ -12,6 +12,7 @@
 #include "data/uRegInfo.h"
 
 #include "calc/chart/uChart.h"
+#include "calc/check/uThreadDial.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -348,4 +349,12 @@ TRegInfo& RegInfo() {
 
 void SetRegInfo(TRegInfo* regInfo) {
     GRegInfo = regInfo;
+}
+
+int32_t TRegInfo::Starts() const {
+    const int32_t v = ReadRegInteger(QStringLiteral("Starts"), 1);
+    return v >= 1 && v <= MaxStarts ? v : 1;
+}
+void TRegInfo::SetStarts(int32_t v) {
+    WriteRegInteger(QStringLiteral("Starts"), v);
 }

@@ -76,6 +76,9 @@ public:
     // list).
     QString ChartBuyable() const;
     void SetChartBuyable(const QString& v);
+    // The starts of the thread the main window searches for (1 to 12; 1 when not stored or out of range).
+    int32_t Starts() const;
+    void SetStarts(int32_t v);
     // The language chosen in Options > Language ("de"); empty: the desktop's.
     QString Language() const;
     void SetLanguage(const QString& v);

@@ -11,6 +11,7 @@
 
 #include "data/uChartText.h"
 #include "data/uOutputFile.h"
+#include "data/uThreadText.h"
 #include "render/uSetupsPicture.h"
 
 // The printed page's own words.
@@ -85,6 +86,16 @@ QStringList TrainTexts(const std::vector<std::string>& Cells, size_t First, cons
     return Texts;
 }
 
+// The thread dial's cells of a chart table row: after the train's texts and the note, one per dial gear.
+QStringList DialTexts(const std::vector<std::string>& Cells, const TChartResult& Result) {
+    QStringList Texts;
+    for (size_t d = 0; d < Result.Dials.size(); ++d) {
+        const size_t Index = ChartTrainFirst + ctCount + 1 + d;
+        Texts.push_back(Index < Cells.size() ? Q(Cells[Index]) : QString());
+    }
+    return Texts;
+}
+
 // A column to lay out: its titles (one per table that shares the layout), the broken forms, and every text of its
 // cells.
 struct TColumnSpec {
@@ -116,7 +127,7 @@ public:
         // Each page shows where every gear of the setups the chart uses goes, a third of the width each.
         PictureHeight = Setups.empty() ? 0 : Area.width() / 3 * SetupsPictureHeight / SetupPanelWidth;
         // Lines of the page: title block 4, each table a heading and a title row, the gear-to-buy block, the footer.
-        double Lines = 4.5 + Result.Rows.size() + 1.5;
+        double Lines = TitleLines() + Result.Rows.size() + 1.5;
         if (InchRows > 0)
             Lines += 2.6;
         if (MetricRows > 0)
@@ -204,6 +215,9 @@ public:
     std::vector<TChartPageTable> Tables;
     std::vector<int32_t> Setups; // the setups the chart's trains use, in table order
     double PictureHeight = 0;
+
+    // The title block, in lines: a line more for the dial's legend.
+    double TitleLines() const { return R.Dials.empty() ? 4.5 : 5.4; }
 
     // The lines below the gear-to-buy table: the best gear, the best pair.
     double SummaryLines() const { return PairLine.isEmpty() ? 1.2 : 2.2; }
@@ -324,7 +338,7 @@ private:
     // Fills Pages as the painter lays the page out: a title block on each, then each table's heading and column
     // titles again wherever it goes on, its rows, and the footer kept clear at the bottom.
     void BreakIntoPages() {
-        const double Top = Area.top() + Line * 4.5 + PictureBlock();
+        const double Top = Area.top() + Line * TitleLines() + PictureBlock();
         const double Bottom = Area.bottom() - Line * 1.5;
         Pages = {{}};
         double y = Top;
@@ -378,11 +392,16 @@ private:
             Pitch.Lead = true;
             Columns.push_back(Pitch);
             AddTrainColumns(Columns);
+            // A column per thread dial gear, after the train's.
+            for (const TThreadDial& Dial : R.Dials)
+                Columns.push_back({{DialTitle(Dial.Teeth, false)}, {DialTitle(Dial.Teeth, false)}, {}, false});
             for (size_t i = 0; i < R.Rows.size(); ++i) {
                 const auto& Cells = Table[i + 1];
                 Columns[0].Cells.push_back(Q(Cells[ccPitch]));
-                if (R.Rows[i].Best.Found)
+                if (R.Rows[i].Best.Found) {
                     AddTrainCells(Columns, 1, TrainTexts(Cells, ChartTrainFirst, R.Rows[i].Best));
+                    AddTrainCells(Columns, 1 + ctCount, DialTexts(Cells, R));
+                }
             }
             std::vector<bool> BrokenTitles;
             const TChartPageTable Both = Fit(Columns, &BrokenTitles);
@@ -489,7 +508,13 @@ private:
         Text(QRectF(Area.left(), y, Area.width(), Line), I.DateText, Qt::AlignRight);
         FitText(QRectF(Area.left(), y, Area.width() - DateWidth, Line),
                 TChartPage::tr("Gear set: %1     Setups: %2     Tolerance: %3 %")
-                    .arg(I.GearsetName, I.SetupsText, ToleranceText()),
+                        .arg(I.GearsetName, I.SetupsText, ToleranceText()) +
+                    TChartPage::tr("     Leadscrew: %1 mm a turn (%2 TPI)")
+                        .arg(QString::number(I.StdFeed, 'g', 15).replace(QLatin1Char('.'), I.DecimalSeparator),
+                             QString::number(25.4 / I.StdFeed, 'f', 3).replace(QLatin1Char('.'), I.DecimalSeparator)) +
+                    (R.Starts > 1
+                         ? TChartPage::tr("     Starts: %1, %2").arg(R.Starts).arg(LeadIsStartsTimesPitchText(R.Starts))
+                         : QString()),
                 Qt::AlignLeft, 0.78);
         y += Line * 1.1;
         P.setPen(QColor(70, 70, 70));
@@ -497,6 +522,14 @@ private:
                 TChartPage::tr("Cuts: the pitch the train really cuts. Error: + the thread comes out long, - short; "
                                "in per cent and in mm over 25 mm of thread."),
                 Qt::AlignLeft, 0.68, false, true);
+        if (!R.Dials.empty()) {
+            y += Line * 0.9;
+            FitText(QRectF(Area.left(), y, Area.width(), Line),
+                    TChartPage::tr("Dial: the marks at which a later pass may close the half-nut, after a first pass "
+                                   "at mark 1, from the train's own ratio; closed: keep the half-nut closed and "
+                                   "return by reversing the spindle."),
+                    Qt::AlignLeft, 0.68, false, true);
+        }
         y += Line * 1.5;
         P.setPen(QPen(Qt::black, Line * 0.06));
         P.drawLine(QPointF(Area.left(), y - Line * 0.4), QPointF(Area.right(), y - Line * 0.4));
@@ -529,7 +562,9 @@ private:
         P.setFont(t.TitleFont);
         double x = Area.left();
         for (size_t c = 0; c < t.Widths.size(); ++c) {
-            const Qt::Alignment Align = c < Lead ? Qt::AlignLeft : kTrainColumns[c - Lead].Align;
+            const Qt::Alignment Align = c < Lead                              ? Qt::AlignLeft
+                                        : c - Lead < std::size(kTrainColumns) ? kTrainColumns[c - Lead].Align
+                                                                              : Qt::AlignLeft;
             P.drawText(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, t.TitleHeight),
                        static_cast<int>(Align | Qt::AlignVCenter), t.Titles[static_cast<qsizetype>(c)]);
             x += t.Widths[c];
@@ -545,7 +580,7 @@ private:
 
     // One data line: the lead texts, then the train texts of a table row from column First on.
     void DataRow(double y, const TChartPageTable& t, const QStringList& Lead, const std::vector<std::string>& Cells,
-                 size_t First, const TChartTrain& Train, const QString& Missing) {
+                 size_t First, const TChartTrain& Train, const QString& Missing, const QStringList& Trailing = {}) {
         double x = Area.left();
         size_t c = 0;
         P.setPen(Qt::black);
@@ -573,6 +608,13 @@ private:
                  kTrainColumns[static_cast<size_t>(k)].Align);
             x += t.Widths[c++];
         }
+        P.setPen(Qt::black);
+        for (const QString& s : Trailing) {
+            if (c >= t.Widths.size())
+                break;
+            Text(QRectF(x + t.Padding, y, t.Widths[c] - 2 * t.Padding, Line), s, Qt::AlignLeft);
+            x += t.Widths[c++];
+        }
     }
 
     static QString PieceHeading(const TChartPageTable& t, const TPageLayout::TPiece& Piece) {
@@ -589,7 +631,8 @@ private:
             const TChartRow& Row = R.Rows[static_cast<size_t>(FirstRow + i - 1)];
             Band(y, Piece.First + i);
             DataRow(y, t, {Q(Cells[ccPitch])}, Cells, ChartTrainFirst, Row.Best,
-                    TChartPage::tr("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()));
+                    TChartPage::tr("no train within %1 %  -  see the gear to buy below").arg(ToleranceText()),
+                    DialTexts(Cells, R));
             y += Line;
         }
         return y + Line * 0.1;

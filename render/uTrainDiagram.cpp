@@ -14,6 +14,7 @@
 #include "calc/text/uFormat.h"
 #include "data/uNumbers.h"
 #include "data/uOutputFile.h"
+#include "data/uThreadText.h"
 #include "data/uTrainReportText.h"
 #include "render/uChartPage.h"
 
@@ -171,7 +172,8 @@ void DrawGears(QPainter& p, const TView& v, const TTrainCheck& c) {
             p.setPen(QPen(kPlane[plane].darker(130), 1.2, g.Role == TGearRole::Spacer ? Qt::DotLine : Qt::SolidLine));
             p.drawEllipse(centre, v.Len(g.OutsideRadius), v.Len(g.OutsideRadius));
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kPlane[plane].darker(160), 1, Qt::DashLine));
+            // Dash-dot, as pitch circles are drawn: dashed means a gear behind in the setups' pictures.
+            p.setPen(QPen(kPlane[plane].darker(160), 1, Qt::DashDotLine));
             p.drawEllipse(centre, v.Len(g.PitchRadius), v.Len(g.PitchRadius));
         }
 }
@@ -290,6 +292,9 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
              : TrainDiagram::tr("Twist %1\u00b0 (swing %2\u00b0 to %3\u00b0), the driver cannot reach")
                    .arg(twist, low, high),
          c.TwistFound ? kInk : kFail});
+    // The thread dial, where the machine has one: the marks a later pass may close the half-nut at.
+    for (const QString& line : ThreadDialLines(c.Setup, c.Teeth, m))
+        notes.push_back({line.trimmed(), kInk});
     const size_t beforeTests = notes.size();
     for (const TTrainTest& t : c.Tests)
         if (t.State == TTestState::Fail || t.State == TTestState::NotReached)
@@ -300,7 +305,9 @@ std::vector<TNote> Notes(const TTrainCheck& c, const TWorkingParams& m) {
     if (!failing)
         notes.push_back({TrainDiagram::tr("Every test of the search passes."), kPass});
     notes[beforeTests].SpaceBefore = 0.3;
-    notes.push_back({TrainDiagram::tr("Blue and orange: the two layers of gears. Dashed: pitch circles."), kSlot});
+    notes.push_back(
+        {TrainDiagram::tr("Blue: the front layer of gears, orange: the layer behind it. Dash-dot: pitch circles."),
+         kSlot});
     if (c.Clearances.empty())
         return notes;
     notes.push_back({TrainDiagram::tr("Clearances, mm:"), kInk, true, 0.3});

@@ -182,6 +182,19 @@
         <source>DP of gears</source>
         <translation>DP der Zahnräder</translation>
     </message>
+    <message>
+        <source>Teeth of thread dial gears</source>
+        <translation>Zähne der Gewindeuhr-Räder</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <extracomment>Between the two boxes of the thread dial&apos;s gears: the one gear or the other.</extracomment>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Marks around the thread dial</source>
+        <translation>Striche auf der Gewindeuhr</translation>
+    </message>
 </context>
 <context>
     <name>Nearest</name>
@@ -551,6 +564,21 @@
     </message>
 </context>
 <context>
+    <name>TCardMenu</name>
+    <message>
+        <source>&amp;Threading card...</source>
+        <translation>&amp;Gewindekarte...</translation>
+    </message>
+    <message>
+        <source>Save the threading card as PDF</source>
+        <translation>Gewindekarte als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TChartPage</name>
     <message>
         <source>Driven
@@ -674,6 +702,18 @@ Kaufen</translation>
     <message>
         <source>Could not make the PDF page for %1</source>
         <translation>Die PDF-Seite für %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>     Leadscrew: %1 mm a turn (%2 TPI)</source>
+        <translation>     Leitspindel: %1 mm je Umdrehung (%2 TPI)</translation>
+    </message>
+    <message>
+        <source>     Starts: %1, %2</source>
+        <translation>     Gänge: %1, %2</translation>
+    </message>
+    <message>
+        <source>Dial: the marks at which a later pass may close the half-nut, after a first pass at mark 1, from the train&apos;s own ratio; closed: keep the half-nut closed and return by reversing the spindle.</source>
+        <translation>Uhr: die Striche, an denen ein späterer Schnitt die Schlossmutter schließen darf, nach einem ersten Schnitt an Strich 1, aus der eigenen Übersetzung des Räderzugs; geschlossen: Schlossmutter geschlossen lassen und mit Linkslauf der Spindel zurückfahren.</translation>
     </message>
 </context>
 <context>
@@ -1147,50 +1187,6 @@ Gewindetabelle des Fensters in den Einstellungen hält)</translation>
 </translation>
     </message>
     <message>
-        <source>Usage: kr9gear-cli COMMAND [OPTIONS]
-Finds change-gear trains for a small centre lathe.
-
-Commands:
-  gears      list the gears with their quantities and sizes
-  machine    show every value read from one machine file
-  machines   list the machine catalogue, marking the remembered machine
-  settings   show every setting, marking those at their default
-  search     find gear trains for a range of pitch or feed; writes CSV
-  wizard     widen a band around one wanted value until a train is found
-  check      test one gear train on the machine&apos;s quadrant, optionally drawing it
-  chart      a threading chart of the common pitches as CSV, or a PDF page to print
-
-Options:
-  --help     show this text; COMMAND --help shows the command&apos;s options
-  --version  show the version
-
-Numbers are typed as in the program&apos;s boxes, with the locale&apos;s decimal separator.
-Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 bad usage or a range error.
-The settings are only read, never written.
-</source>
-        <translation>Aufruf: kr9gear-cli BEFEHL [OPTIONEN]
-Findet Räderzüge aus Wechselrädern für eine kleine Spitzendrehmaschine.
-
-Befehle:
-  gears      die Zahnräder mit Anzahl und Maßen auflisten
-  machine    jeden Wert einer Maschinendatei zeigen
-  machines   den Maschinenkatalog auflisten, die gemerkte Maschine markiert
-  settings   jede Einstellung zeigen, die auf Vorgabe stehenden markiert
-  search     Räderzüge für einen Bereich von Steigung oder Vorschub finden; schreibt CSV
-  wizard     einen Bereich um einen Sollwert verbreitern, bis ein Räderzug gefunden ist
-  check      einen Räderzug auf der Wechselradschere der Maschine prüfen, wahlweise zeichnen
-  chart      eine Gewindetabelle der gängigen Steigungen als CSV, oder eine PDF-Seite zum Drucken
-
-Optionen:
-  --help     diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
-  --version  die Version zeigen
-
-Zahlen werden wie in den Feldern des Programms eingegeben, mit dem Dezimaltrennzeichen des Gebietsschemas.
-Exit-Codes: 0 erledigt, 1 eine Datei oder die Standardausgabe konnte nicht geschrieben oder gelesen werden, 2 falscher Aufruf oder Bereichsfehler.
-Die Einstellungen werden nur gelesen, nie geschrieben.
-</translation>
-    </message>
-    <message>
         <source>Usage: kr9gear-cli machine --machine FILE.ldf
 Every value read from the machine file, one KEY=value a line, as the file is
 written; DRIVER_TO_LEADSCREW is the distance worked out from the offsets.
@@ -1259,6 +1255,82 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <source>NAME</source>
         <extracomment>The placeholder for a machine&apos;s name in the command line&apos;s help; in capitals.</extracomment>
         <translation>NAME</translation>
+    </message>
+    <message>
+        <source>a thread of S starts (1 to 12, default 1): the trains cut the lead,
+lead = S × pitch</source>
+        <translation>ein Gewinde mit S Gängen (1 bis 12, Vorgabe 1): die Räderzüge schneiden die
+Steigung, Steigung = S × Teilung</translation>
+    </message>
+    <message>
+        <source>Usage: kr9gear-cli card --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW --pdf FILE [OPTIONS]
+A threading card of one train to print and take to the lathe: the machine and its
+leadscrew, the pitch and lead, the train drawn as mounted, which gear of each stud is in
+front, the thread dial&apos;s marks and how to index the starts. One page, A4 (Letter in the
+US), type of 10 pt or more, with a 100 mm bar to check the print at 100 %.
+</source>
+        <translation>Aufruf: kr9gear-cli card --setup %1 --train DRIVER,DRIVEN1,DRIVER1,DRIVEN2,DRIVER2,LEADSCREW --pdf DATEI [OPTIONEN]
+Eine Gewindekarte eines Räderzugs zum Drucken und Mitnehmen an die Maschine: die Maschine und ihre
+Leitspindel, Teilung und Steigung, der Räderzug wie aufgesteckt, welches Rad jedes Bolzens vorn
+sitzt, die Striche der Gewindeuhr und wie man die Gänge teilt. Eine Seite, A4 (Letter in den
+USA), Schrift ab 10 pt, mit einem 100-mm-Balken, um den Druck mit 100 % zu prüfen.
+</translation>
+    </message>
+    <message>
+        <source>the teeth in the grid&apos;s columns, 0 (or N/A) where the setup
+has no gear</source>
+        <translation>die Zähne in den Spalten der Liste, 0 (oder N/A), wo der Aufbau
+kein Rad hat</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>die zu schreibende PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Usage: kr9gear-cli COMMAND [OPTIONS]
+Finds change-gear trains for a small centre lathe.
+
+Commands:
+  gears      list the gears with their quantities and sizes
+  machine    show every value read from one machine file
+  machines   list the machine catalogue, marking the remembered machine
+  settings   show every setting, marking those at their default
+  search     find gear trains for a range of pitch or feed; writes CSV
+  wizard     widen a band around one wanted value until a train is found
+  check      test one gear train on the machine&apos;s quadrant, optionally drawing it
+  chart      a threading chart of the common pitches as CSV, or a PDF page to print
+  card       a threading card of one train as a PDF page to take to the lathe
+
+Options:
+  --help     show this text; COMMAND --help shows the command&apos;s options
+  --version  show the version
+
+Numbers are typed as in the program&apos;s boxes, with the locale&apos;s decimal separator.
+Exit codes: 0 done, 1 a file or standard output could not be written or read, 2 bad usage or a range error.
+The settings are only read, never written.
+</source>
+        <translation>Aufruf: kr9gear-cli BEFEHL [OPTIONEN]
+Findet Räderzüge aus Wechselrädern für eine kleine Spitzendrehmaschine.
+
+Befehle:
+  gears      die Zahnräder mit Anzahl und Maßen auflisten
+  machine    jeden Wert einer Maschinendatei zeigen
+  machines   den Maschinenkatalog auflisten, die gemerkte Maschine markiert
+  settings   jede Einstellung zeigen, die auf Vorgabe stehenden markiert
+  search     Räderzüge für einen Bereich von Steigung oder Vorschub finden; schreibt CSV
+  wizard     einen Bereich um einen Sollwert verbreitern, bis ein Räderzug gefunden ist
+  check      einen Räderzug auf der Wechselradschere der Maschine prüfen, wahlweise zeichnen
+  chart      eine Gewindetabelle der gängigen Steigungen als CSV, oder eine PDF-Seite zum Drucken
+  card       eine Gewindekarte eines Räderzugs als PDF-Seite zum Mitnehmen an die Maschine
+
+Optionen:
+  --help     diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
+  --version  die Version zeigen
+
+Zahlen werden wie in den Feldern des Programms eingegeben, mit dem Dezimaltrennzeichen des Gebietsschemas.
+Exit-Codes: 0 erledigt, 1 eine Datei oder die Standardausgabe konnte nicht geschrieben oder gelesen werden, 2 falscher Aufruf oder Bereichsfehler.
+Die Einstellungen werden nur gelesen, nie geschrieben.
+</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1432,10 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     <message>
         <source>Cannot write standard output: %1</source>
         <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>--starts: &apos;%1&apos; is not a number of starts from 1 to %2</source>
+        <translation>--starts: &apos;%1&apos; ist keine Anzahl Gänge von 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1666,164 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
     </message>
 </context>
 <context>
+    <name>TStartsBox</name>
+    <message>
+        <source>Starts</source>
+        <extracomment>The number of starts of a multi-start thread.</extracomment>
+        <translation>Gänge</translation>
+    </message>
+    <message>
+        <source>A thread of several starts: the trains cut the lead, the starts times the pitch</source>
+        <translation>Ein mehrgängiges Gewinde: die Räderzüge schneiden die Steigung, Gänge mal Teilung</translation>
+    </message>
+</context>
+<context>
+    <name>TThreadText</name>
+    <message>
+        <source>Dial %1</source>
+        <extracomment>The chart&apos;s column for the thread dial&apos;s gear of %1 teeth.</extracomment>
+        <translation>Uhr %1</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <extracomment>A chart cell: keep the half-nut closed, the thread dial cannot be used with this train.</extracomment>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>Thread dial, from this train&apos;s own ratio (%1/%2 of a leadscrew turn per spindle turn), after a first pass at mark 1:</source>
+        <translation>Gewindeuhr, aus der eigenen Übersetzung dieses Räderzugs (%1/%2 Leitspindelumdrehung je Spindelumdrehung), nach einem ersten Schnitt an Strich 1:</translation>
+    </message>
+    <message>
+        <source>Thread dial, after a first pass at mark 1:</source>
+        <translation>Gewindeuhr, nach einem ersten Schnitt an Strich 1:</translation>
+    </message>
+    <message>
+        <source>%1-tooth dial gear, %2 marks</source>
+        <translation>Uhrrad mit %1 Zähnen, %2 Striche</translation>
+    </message>
+    <message>
+        <source>%1: close the half-nut at marks %2</source>
+        <translation>%1: Schlossmutter an den Strichen %2 schließen</translation>
+    </message>
+    <message>
+        <source>%1: keep the half-nut closed and return by reversing the spindle</source>
+        <translation>%1: Schlossmutter geschlossen lassen und mit Linkslauf der Spindel zurückfahren</translation>
+    </message>
+    <message>
+        <source>%1: cannot be worked out for these numbers</source>
+        <translation>%1: mit diesen Zahlen nicht zu bestimmen</translation>
+    </message>
+    <message>
+        <source>lead = %1 × pitch</source>
+        <extracomment>A thread of %1 starts: the train cuts the lead, which is the pitch times the number of starts.</extracomment>
+        <translation>Steigung = %1 × Teilung</translation>
+    </message>
+    <message>
+        <source>Starts: %1 (%2): the train cuts the lead, %3 mm/rev; the pitch is %4 mm (%5 inch)</source>
+        <translation>Gänge: %1 (%2): der Räderzug schneidet die Steigung, %3 mm/U; die Teilung ist %4 mm (%5 Zoll)</translation>
+    </message>
+    <message>
+        <source>To cut the next start:</source>
+        <translation>Zum nächsten Gang:</translation>
+    </message>
+    <message>
+        <source>by the driver: open the train, turn the spindle until the driver has moved %1 teeth (%2/%3), close it</source>
+        <translation>mit dem Antriebsrad: Räderzug ausrücken, Spindel drehen, bis das Antriebsrad um %1 Zähne (%2/%3) weitergerückt ist, wieder einrücken</translation>
+    </message>
+    <message>
+        <source>not by the driver: its %1 teeth do not divide by %2</source>
+        <translation>nicht mit dem Antriebsrad: seine %1 Zähne sind nicht durch %2 teilbar</translation>
+    </message>
+    <message>
+        <source>start %1 at mark %2</source>
+        <translation>Gang %1 an Strich %2</translation>
+    </message>
+    <message>
+        <source>by the %1-tooth dial gear: %2</source>
+        <translation>mit dem Uhrrad mit %1 Zähnen: %2</translation>
+    </message>
+    <message>
+        <source>not by the %1-tooth dial gear: no mark lies 1/%2 of the lead on</source>
+        <translation>nicht mit dem Uhrrad mit %1 Zähnen: kein Strich liegt 1/%2 der Steigung weiter</translation>
+    </message>
+    <message>
+        <source>by the top slide, always: set it parallel to the axis and advance it by the pitch, %1 mm, for each start</source>
+        <translation>mit dem Oberschlitten, immer: parallel zur Achse stellen und für jeden Gang um die Teilung, %1 mm, vorschieben</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A run&apos;s status text, then what its trains cut for a thread of several starts.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TThreadingCard</name>
+    <message>
+        <source>Raised-arm stud: %1 in front (blue), %2 behind it</source>
+        <translation>Bolzen am schrägen Arm: %1 vorn (blau), %2 dahinter</translation>
+    </message>
+    <message>
+        <source>Horizontal-arm stud: %1 in front (blue), %2 behind it</source>
+        <translation>Bolzen am waagrechten Arm: %1 vorn (blau), %2 dahinter</translation>
+    </message>
+    <message>
+        <source>Leadscrew: %1 mm per turn (%2 TPI)</source>
+        <translation>Leitspindel: %1 mm je Umdrehung (%2 TPI)</translation>
+    </message>
+    <message>
+        <source>Setup %1: %2</source>
+        <translation>Aufbau %1: %2</translation>
+    </message>
+    <message>
+        <source>Lead %1 mm (%2 TPI), %3 starts, %4: pitch %5 mm (%6 TPI)</source>
+        <translation>Steigung %1 mm (%2 TPI), %3 Gänge, %4: Teilung %5 mm (%6 TPI)</translation>
+    </message>
+    <message>
+        <source>Pitch %1 mm (%2 TPI); the lead is the pitch</source>
+        <translation>Steigung %1 mm (%2 TPI), eingängig</translation>
+    </message>
+    <message>
+        <source>%1 TPI</source>
+        <translation>%1 TPI</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Error against %1, the nearest common thread: %2 %</source>
+        <translation>Abweichung von %1, dem nächsten gängigen Gewinde: %2 %</translation>
+    </message>
+    <message>
+        <source>Leadscrew turns per spindle turn: %1/%2</source>
+        <translation>Leitspindelumdrehungen je Spindelumdrehung: %1/%2</translation>
+    </message>
+    <message>
+        <source>Quadrant twist: %1 degrees</source>
+        <translation>Schwenkung der Wechselradschere: %1 Grad</translation>
+    </message>
+    <message>
+        <source>No thread dial in the machine file: keep the half-nut closed and return by reversing the spindle.</source>
+        <translation>Keine Gewindeuhr in der Maschinendatei: Schlossmutter geschlossen lassen und mit Linkslauf der Spindel zurückfahren.</translation>
+    </message>
+    <message>
+        <source>Threading card</source>
+        <translation>Gewindekarte</translation>
+    </message>
+    <message>
+        <source>%1 mm: print at 100 %</source>
+        <translation>%1 mm: mit 100 % drucken</translation>
+    </message>
+    <message>
+        <source>Threading card - %1</source>
+        <translation>Gewindekarte - %1</translation>
+    </message>
+    <message>
+        <source>Could not make the PDF page for %1</source>
+        <translation>Die PDF-Seite für %1 konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
     <name>TTrainDiagram</name>
     <message>
         <source>Save as &amp;PNG...</source>
@@ -1815,6 +2049,10 @@ die Gewindetabelle des Fensters in den Einstellungen hält, anfangs 20-80;127)</
         <source>N/A</source>
         <extracomment>Shown in a tooth box for no gear, as the grid shows it.</extracomment>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>S&amp;tarts</source>
+        <translation>&amp;Gänge</translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2557,6 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
         <translation>Alle Prüfungen der Suche bestanden.</translation>
     </message>
     <message>
-        <source>Blue and orange: the two layers of gears. Dashed: pitch circles.</source>
-        <translation>Blau und Orange: die zwei Radebenen. Gestrichelt: Teilkreise.</translation>
-    </message>
-    <message>
         <source>Clearances, mm:</source>
         <translation>Abstände, mm:</translation>
     </message>
@@ -2361,6 +2595,10 @@ Mit der hier gezeigten Maschine überschreiben, oder neu laden und die hier gema
     <message>
         <source>at full size the drawing needs a page of %1 x %2 mm, more than the %3 mm a PDF page may have; the PNG picture shows it scaled</source>
         <translation>in voller Größe bräuchte die Zeichnung eine Seite von %1 x %2 mm, mehr als die %3 mm, die eine PDF-Seite haben darf; das PNG-Bild zeigt sie verkleinert</translation>
+    </message>
+    <message>
+        <source>Blue: the front layer of gears, orange: the layer behind it. Dash-dot: pitch circles.</source>
+        <translation>Blau: die vordere Ebene der Räder, orange: die Ebene dahinter. Strichpunktiert: Teilkreise.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "calc/run/uSetups.h"
 #include "data/uGlobals.h"
 #include "data/uNumbers.h"
+#include "data/uThreadText.h"
 #include "data/uTrainReportText.h"
 #include "render/uSetupsPicture.h"
 #include "ui/uFocusMark.h"
@@ -65,6 +66,17 @@ TfrmCheckTrain::TfrmCheckTrain(QWidget* parent) : QDialog(parent) {
         });
     }
     connect(comSetup, &QComboBox::currentIndexChanged, this, &TfrmCheckTrain::comSetupChange);
+    auto* labStarts = new QLabel(tr("S&tarts"), this);
+    edtStarts = new QSpinBox(this);
+    edtStarts->setObjectName(QStringLiteral("edtStarts"));
+    edtStarts->setRange(1, MaxStarts);
+    labStarts->setBuddy(edtStarts);
+    inputs->addWidget(labStarts, 0, static_cast<int>(TeethColumnCount) + 1);
+    inputs->addWidget(edtStarts, 1, static_cast<int>(TeethColumnCount) + 1);
+    connect(edtStarts, &QSpinBox::valueChanged, this, [this] {
+        if (!FFilling)
+            CheckNow();
+    });
 
     labVerdict = new QLabel(this);
     labVerdict->setObjectName(QStringLiteral("labVerdict"));
@@ -119,6 +131,10 @@ void TfrmCheckTrain::SetTrain(const TCalcParams& Train) {
     SetTrain(Train.Setup, TrainTeeth(Train));
 }
 
+void TfrmCheckTrain::SetStarts(int32_t Starts) {
+    edtStarts->setValue(Starts);
+}
+
 void TfrmCheckTrain::comSetupChange() {
     const TSetupInfo& setup = SetupTable[static_cast<size_t>(comSetup->currentIndex())];
     FFilling = true;
@@ -144,7 +160,8 @@ void TfrmCheckTrain::CheckNow() {
     for (size_t i = 0; i < TeethColumnCount; ++i)
         teeth[i] = edtTeeth[i]->isEnabled() ? edtTeeth[i]->value() : 0;
     FCheck = CheckTrain(SetupTable[static_cast<size_t>(comSetup->currentIndex())].Number, teeth, WorkingParams);
-    memReport->setPlainText(TrainReportLines(FCheck, WorkingParams, LocaleDecimalSeparator()).join(u'\n'));
+    memReport->setPlainText(
+        ThreadingReportLines(FCheck, WorkingParams, edtStarts->value(), LocaleDecimalSeparator()).join(u'\n'));
     labVerdict->setText(TrainVerdictText(FCheck));
     QPalette palette = labVerdict->palette();
     // Green fits, red does not fit.

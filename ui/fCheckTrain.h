@@ -20,6 +20,8 @@ public:
     // Starts from a train, for example the selected row of the results.
     void SetTrain(int32_t Setup, const TTrainTeeth& Teeth);
     void SetTrain(const TCalcParams& Train);
+    // The starts of the thread the train cuts the lead of (1 to 12): how to index each next start is told.
+    void SetStarts(int32_t Starts);
     // Checks the boxes' train on the machine in use and shows the report and the drawing.
     void CheckNow();
     const TTrainCheck& LastCheck() const { return FCheck; }
@@ -27,6 +29,7 @@ public:
     QComboBox* comSetup = nullptr;
     std::array<QSpinBox*, TeethColumnCount> edtTeeth{}; // edtDriver, edtDriven1, ..., edtLeadscrew
     std::array<QLabel*, TeethColumnCount> labTeeth{};
+    QSpinBox* edtStarts = nullptr;
     QLabel* labVerdict = nullptr;
     QPlainTextEdit* memReport = nullptr;
     TTrainDiagram* imgTrain = nullptr;

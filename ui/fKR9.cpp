@@ -29,6 +29,7 @@
 #include "data/uNumbers.h"
 #include "data/uRegInfo.h"
 #include "data/uRunStatusText.h"
+#include "data/uThreadText.h"
 #include "data/uUnits.h"
 #include "render/uSetupsPicture.h"
 #include "render/uTrainDiagram.h"
@@ -40,6 +41,7 @@
 #include "ui/fMachines.h"
 #include "ui/fWizard.h"
 #include "ui/uBusyCursor.h"
+#include "ui/uCardMenu.h"
 #include "ui/uExport.h"
 #include "ui/uFocusMark.h"
 #include "ui/uHelp.h"
@@ -50,6 +52,7 @@
 #include "ui/uRadioTabStop.h"
 #include "ui/uResultsGrid.h"
 #include "ui/uShownNames.h"
+#include "ui/uStartsBox.h"
 #include "ui/uStripSplitter.h"
 #include "ui/uTrainStrip.h"
 #include "ui/uWholeTextTip.h"
@@ -225,8 +228,9 @@ QWidget* TfrmKR9::CreateLeftColumn() {
 QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     gbUnits = Named(new QGroupBox(tr("&Units"), column), "gbUnits");
     auto* units = new QVBoxLayout(gbUnits);
-    units->setContentsMargins(6, 4, 4, 4);
-    units->setSpacing(2);
+    units->setContentsMargins(6, 3, 4, 2);
+    // Tighter than the other groups: the Starts row fits without making the window taller.
+    units->setSpacing(1);
     FUnits = new QButtonGroup(this);
     // One button per unit, its id the unit.
     for (const TUnitInfo& info : UnitTable) {
@@ -244,6 +248,8 @@ QGroupBox* TfrmKR9::BuildUnitsGroup(QWidget* column) {
     rbRatio = unitButton(TUnit::Ratio);
     rbTPI->setChecked(true);
     KeepTabOnCheckedButton(FUnits);
+    FStarts = new TStartsBox(FUnits, gbUnits);
+    units->addWidget(FStarts);
     return gbUnits;
 }
 
@@ -384,6 +390,7 @@ void TfrmKR9::CreateControls() {
     splResults = new TStripSplitter(results, ScrollBox1, 239, central);
     right->addWidget(splResults, 1);
     TrainStrip = new TTrainStrip(ScrollBox1, Image1, StringGrid1);
+    new TCardMenu(StringGrid1, [this] { return FStarts->StartsFor(CheckedUnit()); });
     connect(comMachine, &QComboBox::activated, TrainStrip, &TTrainStrip::Refresh);
 
     outer->addLayout(right, 1);
@@ -791,7 +798,7 @@ void TfrmKR9::EndRun(TfrmCalc& dialog, const TRunConfig& config) {
     if (!FResult->Error.empty())
         ShowError(QString::fromStdString(FResult->Error));
 
-    SetStatusText(RunDoneText(*FResult));
+    SetStatusText(StartsDoneText(RunDoneText(*FResult), FStarts->StartsFor(CheckedUnit())));
     labPartial->ShowFor(*FResult, config, WorkingParams, cbFilter->isChecked(), CheckedUnit());
     // The grid shows the result itself; its texts are made as rows come into sight.
     StringGrid1->ShowSolutions(FResult, WorkingParams.STD_FEED, LocaleDecimalSeparator().toStdString());
@@ -811,6 +818,10 @@ TRunConfig TfrmKR9::RunConfig(bool xOverYRun, const TRange* trial) const {
     config.OverValue = range.OverValue;
     config.XOverYRun = xOverYRun;
     config.Setups = CheckedSetups();
+    // A thread of several starts is cut by the train for its lead.
+    const int32_t starts = FStarts->StartsFor(CheckedUnit());
+    config.LowFeed *= starts;
+    config.HighFeed *= starts;
     return config;
 }
 
@@ -974,6 +985,7 @@ void TfrmKR9::actCalculateCheckExecute() {
         if (row >= 0 && StringGrid1->selectionModel()->isRowSelected(row))
             if (const TCalcParams* train = StringGrid1->RowSolution(row))
                 dialog.SetTrain(*train);
+        dialog.SetStarts(FStarts->StartsFor(CheckedUnit()));
         dialog.exec();
     });
 }

@@ -28,6 +28,7 @@ class TLiveProgress;
 class TLiveRun;
 class TPartialAnswerLabel;
 class TResultsGrid;
+class TStartsBox;
 class TStripSplitter;
 class TTrainStrip;
 class TfrmAbout;
@@ -214,6 +215,7 @@ private:
 
     TRange FRange;
     QButtonGroup* FUnits = nullptr;
+    TStartsBox* FStarts = nullptr; // beside the units: the starts of the thread
     QStackedLayout* FRangePages = nullptr;
     QWidget* FLowHighPage = nullptr;
     QWidget* FRedOverPage = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/uLiveRun.h"
 #include "ui/uPartialAnswerLabel.h"
 #include "ui/uResultsGrid.h"
+#include "ui/uStartsBox.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void TfrmKR9::CreateLive() {
     connect(cbFilter, &QCheckBox::clicked, this, &TfrmKR9::LiveChanged);
     for (QCheckBox* box : cbSetups)
         connect(box, &QCheckBox::clicked, this, &TfrmKR9::LiveChanged);
+    connect(FStarts, &TStartsBox::StartsChanged, this, &TfrmKR9::LiveChanged);
 }
 
 TRange::TTrial TfrmKR9::RangeTrial() const {

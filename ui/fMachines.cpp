@@ -77,7 +77,8 @@ TfrmMachines::TfrmMachines(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMachines"));
     setWindowTitle(tr("Machines editor"));
-    setFixedSize(470, 412);
+    // Two rows more than the classic 412 pixels, for the thread dial.
+    setFixedSize(470, 464);
 
     QHBoxLayout* fileRow = BuildFileRow();
     QGridLayout* grid = BuildKeyGrid();
@@ -149,7 +150,8 @@ QGridLayout* TfrmMachines::BuildKeyGrid() {
         grid->addWidget(box(key), row, 1);
         const QString unit = key.UnitLabel ? TShownNames::MachineKey(key.UnitLabel) : QString();
         if (k + 1 < MachineKeys.size() && MachineKeys[k + 1].EndsRange) {
-            grid->addWidget(MakeLabel(this, tr("to")), row, 2, Qt::AlignCenter);
+            const QString joiner = MachineKeyJoiner(MachineKeys[k + 1]);
+            grid->addWidget(MakeLabel(this, joiner.isEmpty() ? tr("to") : joiner), row, 2, Qt::AlignCenter);
             grid->addWidget(box(MachineKeys[k + 1]), row, 3);
             grid->addWidget(MakeLabel(this, unit), row, 4);
         } else if (!unit.isEmpty()) {

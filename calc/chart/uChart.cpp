@@ -26,7 +26,9 @@ TChartTrain MakeTrain(const TChartCandidate& c, const TChartPitch& Pitch) {
     t.Train = c.Train;
     const long double Feed = c.Train.Feed;
     const long double Wanted = PitchFeed(Pitch);
-    t.CutPitch = static_cast<double>(Pitch.Unit == TPitchUnit::Tpi ? 25.4L / Feed : Feed);
+    // The pitch of the thread: the lead cut, over the starts.
+    const long double Starts = Pitch.Starts;
+    t.CutPitch = static_cast<double>(Pitch.Unit == TPitchUnit::Tpi ? 25.4L * Starts / Feed : Feed / Starts);
     const long double Relative = t.Exact ? 0.0L : (Feed - Wanted) / Wanted;
     t.ErrorPercent = static_cast<double>(Relative * 100.0L);
     t.ErrorPer25Mm = static_cast<double>(Relative * 25.0L);
@@ -36,9 +38,9 @@ TChartTrain MakeTrain(const TChartCandidate& c, const TChartPitch& Pitch) {
 std::vector<TChartPitch> ChartPitches(const TChartConfig& Config) {
     std::vector<TChartPitch> Pitches;
     for (const double v : Config.InchPitches)
-        Pitches.push_back({v, TPitchUnit::Tpi});
+        Pitches.push_back({v, TPitchUnit::Tpi, Config.Starts});
     for (const double v : Config.MetricPitches)
-        Pitches.push_back({v, TPitchUnit::Mm});
+        Pitches.push_back({v, TPitchUnit::Mm, Config.Starts});
     return Pitches;
 }
 
@@ -54,8 +56,10 @@ std::string Signed(double Value, int Decimals, const std::string& Dec) {
 } // namespace
 
 double PitchFeed(const TChartPitch& Pitch) {
-    return Pitch.Unit == TPitchUnit::Tpi ? static_cast<double>(25.4L / static_cast<long double>(Pitch.Value))
-                                         : Pitch.Value;
+    const double Feed = Pitch.Unit == TPitchUnit::Tpi
+                            ? static_cast<double>(25.4L / static_cast<long double>(Pitch.Value))
+                            : Pitch.Value;
+    return Pitch.Starts > 1 ? Feed * Pitch.Starts : Feed;
 }
 
 const std::vector<double>& DefaultInchPitches() {
@@ -193,6 +197,8 @@ TChartResult BuildChart(const TGearset& Given, const TWorkingParams& Machine, co
     // One train per pitch: only the tooth counts and their copies matter, not how the list writes them.
     const TGearset Gearset = DistinctToothCounts(Given);
     TChartResult Result;
+    Result.Dials = MachineDials(Machine);
+    Result.Starts = Config.Starts;
     const double Percent =
         std::clamp(std::isnan(Config.TolerancePercent) ? 0.0 : Config.TolerancePercent, 0.0, MaxChartTolerance);
     Result.TolerancePercent = Percent;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/chart/uChartSearch.h"
+#include "calc/check/uThreadDial.h"
 #include "calc/model/uSolutionColumns.h"
 
 // Inch threads are given in threads per inch, metric ones by their pitch in mm.
@@ -18,9 +19,11 @@ enum class TPitchUnit : uint8_t { Tpi, Mm };
 struct TChartPitch {
     double Value = 0;
     TPitchUnit Unit = TPitchUnit::Tpi;
+    int32_t Starts = 1; // a thread of several starts is cut at its lead, the pitch times the starts
 };
 
-// The feed that cuts the pitch, mm per spindle revolution: 25.4 / TPI, or the mm pitch itself.
+// The feed that cuts the pitch's lead, mm per spindle revolution: 25.4 / TPI, or the mm pitch itself, times the
+// starts.
 double PitchFeed(const TChartPitch& Pitch);
 
 // The common threads of both kinds, as the chart offers them before the user edits the lists.
@@ -59,6 +62,7 @@ struct TChartConfig {
     bool GearToBuy = true; // look for the gear to buy for each pitch without a train
     // The sizes the gear to buy is chosen from (sorted, each once); the best pair is two of them.
     std::vector<int32_t> BuyableTeeth = DefaultBuyableTeeth();
+    int32_t Starts = 1; // the starts of every thread of the chart: the trains cut the lead
 };
 
 // The train of one pitch, and what it cuts.
@@ -91,7 +95,9 @@ struct TChartResult {
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;
     int32_t PairFills = 0;
-    bool GearToBuyDone = false; // the gear-to-buy search ran to its end
+    bool GearToBuyDone = false;     // the gear-to-buy search ran to its end
+    std::vector<TThreadDial> Dials; // the machine's thread dial gears: a column each, after the note
+    int32_t Starts = 1;             // the starts the chart's trains cut the lead of
     bool Cancelled = false;
 };
 

@@ -20,6 +20,7 @@ TWorkingParams DefaultWorkingParams() {
     p.XOFFSET = -61.9125;
     p.YOFFSET = 90.4875;
     p.DP = 20;
+    p.DIAL_MARKS = 8;
     p.DRIVER_TO_LEADSCREW = DriverToLeadscrew(p.XOFFSET, p.YOFFSET);
     return p;
 }

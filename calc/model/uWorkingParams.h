@@ -22,6 +22,11 @@ struct TWorkingParams {
     double XOFFSET = 0;
     double YOFFSET = 0;
     double DP = 0;
+    // The thread dial, optional in a file: the teeth of its gear on the leadscrew (0: no dial), a second gear the
+    // lathe can swap in (0: none), and the marks around the dial.
+    int32_t DIAL_TEETH = 0;
+    int32_t DIAL_TEETH2 = 0;
+    int32_t DIAL_MARKS = 0;
 };
 
 // Every field at its built-in default; FileName and NAME empty.

@@ -126,7 +126,7 @@ void TestMachines::boxesShowTheMachine() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TfrmMachines editor;
     QCOMPARE(editor.windowTitle(), QStringLiteral("Machines editor"));
-    QCOMPARE(editor.size(), QSize(470, 412));
+    QCOMPARE(editor.size(), QSize(470, 464));
     QCOMPARE(editor.labFilename->toolTip(), FPath);
     editor.show();
     QVERIFY(editor.labFilename->text().endsWith(QStringLiteral("bench.ldf")));
@@ -683,7 +683,7 @@ void TestMachines::machinesEditorLabelsFit() {
     TfrmMachines editor;
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QCOMPARE(editor.size(), QSize(470, 412));
+    QCOMPARE(editor.size(), QSize(470, 464));
     int labels = 0;
     for (QLabel* label : editor.findChildren<QLabel*>()) {
         if (label == editor.labFilename || label->text().isEmpty())

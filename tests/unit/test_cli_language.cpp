@@ -85,7 +85,8 @@ TEST(CliLanguage, GermanWritesTheSameCsvBytes) {
 TEST(CliLanguage, PlainLocaleHelpIsUnchanged) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    for (const char* command : {"", "gears", "machine", "machines", "settings", "search", "wizard", "check", "chart"}) {
+    for (const char* command :
+         {"", "gears", "machine", "machines", "settings", "search", "wizard", "check", "chart", "card"}) {
         SCOPED_TRACE(command);
         QStringList args;
         if (*command)

@@ -263,6 +263,48 @@ TEST_F(MachineFile, SaveAndReadBackGivesTheSameMachine) {
     EXPECT_TRUE(bytes.contains("\r\nNAME=Drehbank M\xc3\xbcller \xe2\x80\x94 1/3\r\n"));
 }
 
+// The thread dial's keys are optional: a file without them reads as before (no dial, 8 marks) and is written back
+// byte for byte; a file with them keeps them through a save, as one group after DP.
+TEST_F(MachineFile, ThreadDialKeysRoundTripAndStayAwayWhenAbsent) {
+    // The text of the machine in use, under one file name whichever file it was read from.
+    const auto text = [] {
+        TWorkingParams p = WorkingParams;
+        p.FileName = "m.ldf";
+        return MachineFileText(p, QDateTime(QDate(2026, 12, 15), QTime(4, 0, 0)));
+    };
+    const QString plain = Write("plain.ldf", ReadAll(ResourcePath("machines/corvane_kr9.ldf")));
+    EXPECT_TRUE(Load(plain).isEmpty());
+    EXPECT_EQ(WorkingParams.DIAL_TEETH, 0);
+    EXPECT_EQ(WorkingParams.DIAL_TEETH2, 0);
+    EXPECT_EQ(WorkingParams.DIAL_MARKS, 8);
+    const QByteArray first = text();
+    EXPECT_FALSE(first.contains("DIAL"));
+    EXPECT_EQ(first.count("\r\n"), 42);
+    const QString again = Write("again.ldf", first);
+    Load(again);
+    EXPECT_EQ(text(), first);
+
+    const QString dial = Write("dial.ldf", "NAME=Mini\r\nDIAL_TEETH=40\r\ndial_teeth2=42\r\nDIAL_MARKS=x\r\n");
+    EXPECT_EQ(Load(dial), QStringList{QStringLiteral("Error converting number: x")});
+    EXPECT_EQ(WorkingParams.DIAL_TEETH, 40);
+    EXPECT_EQ(WorkingParams.DIAL_TEETH2, 42);
+    EXPECT_EQ(WorkingParams.DIAL_MARKS, 8);
+    const QByteArray withDial = text();
+    EXPECT_TRUE(withDial.endsWith("\r\nDP=20\r\n\r\n// Thread dial: teeth of its gear (and of a second gear to swap "
+                                  "in), marks around it\r\nDIAL_TEETH=40\r\nDIAL_TEETH2=42\r\nDIAL_MARKS=8\r\n"));
+    const QString saved = Write("saved-dial.ldf", withDial);
+    Load(saved);
+    EXPECT_EQ(WorkingParams.DIAL_TEETH, 40);
+    EXPECT_EQ(WorkingParams.DIAL_TEETH2, 42);
+    EXPECT_EQ(text(), withDial);
+
+    // Marks other than 8 alone are a dial setting worth keeping.
+    WorkingParams.DIAL_TEETH = 0;
+    WorkingParams.DIAL_TEETH2 = 0;
+    WorkingParams.DIAL_MARKS = 4;
+    EXPECT_TRUE(text().endsWith("DIAL_TEETH=0\r\nDIAL_TEETH2=0\r\nDIAL_MARKS=4\r\n"));
+}
+
 // Whatever the name (or the path) holds, the file keeps its 42 lines: a line break cannot smuggle a key in. Every
 // field reads back equal; the name too, except that whatever ends a line comes back as a blank.
 TEST_F(MachineFile, NamesCannotInjectKeys) {
