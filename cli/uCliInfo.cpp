@@ -128,6 +128,8 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("ChartTolerance"), f(reg.ChartTolerance()));
     add(QStringLiteral("ChartGearset"), n(reg.ChartGearset()));
     add(QStringLiteral("ChartBuyable"), reg.ChartBuyable());
+    add(QStringLiteral("Starts"), n(reg.Starts()));
+    add(QStringLiteral("ExportFormat"), reg.ExportFormat());
     add(QStringLiteral("Language"), reg.Language());
     WriteLine(err, TCliInfo::tr("Settings store: %1").arg(QDir::toNativeSeparators(reg.StorePath())));
     for (const auto& [name, value] : settings)

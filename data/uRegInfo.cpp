@@ -351,6 +351,13 @@ void SetRegInfo(TRegInfo* regInfo) {
     GRegInfo = regInfo;
 }
 
+QString TRegInfo::ExportFormat() const {
+    return ReadRegString(QStringLiteral("ExportFormat"));
+}
+void TRegInfo::SetExportFormat(const QString& v) {
+    WriteRegString(QStringLiteral("ExportFormat"), v);
+}
+
 int32_t TRegInfo::Starts() const {
     const int32_t v = ReadRegInteger(QStringLiteral("Starts"), 1);
     return v >= 1 && v <= MaxStarts ? v : 1;

@@ -79,6 +79,9 @@ public:
     // The starts of the thread the main window searches for (1 to 12; 1 when not stored or out of range).
     int32_t Starts() const;
     void SetStarts(int32_t v);
+    // The form File > Export offers first ("CSV", "Spreadsheet", "Text"; empty: the CSV).
+    QString ExportFormat() const;
+    void SetExportFormat(const QString& v);
     // The language chosen in Options > Language ("de"); empty: the desktop's.
     QString Language() const;
     void SetLanguage(const QString& v);

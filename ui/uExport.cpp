@@ -43,11 +43,11 @@ TExportForm ExportFormFromSetting(const QString& setting) {
 }
 
 TExportForm StoredExportForm() {
-    return ExportFormFromSetting(RegInfo().ReadRegString(QStringLiteral("ExportFormat")));
+    return ExportFormFromSetting(RegInfo().ExportFormat());
 }
 
 void StoreExportForm(TExportForm form) {
-    RegInfo().WriteRegString(QStringLiteral("ExportFormat"), ExportFormSetting(form));
+    RegInfo().SetExportFormat(ExportFormSetting(form));
 }
 
 bool ExportGrid(const QString& path, const TResultsGrid& grid, QString& error, QString* note, TExportForm form) {

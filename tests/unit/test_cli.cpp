@@ -267,6 +267,8 @@ TEST_F(CliTest, SettingsShowsValuesAndMarksDefaults) {
                      "ChartTolerance=0.5 (default)",
                      "ChartGearset=1 (default)",
                      "ChartBuyable=20-80; 127 (default)",
+                     "Starts=1 (default)",
+                     "ExportFormat= (default)",
                      "Language= (default)"}));
     // Every key the settings store reads is listed: a key added to the store and not here fails.
     QFile source(QStringLiteral(KR9_RESOURCES_DIR "/../data/uRegInfo.cpp"));
