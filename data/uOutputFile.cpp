@@ -23,16 +23,12 @@ namespace {
 // How long a pipe nobody reads from is waited for before the write is given up.
 constexpr int kPipeReaderWaitMs = 1000;
 
-// What failed, in the system's words: Qt's text, unless it has none to give, then the error number's.
+// What failed, in the system's words: Qt's text when Qt recorded the failure, else the error number's (a short write,
+// on a full disk, is no error to Qt, and its text then only says that it knows none).
 QString Reason(const QFileDevice& file, int savedErrno) {
-    const QString text = file.errorString();
-    // Qt's placeholder for "no reason known", in whatever language Qt speaks (held in a variable: it is Qt's text,
-    // translated by Qt's own catalogue, not ours).
-    static const char* const unknown = "Unknown error";
-    if (savedErrno != 0 &&
-        (text.isEmpty() || text == QLatin1String(unknown) || text == QCoreApplication::translate("QIODevice", unknown)))
+    if (savedErrno != 0 && file.error() == QFileDevice::NoError)
         return QString::fromLocal8Bit(std::strerror(savedErrno));
-    return text;
+    return file.errorString();
 }
 
 #ifdef Q_OS_UNIX

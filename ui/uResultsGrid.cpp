@@ -24,12 +24,13 @@ TResultsGrid::TResultsGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setColumnWidth(scNo, 47);
-    // Before the first search: 64 wide, and a translated title as wide as it needs, so that it reads whole.
+    // Before the first search: 64 wide, as the English titles were laid out; a title wider than its English (a
+    // translation) as wide as it needs, so that it reads whole. Widths decide, not whether the texts differ.
     const QFontMetrics titleMetrics(horizontalHeader()->font());
     for (int c = scNo + 1; c < columnCount(); ++c) {
-        const QString title = ShownColumnTitle(static_cast<TSolutionColumn>(c));
-        const bool translated = title != QLatin1String(SolutionColumnTitles[static_cast<size_t>(c)]);
-        setColumnWidth(c, translated ? std::max(64, titleMetrics.horizontalAdvance(title) + 16) : 64);
+        const int shown = titleMetrics.horizontalAdvance(ShownColumnTitle(static_cast<TSolutionColumn>(c)));
+        const int english = titleMetrics.horizontalAdvance(QLatin1String(SolutionColumnTitles[static_cast<size_t>(c)]));
+        setColumnWidth(c, shown > english ? std::max(64, shown + 16) : 64);
     }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TResultsGrid::SelectionChanged);
