@@ -56,7 +56,7 @@ namespace {
 QStringList MachineLines(const TWorkingParams& p) {
     QStringList lines;
     for (const TMachineKey& key : MachineKeys)
-        lines << QString::fromLatin1(key.Name) + '=' + MachineKeyValueText(p, key);
+        lines << QString::fromLatin1(key.Name) + u'=' + MachineKeyValueText(p, key);
     return lines;
 }
 
@@ -85,7 +85,7 @@ int CmdMachines(const QStringList& args, std::ostream& out, std::ostream& err) {
         const QString file = m.FileName.empty() ? TCliInfo::tr("(built-in defaults)")
                                                 : QDir::toNativeSeparators(QString::fromStdString(m.FileName));
         WriteLine(out, QString(i == selected ? QStringLiteral("* ") : QStringLiteral("  ")) +
-                           QString::fromStdString(m.NAME) + '\t' + file);
+                           QString::fromStdString(m.NAME) + u'\t' + file);
     }
     if (selected < 0)
         WriteLine(err, TCliInfo::tr("The remembered machine '%1' is not in the catalogue")
@@ -122,7 +122,7 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("WizardValue"), f(reg.WizardValue()));
     WriteLine(err, TCliInfo::tr("Settings store: %1").arg(QDir::toNativeSeparators(reg.StorePath())));
     for (const auto& [name, value] : settings)
-        WriteLine(out, name + '=' + value +
+        WriteLine(out, name + u'=' + value +
                            (reg.Contains(name) ? QString() :
                                                //: Marks a setting that is not stored, after its value
                                 TCliInfo::tr(" (default)")));
