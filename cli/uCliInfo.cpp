@@ -57,7 +57,7 @@ QStringList MachineLines(const TWorkingParams& p) {
     QStringList lines;
     for (const TMachineKey& key : MachineKeys)
         if (MachineKeyInUse(p, key))
-            lines << QString::fromLatin1(key.Name) + '=' + MachineKeyValueText(p, key);
+            lines << QString::fromLatin1(key.Name) + u'=' + MachineKeyValueText(p, key);
     return lines;
 }
 
@@ -86,7 +86,7 @@ int CmdMachines(const QStringList& args, std::ostream& out, std::ostream& err) {
         const QString file = m.FileName.empty() ? TCliInfo::tr("(built-in defaults)")
                                                 : QDir::toNativeSeparators(QString::fromStdString(m.FileName));
         WriteLine(out, QString(i == selected ? QStringLiteral("* ") : QStringLiteral("  ")) +
-                           QString::fromStdString(m.NAME) + '\t' + file);
+                           QString::fromStdString(m.NAME) + u'\t' + file);
     }
     if (selected < 0)
         WriteLine(err, TCliInfo::tr("The remembered machine '%1' is not in the catalogue")
@@ -133,7 +133,7 @@ int CmdSettings(const QStringList& args, std::ostream& out, std::ostream& err) {
     add(QStringLiteral("Language"), reg.Language());
     WriteLine(err, TCliInfo::tr("Settings store: %1").arg(QDir::toNativeSeparators(reg.StorePath())));
     for (const auto& [name, value] : settings)
-        WriteLine(out, name + '=' + value +
+        WriteLine(out, name + u'=' + value +
                            (reg.Contains(name) ? QString() :
                                                //: Marks a setting that is not stored, after its value
                                 TCliInfo::tr(" (default)")));

@@ -12,7 +12,9 @@ file(GLOB_RECURSE KR9_TRANSLATED_SOURCES CONFIGURE_DEPENDS
 
 add_custom_target(kr9_translations ALL)
 set_source_files_properties(${KR9_TS_FILES} PROPERTIES OUTPUT_LOCATION ${KR9_BIN_DIR}/translations)
-# No source locations in the .ts files: line numbers would change them at every edit of any source.
+# No source locations in the .ts files: line numbers would change them at every edit of any source. The test
+# <name>_current (tests/CMakeLists.txt) runs lupdate with the same options.
+set(KR9_LUPDATE_OPTIONS -locations none -no-obsolete)
 qt_add_lupdate(kr9_translations TS_FILES ${KR9_TS_FILES} SOURCES ${KR9_TRANSLATED_SOURCES}
-               INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR} OPTIONS -locations none -no-obsolete)
+               INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR} OPTIONS ${KR9_LUPDATE_OPTIONS})
 qt_add_lrelease(kr9_translations TS_FILES ${KR9_TS_FILES} QM_FILES_OUTPUT_VARIABLE KR9_QM_FILES)

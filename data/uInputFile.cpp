@@ -18,8 +18,8 @@ bool ReadDataFile(const QString& path, QByteArray& content, QString& reason) {
         reason = QCoreApplication::translate("InputFile", "it is not a regular file");
         return false;
     }
-    const QString tooLarge =
-        QCoreApplication::translate("InputFile", "it is larger than %1 MB").arg(MaxDataFileSize / (1024 * 1024));
+    const QString tooLarge = QCoreApplication::translate("InputFile", "it is larger than %1 MB")
+                                 .arg(MaxDataFileSize / (qint64{1024} * 1024));
     if (info.size() > MaxDataFileSize) {
         reason = tooLarge;
         return false;

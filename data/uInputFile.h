@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-inline constexpr qint64 MaxDataFileSize = 16 * 1024 * 1024;
+inline constexpr qint64 MaxDataFileSize = qint64{16} * 1024 * 1024;
 
 // The whole file; false with reason set ("it is a folder", "it is not a regular file", "it is larger than 16 MB",
 // or the system's reason) when it cannot be read.

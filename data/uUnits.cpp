@@ -6,20 +6,9 @@
 
 #include "data/uNumbers.h"
 
-namespace {
-// The table is indexed by unit.
-constexpr bool RowsFollowUnits() {
-    for (size_t i = 0; i < UnitTable.size(); ++i)
-        if (static_cast<size_t>(UnitTable[i].Unit) != i)
-            return false;
-    return true;
-}
-static_assert(RowsFollowUnits());
-} // namespace
-
+// Every unit has its row (UnitRowsFollowUnits); a value that names no unit is a fault of the caller, not a TPI.
 const TUnitInfo& UnitInfo(TUnit unit) {
-    const auto index = static_cast<size_t>(unit);
-    return UnitTable[index < UnitTable.size() ? index : 0];
+    return UnitTable.at(static_cast<size_t>(unit));
 }
 
 QString UnitSettingName(TUnit unit) {

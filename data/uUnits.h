@@ -8,11 +8,34 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "calc/model/uSolutionColumns.h"
 
 enum class TUnit { TPI, Inch, Mm, XoverY, Ratio };
+
+// Whether a value names a unit: a switch over every unit with no default, so that the compiler (-Wswitch) asks for a
+// new unit's case here, and UnitCount, which sizes UnitTable, follows.
+constexpr bool IsUnit(TUnit unit) {
+    switch (unit) {
+    case TUnit::TPI:
+    case TUnit::Inch:
+    case TUnit::Mm:
+    case TUnit::XoverY:
+    case TUnit::Ratio:
+        return true;
+    }
+    return false;
+}
+
+constexpr size_t CountUnits() {
+    size_t count = 0;
+    while (IsUnit(static_cast<TUnit>(count)))
+        ++count;
+    return count;
+}
+inline constexpr size_t UnitCount = CountUnits();
 
 // What a range box accepts in a unit, both bounds included, and what its message names:
 // "Range error: <Subject> must be in the range <Min> to <Max>".
@@ -50,8 +73,9 @@ struct TUnitInfo {
     long double (*ToFeed)(long double value, long double stdFeed);
 };
 
-// One row per TUnit, in its order, which is also the order of the window's radio buttons.
-inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
+// One row per TUnit, in its order, which is also the order of the window's radio buttons. A unit without its row
+// fails UnitRowsFollowUnits below.
+inline constexpr std::array<TUnitInfo, UnitCount> UnitTable = {{
     {.Unit = TUnit::TPI,
      .SettingName = "TPI",
      .CliName = "tpi",
@@ -140,6 +164,15 @@ inline constexpr std::array<TUnitInfo, 5> UnitTable = {{
      .FromFeed = [](long double feed, long double stdFeed) { return stdFeed / feed; },
      .ToFeed = [](long double value, long double stdFeed) { return stdFeed / value; }},
 }};
+
+// Row i holds the unit of value i.
+constexpr bool UnitRowsFollowUnits() {
+    for (size_t i = 0; i < UnitTable.size(); ++i)
+        if (static_cast<size_t>(UnitTable[i].Unit) != i || UnitTable[i].SettingName == nullptr)
+            return false;
+    return true;
+}
+static_assert(UnitRowsFollowUnits(), "UnitTable has one row per TUnit, in its order");
 
 const TUnitInfo& UnitInfo(TUnit unit);
 

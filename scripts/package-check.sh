@@ -14,7 +14,7 @@ dpkg-deb -x "$DEB" "$SCRATCH/root"
 ROOT="$SCRATCH/root"
 for f in usr/bin/kr9gear usr/bin/kr9gear-cli usr/share/kr9gear/gears.txt usr/share/kr9gear/corvane_kr9.ldf \
          usr/share/kr9gear/help/html/index.htm usr/share/kr9gear/translations/kr9gear_de.qm usr/share/applications/org.kr9gear.KR9Gear.desktop \
-         usr/share/metainfo/org.kr9gear.KR9Gear.metainfo.xml usr/share/man/man1/kr9gear-cli.1 \
+         usr/share/metainfo/org.kr9gear.KR9Gear.metainfo.xml usr/share/man/man1/kr9gear-cli.1 usr/share/doc/kr9gear/copyright \
          usr/share/icons/hicolor/128x128/apps/org.kr9gear.KR9Gear.png; do
   [ -e "$ROOT/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
 done

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, or those named as arguments, when any is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format
+          xvfb xauth fonts-dejavu-core libgl1-mesa-dev dpkg-dev file poppler-utils clang-format clang-tidy
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ $# -gt 0 ]; then
   PACKAGES=("$@")

@@ -261,6 +261,7 @@ TChartResult BuildChart(const TGearset& Given, const TWorkingParams& Machine, co
     }
 
     std::vector<TChartTarget> Targets;
+    Targets.reserve(Open.size());
     for (const size_t i : Open)
         Targets.push_back({PitchFeed(Pitches[i]), static_cast<double>(ToleranceOf(Pitches[i], Percent))});
     Options.OnProgress = [&](double Done) { Report(500.0L + Done * 500.0L); };

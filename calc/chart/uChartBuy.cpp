@@ -57,7 +57,7 @@ bool SearchGearsToBuy(const TGearset& Gearset, const TWorkingParams& Machine, co
         return true;
     const auto Progress = Options.OnProgress;
     const size_t n = Sizes.size();
-    const double Pairs = static_cast<double>(n * (n + 1) / 2);
+    const double Pairs = static_cast<double>(n * (n + 1)) / 2; // n * (n + 1) is even: halved exactly
     // The one gears take a fifth of the progress, the pairs the rest.
     const auto Search = [&](const TGearset& Set, int32_t Teeth, double From, double Span, TBuyOutcome& o) {
         Options.MustUse = Teeth < 0 ? -1 : EntryOf(Set, Teeth);

@@ -8,7 +8,17 @@
 #include "calc/reference/uCalcRef3.h"
 #include "calc/run/uSetups.h"
 
-inline constexpr std::array<const TCalc*, SetupCount> SetupReferences = {&Calc1Ref, &Calc2Ref, &Calc3Ref};
+// Sized by its entries: a setup without its straight search fails the size check, not a null pointer at run time.
+inline constexpr auto SetupReferences = std::to_array<const TCalc*>({&Calc1Ref, &Calc2Ref, &Calc3Ref});
+static_assert(SetupReferences.size() == SetupTable.size(), "one straight search per row of SetupTable");
+
+constexpr bool SetupReferencesAllSet() {
+    for (const TCalc* Calc : SetupReferences)
+        if (Calc == nullptr)
+            return false;
+    return true;
+}
+static_assert(SetupReferencesAllSet(), "every setup's straight search is given");
 
 // The progress calls of one straight setup as a fast setup makes them: calls in a row with the same position and
 // the same count of trains are made once (the fast search passes over runs of pairs that find nothing in one step;

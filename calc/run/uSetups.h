@@ -78,6 +78,18 @@ constexpr bool SetupRowsFollowNumbers() {
 }
 static_assert(SetupRowsFollowNumbers());
 
+// The spans run from 0 to 1000, each from where the one before it ends: a run's progress neither jumps nor goes back.
+constexpr bool SetupSpansCoverTheRun() {
+    int32_t At = 0;
+    for (const TSetupInfo& Row : SetupTable) {
+        if (Row.ProgressFrom != At || Row.ProgressTo < Row.ProgressFrom)
+            return false;
+        At = Row.ProgressTo;
+    }
+    return At == 1000;
+}
+static_assert(SetupSpansCoverTheRun(), "the setups' progress spans cover 0 to 1000 without a gap");
+
 // No two rows share a geometry: a new row names a new one, which every switch over the geometry must then handle.
 constexpr bool SetupGeometriesDistinct() {
     for (size_t i = 0; i < SetupTable.size(); ++i)

@@ -96,7 +96,7 @@ bool BoxShowsNumber(const TRange& range, TRangeEdit edit) {
 
 void CheckRangeExit(const QString& text, uint8_t selector) {
     const TRangeEdit edit = static_cast<TRangeEdit>(selector % 4);
-    const TUnit unit = static_cast<TUnit>((selector / 4) % 5);
+    const TUnit unit = static_cast<TUnit>((selector / 4) % UnitCount);
     const double stdFeed = kStdFeeds[(selector / 20) % 6];
 
     TRange range;

@@ -35,6 +35,28 @@ namespace {
 
 using TCase = TRandomCase;
 
+// Opens once, for good: a thread waits on it until another has reached a point. A mutex and a condition variable
+// rather than std::latch, whose atomic wait MinGW-w64's libstdc++ 12 can miss (the tests of calc/ run there too).
+class TLatch {
+public:
+    void CountDown() {
+        {
+            const std::lock_guard<std::mutex> Lock(FMutex);
+            FOpen = true;
+        }
+        FOpened.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> Lock(FMutex);
+        FOpened.wait(Lock, [this] { return FOpen; });
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FOpened;
+    bool FOpen = false;
+};
+
 struct TRun {
     TACalcParams Solutions;
     int32_t Count = 0;
@@ -593,51 +615,54 @@ TEST(PairRunner, APairAheadWhoseTurnComesWhileItIsSearchedStillHoldsNoMoreThanAP
     // waits until (0, 2) is committed, so that its own turn has come, and then asks whether it may hold more than a
     // pair ahead. Only the committing thread hands trains over, so it must hear no (and the pair is searched again in
     // its turn): a pair whose turn came while a helper had it once held every train it found.
+    // The helper can be quicker than the committing thread and take (0, 2) itself, and then the committing thread
+    // takes (1, 0): that run never meets the case, so the run is made again until a helper has asked.
     const int32_t N = 3;
     const std::vector<int32_t> Counts(N, 1);
-    std::atomic<bool> HelperBegan{false};
-    std::atomic<int32_t> Calls{0};
-    std::atomic<int32_t> Probed{0};
-    std::atomic<int32_t> Allowed{0};
     const std::thread::id Committing = std::this_thread::get_id();
-    const auto WaitFor = [](const std::function<bool()>& Ready) {
-        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!Ready() && std::chrono::steady_clock::now() < Until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return Ready();
-    };
-    const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
-                                   const TPairControl& Control) {
-        if (a == 0 && b == 2 && std::this_thread::get_id() == Committing)
-            WaitFor([&] { return HelperBegan.load(); });
-        // On the committing thread the pair is the one being committed, which may hold any number.
-        if (a == 1 && b == 0 && std::this_thread::get_id() != Committing && !HelperBegan.exchange(true) &&
-            WaitFor([&] { return Calls.load() >= 2; })) {
-            Probed.fetch_add(1);
-            if (Control.GoOn(PairRunnerLimits().MostHeldByAPair + 1)) {
+    int32_t Probed = 0;
+    for (int32_t Attempt = 0; Attempt < 20 && Probed == 0; ++Attempt) {
+        TLatch HelperBegan;   // a helper has begun (1, 0)
+        TLatch HeadCommitted; // (0, 2) is committed: the second progress call has come
+        std::atomic<bool> HelperHasIt{false};
+        std::atomic<int32_t> Calls{0};
+        std::atomic<int32_t> Asked{0};
+        std::atomic<int32_t> Allowed{0};
+        const TPairSearch Search = [&](int32_t a, int32_t b, std::vector<int32_t>&, std::vector<TCalcParams>& Out,
+                                       const TPairControl& Control) {
+            // On the committing thread the pair is the one being committed, which may hold any number.
+            if (a == 0 && b == 2 && std::this_thread::get_id() == Committing)
+                HelperBegan.Wait();
+            if (a == 1 && b == 0 && std::this_thread::get_id() != Committing && !HelperHasIt.exchange(true)) {
+                HelperBegan.CountDown();
+                HeadCommitted.Wait();
+                Asked.fetch_add(1);
+                if (!Control.GoOn(PairRunnerLimits().MostHeldByAPair + 1))
+                    return;
                 Allowed.fetch_add(1);
-            } else {
-                return;
             }
-        }
-        Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
-    };
-    TPairRunnerLimits Limits;
-    Limits.AloneFor = std::chrono::microseconds(0);
-    const TRunnerGuard Guard(2, Limits);
-    TACalcParams List;
-    int32_t Count = 0;
-    SearchPairsInOrder(
-        List, Count, Counts, 0, 1000,
-        [&](int32_t) {
-            Calls.fetch_add(1);
-            return true;
-        },
-        {}, Search);
-    ASSERT_EQ(Count, N * (N - 1));
-    EXPECT_EQ(List[2].Driver, 1);
-    EXPECT_EQ(List[2].Leadscrew, 0);
-    EXPECT_EQ(Allowed.load(), 0) << Probed.load() << " probed";
+            Out.push_back({.Driver = a, .Leadscrew = b, .Setup = 1});
+        };
+        TPairRunnerLimits Limits;
+        Limits.AloneFor = std::chrono::microseconds(0);
+        const TRunnerGuard Guard(2, Limits);
+        TACalcParams List;
+        int32_t Count = 0;
+        SearchPairsInOrder(
+            List, Count, Counts, 0, 1000,
+            [&](int32_t) {
+                if (Calls.fetch_add(1) + 1 == 2)
+                    HeadCommitted.CountDown();
+                return true;
+            },
+            {}, Search);
+        ASSERT_EQ(Count, N * (N - 1));
+        EXPECT_EQ(List[2].Driver, 1);
+        EXPECT_EQ(List[2].Leadscrew, 0);
+        EXPECT_EQ(Allowed.load(), 0);
+        Probed += Asked.load();
+    }
+    EXPECT_GT(Probed, 0) << "no helper searched (1, 0) while its turn came";
 }
 
 namespace {

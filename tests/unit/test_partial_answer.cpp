@@ -165,7 +165,7 @@ TEST(PartialAnswer, EachCaseIsAWholeSentence) {
     // A stop and a cap: two lines, the stop first.
     const QStringList Both = PartialAnswerLines(Answer(TPartialStop::MaxCalcs, true, true, 2), TUnit::TPI, 3.175);
     ASSERT_EQ(Both.size(), 2);
-    EXPECT_TRUE(Both[0].startsWith("Partial answer: the search stopped in Setup 2"));
+    EXPECT_TRUE(Both[0].startsWith(QLatin1String("Partial answer: the search stopped in Setup 2")));
     EXPECT_EQ(Both[1].toStdString(), "Only 10 of the 25 feeds found are listed, covering 10 TPI to 20 TPI; 15 more "
                                      "feeds were left out. Narrow the band to see them.");
 }
