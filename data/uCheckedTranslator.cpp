@@ -8,7 +8,7 @@
 namespace {
 
 // Translation files are never large; anything bigger is not one of ours.
-constexpr qsizetype kMaxTranslationBytes = 64 * 1024 * 1024;
+constexpr qsizetype kMaxTranslationBytes = qsizetype{64} * 1024 * 1024;
 
 const uchar kMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
                           0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
