@@ -8,17 +8,14 @@
 #include "calc/reference/uCalcRef3.h"
 #include "calc/run/uSetups.h"
 
-// Sized by its entries: a setup without its straight search fails the size check, not a null pointer at run time.
-inline constexpr auto SetupReferences = std::to_array<const TCalc*>({&Calc1Ref, &Calc2Ref, &Calc3Ref});
-static_assert(SetupReferences.size() == SetupTable.size(), "one straight search per row of SetupTable");
-
-constexpr bool SetupReferencesAllSet() {
-    for (const TCalc* Calc : SetupReferences)
-        if (Calc == nullptr)
-            return false;
-    return true;
+// Taken by reference, so an entry is always a search: no null can be written in.
+template <typename... TRef> constexpr std::array<const TCalc*, sizeof...(TRef)> StraightSearches(const TRef&... Calcs) {
+    return {&Calcs...};
 }
-static_assert(SetupReferencesAllSet(), "every setup's straight search is given");
+
+// Sized by its entries: a setup without its straight search fails the size check, not a null pointer at run time.
+inline constexpr auto SetupReferences = StraightSearches(Calc1Ref, Calc2Ref, Calc3Ref);
+static_assert(SetupReferences.size() == SetupTable.size(), "one straight search per row of SetupTable");
 
 // The progress calls of one straight setup as a fast setup makes them: calls in a row with the same position and
 // the same count of trains are made once (the fast search passes over runs of pairs that find nothing in one step;
