@@ -35,9 +35,9 @@ QString TPrompter::InputBox(QWidget* parent, const QString& title, const QString
     return ok ? text : start;
 }
 
-QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
-                                const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent, title, folder, filter);
+namespace {
+// Shows a save dialog already given its filters; returns the chosen full path, or an empty string when cancelled.
+QString ExecSaveDialog(QFileDialog& dialog, const QString& fileName, const QString& defaultSuffix) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!fileName.isEmpty())
@@ -46,6 +46,13 @@ QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QSt
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+} // namespace
+
+QString TPrompter::SaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent, title, folder, filter);
+    return ExecSaveDialog(dialog, fileName, defaultSuffix);
+}
 
 QString TPrompter::SaveFileNameAs(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                                   const QStringList& filters, int& filter, const QString& defaultSuffix) {
@@ -53,14 +60,10 @@ QString TPrompter::SaveFileNameAs(QWidget* parent, const QString& title, const Q
     dialog.setNameFilters(filters);
     if (filter >= 0 && filter < filters.size())
         dialog.selectNameFilter(filters[filter]);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    return dialog.selectedFiles().constFirst();
+    const QString path = ExecSaveDialog(dialog, fileName, defaultSuffix);
+    if (!path.isEmpty())
+        filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return path;
 }
 
 QList<QPushButton*> AddQuestionButtons(QMessageBox& box, const QStringList& choices, int safeChoice) {
